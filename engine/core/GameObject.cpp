@@ -1,0 +1,59 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  RefreshActiveInHierarchy();
+}
+
+void GameObject::OnParentChanged() { RefreshActiveInHierarchy(); }
+
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* parent = transform_.parent();
+  const bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  if (!destroying_) {
+    // Index loop: a callback may add components to this object.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+      Component& c = *components_[i];
+      if (now) {
+        scene_.Activate(c);
+      } else {
+        scene_.Deactivate(c);
+      }
+    }
+  }
+  // Copy: a callback may re-parent children.
+  const std::vector<Transform*> children = transform_.children();
+  for (Transform* child : children) child->gameObject().RefreshActiveInHierarchy();
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  component->owner_ = this;
+  components_.push_back(std::move(component));
+  scene_.OnComponentAttached(*components_.back());
+}
+
+void GameObject::MarkDestroying() {
+  destroying_ = true;
+  for (auto& c : components_) c->destroying_ = true;
+  for (Transform* child : transform_.children()) child->gameObject().MarkDestroying();
+}
+
+GameObject* GameObject::FindChild(std::string_view name) const {
+  for (Transform* child : transform_.children()) {
+    if (child->gameObject().name() == name) return &child->gameObject();
+  }
+  return nullptr;
+}
+
+}  // namespace engine

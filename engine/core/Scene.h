@@ -1,0 +1,150 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Services.h"
+#include "engine/time/InvokeScheduler.h"
+#include "engine/time/RoutineScheduler.h"
+
+namespace engine {
+
+class Template;
+
+// A per-scene engine system (physics world, UI event system...), created on first use and
+// destroyed after the scene's objects.
+class SceneSystem {
+ public:
+  virtual ~SceneSystem() = default;
+};
+
+// Owns every game object of one loaded level, in creation order, and runs their callbacks
+// for the frame loop (engine/app/FrameLoop.h). Tree changes made while a list is walked are
+// safe: new components wait for the next Start pass, destruction waits for the frame's end.
+class Scene {
+ public:
+  explicit Scene(const Services& services, std::string name = {}, int buildIndex = -1);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+  int buildIndex() const { return buildIndex_; }
+  const Services& services() const { return services_; }
+
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  // A fresh copy of a template; position and rotation are in world space.
+  GameObject& Instantiate(const Template& recipe, Transform* parent, Vec3 position,
+                          Quat rotation);
+  GameObject& Instantiate(const Template& recipe, Transform* parent = nullptr);
+
+  // Takes effect at the end of the frame (FlushDestroyed); until then the object exists but
+  // searches skip it.
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+
+  // While a BuildScope lives, Awake and OnEnable of new components wait until the scope ends,
+  // so a whole tree is complete before any of its components wakes.
+  class BuildScope {
+   public:
+    explicit BuildScope(Scene& scene);
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    Scene& scene_;
+  };
+
+  // Searches, in creation order, skipping objects being destroyed.
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& o : objects_) {
+      if (!Searchable(*o, includeInactive)) continue;
+      for (const auto& c : o->components()) {
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying()) return t;
+      }
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> found;
+    for (const auto& o : objects_) {
+      if (!Searchable(*o, includeInactive)) continue;
+      for (const auto& c : o->components()) {
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying()) found.push_back(t);
+      }
+    }
+    return found;
+  }
+  GameObject* Find(std::string_view name, bool includeInactive = false) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+  // Frame phases, called by the frame loop.
+  void RunStarts();
+  void RunFixedUpdates();
+  void RunUpdates();
+  void RunLateUpdates();
+  void FlushDestroyed();
+  void BroadcastApplicationQuit();
+  void BroadcastApplicationPause(bool paused);
+
+  RoutineScheduler& routines() { return routines_; }
+  InvokeScheduler& invokes() { return invokes_; }
+
+  template <class T>
+  T& System() {
+    if (T* found = FindSystem<T>()) return *found;
+    systems_.emplace_back(std::type_index(typeid(T)), std::make_unique<T>(*this));
+    return static_cast<T&>(*systems_.back().second);
+  }
+  template <class T>
+  T* FindSystem() const {
+    for (const auto& [type, system] : systems_) {
+      if (type == std::type_index(typeid(T))) return static_cast<T*>(system.get());
+    }
+    return nullptr;
+  }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  static bool Searchable(const GameObject& o, bool includeInactive) {
+    return !o.destroying() && (includeInactive || o.activeInHierarchy());
+  }
+  void Register(GameObject& object);
+  void OnComponentAttached(Component& component);
+  void Activate(Component& component);
+  void Deactivate(Component& component);
+  void Enable(Component& component);
+  void Disable(Component& component);
+  template <class F>
+  void ForEachRunnable(F&& call);
+
+  const Services& services_;
+  std::string name_;
+  int buildIndex_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;  // creation order, for the update passes
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<Component*> pendingAwake_;  // held back by a BuildScope
+  int buildDepth_ = 0;
+  bool destroyQueued_ = false;
+  RoutineScheduler routines_;
+  InvokeScheduler invokes_;
+  // Few systems per scene: a list in creation order, torn down in reverse.
+  std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
+};
+
+}  // namespace engine

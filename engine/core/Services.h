@@ -1,0 +1,26 @@
+#pragma once
+
+namespace engine {
+
+class Application;
+class AudioSystem;
+class Clock;
+class Input;
+class QualitySettings;
+class Random;
+class SettingsStore;
+
+// The process-wide services a scene's components reach through Component::services(). The
+// application (or a test world) owns them; any pointer may be null where a test does not need
+// that service.
+struct Services {
+  Clock* clock = nullptr;
+  Random* random = nullptr;
+  Input* input = nullptr;
+  SettingsStore* settings = nullptr;
+  AudioSystem* audio = nullptr;
+  QualitySettings* quality = nullptr;
+  Application* app = nullptr;
+};
+
+}  // namespace engine
