@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Replaces `file` with `contents` so that after a crash it holds either the old or the new
+// contents, never a mix: the bytes go to a temporary file in the same folder, are synced, and
+// the temporary is renamed over `file`. On failure logs an error, leaves `file` as it was and
+// returns false.
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
+
+// The whole file as bytes, or nullopt when it is missing (silently) or unreadable (logged).
+std::optional<std::string> ReadTextFile(const std::filesystem::path& file);
+
+// Renames a file that could not be loaded to the first free name of `file` + `suffix`,
+// `file` + `suffix` + "-1", "-2", ... so earlier copies are kept for inspection. Stores the new
+// name in `movedTo` (may be null). On failure logs an error and returns false.
+bool MoveAside(const std::filesystem::path& file, std::string_view suffix,
+               std::filesystem::path* movedTo);
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/storage/JsonFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "tests/support/TempDir.h"
+
+namespace engine {
+namespace {
+namespace fs = std::filesystem;
+
+// Every file under `folder` with its contents, to see that nothing else was touched.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string name = fs::relative(entry.path(), folder).string();
+    files[name] = entry.is_regular_file() ? ReadTextFile(entry.path()).value_or("?") : "<folder>";
+  }
+  return files;
+}
+
+class FileHelpers : public testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetEchoToStderr(false);
+    Log::Clear();
+  }
+
+  testsupport::TempDir dir_;
+};
+
+TEST_F(FileHelpers, AtomicWriteCreatesAndReplacesLeavingNoTemporaries) {
+  const fs::path file = dir_.path() / "save.json";
+  ASSERT_TRUE(WriteFileAtomically(file, "a much longer first version"));
+  ASSERT_TRUE(WriteFileAtomically(file, std::string("v2\0end", 6)));
+  EXPECT_EQ(Snapshot(dir_.path()),
+            (std::map<std::string, std::string>{{"save.json", std::string("v2\0end", 6)}}));
+  EXPECT_TRUE(Log::Lines().empty());
+}
+
+TEST_F(FileHelpers, FailedAtomicWriteLeavesEverythingAsItWas) {
+  std::ofstream(dir_.path() / "plain") << "old contents";
+  fs::create_directory(dir_.path() / "folder");
+  std::ofstream(dir_.path() / "folder" / "inside") << "kept";
+  const auto before = Snapshot(dir_.path());
+  for (const char* target : {"plain/save.json", "folder", "missing/save.json"}) {
+    Log::Clear();
+    EXPECT_FALSE(WriteFileAtomically(dir_.path() / target, "new")) << target;
+    EXPECT_TRUE(Log::Contains("Cannot write " + (dir_.path() / target).string())) << target;
+    EXPECT_EQ(Snapshot(dir_.path()), before) << target;
+  }
+}
+
+TEST_F(FileHelpers, ReadTextFile) {
+  EXPECT_EQ(ReadTextFile(dir_.path() / "missing"), std::nullopt);
+  EXPECT_TRUE(Log::Lines().empty());
+  std::ofstream(dir_.path() / "empty");
+  EXPECT_EQ(ReadTextFile(dir_.path() / "empty"), "");
+  EXPECT_EQ(ReadTextFile(dir_.path()), std::nullopt);
+  EXPECT_TRUE(Log::Contains("Cannot read " + dir_.path().string()));
+}
+
+TEST_F(FileHelpers, MoveAsideKeepsEveryEarlierCopy) {
+  const fs::path file = dir_.path() / "shop.json";
+  const char* expected[] = {"shop.json.bad", "shop.json.bad-1", "shop.json.bad-2"};
+  for (const char* name : expected) {
+    std::ofstream(file) << name;
+    fs::path movedTo;
+    ASSERT_TRUE(MoveAside(file, ".bad", &movedTo));
+    EXPECT_EQ(movedTo, dir_.path() / name);
+  }
+  for (const char* name : expected) EXPECT_EQ(ReadTextFile(dir_.path() / name), name);
+  EXPECT_FALSE(fs::exists(file));
+
+  EXPECT_FALSE(MoveAside(file, ".bad", nullptr));
+  EXPECT_TRUE(Log::Contains("Cannot move " + file.string() + " aside"));
+}
+
+}  // namespace
+}  // namespace engine
