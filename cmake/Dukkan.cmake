@@ -12,9 +12,30 @@ endfunction()
 function(dukkan_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    message(STATUS "test_${name}: no test sources yet")
+    return()
+  endif()
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} dukkan_test_support GTest::gtest
                         GTest::gmock GTest::gtest_main)
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
+endfunction()
+
+# dukkan_layer(NAME DEPS ...): one library from every .cpp under the calling folder, for the
+# layers above the engine (packages, game, content). A layer with no sources yet is an
+# interface library, so the build holds while it is being filled.
+function(dukkan_layer name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(dukkan_${name} STATIC ${sources})
+    target_include_directories(dukkan_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(dukkan_${name} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(dukkan_${name} INTERFACE)
+    target_include_directories(dukkan_${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(dukkan_${name} INTERFACE ${ARG_DEPS})
+  endif()
 endfunction()

@@ -9,11 +9,21 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
-Scene& Component::scene() const { return owner_->scene(); }
-const Services& Component::services() const { return owner_->scene().services(); }
-Clock& Component::time() const { return *services().clock; }
-Random& Component::random() const { return *services().random; }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
+Scene& Component::scene() const {
+  return owner_->scene();
+}
+const Services& Component::services() const {
+  return owner_->scene().services();
+}
+Clock& Component::time() const {
+  return *services().clock;
+}
+Random& Component::random() const {
+  return *services().random;
+}
 
 bool Component::isActiveAndEnabled() const {
   return enabled_ && owner_ && owner_->activeInHierarchy();
@@ -35,7 +45,9 @@ const TypeInfo& Component::StaticType() {
   return info;
 }
 
-const TypeInfo& Component::type() const { return StaticType(); }
+const TypeInfo& Component::type() const {
+  return StaticType();
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!owner_ || !owner_->activeInHierarchy() || destroying_) {
@@ -46,9 +58,13 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   return scene().routines().Start(handle(), std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle routine) { scene().routines().Stop(routine); }
+void Component::StopRoutine(RoutineHandle routine) {
+  scene().routines().Stop(routine);
+}
 
-void Component::StopAllRoutines() { scene().routines().StopAllOf(handle()); }
+void Component::StopAllRoutines() {
+  scene().routines().StopAllOf(handle());
+}
 
 void Component::Invoke(std::string_view operation, float delay) {
   InvokeRepeating(operation, delay, -1.0f);
@@ -64,13 +80,17 @@ void Component::InvokeRepeating(std::string_view operation, float delay, float i
   scene().invokes().Schedule(*this, *op, delay, interval);
 }
 
-void Component::CancelInvoke() { scene().invokes().Cancel(handle()); }
+void Component::CancelInvoke() {
+  scene().invokes().Cancel(handle());
+}
 
 void Component::CancelInvoke(std::string_view operation) {
   scene().invokes().Cancel(handle(), operation);
 }
 
-bool Component::IsInvoking() const { return scene().invokes().IsPending(handle()); }
+bool Component::IsInvoking() const {
+  return scene().invokes().IsPending(handle());
+}
 
 bool Component::IsInvoking(std::string_view operation) const {
   return scene().invokes().IsPending(handle(), operation);

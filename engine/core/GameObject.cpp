@@ -14,7 +14,9 @@ void GameObject::SetActive(bool active) {
   RefreshActiveInHierarchy();
 }
 
-void GameObject::OnParentChanged() { RefreshActiveInHierarchy(); }
+void GameObject::OnParentChanged() {
+  RefreshActiveInHierarchy();
+}
 
 void GameObject::RefreshActiveInHierarchy() {
   const Transform* parent = transform_.parent();

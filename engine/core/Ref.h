@@ -16,8 +16,7 @@ class Ref {
   Ref(T* object) : id_(object ? object->handle() : ObjectId{}) {}
   Ref(T& object) : id_(object.handle()) {}
   template <class U>
-    requires std::derived_from<U, T>
-  Ref(const Ref<U>& other) : id_(other.id()) {}
+  requires std::derived_from<U, T> Ref(const Ref<U>& other) : id_(other.id()) {}
 
   T* get() const { return static_cast<T*>(Object::Resolve(id_)); }
   T* operator->() const { return get(); }

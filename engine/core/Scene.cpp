@@ -44,7 +44,9 @@ GameObject& Scene::Instantiate(const Template& recipe, Transform* parent) {
   return root;
 }
 
-Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene) { ++scene_.buildDepth_; }
+Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene) {
+  ++scene_.buildDepth_;
+}
 
 Scene::BuildScope::~BuildScope() {
   if (--scene_.buildDepth_ > 0) return;
@@ -188,7 +190,9 @@ void Scene::FlushDestroyed() {
   }
   const bool anyComponent = std::any_of(components_.begin(), components_.end(),
                                         [](const Component* c) { return c->destroying_; });
-  if (!anyComponent) return;
+  const bool anyObject =
+      std::any_of(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroying_; });
+  if (!anyComponent && !anyObject) return;
   std::erase_if(components_, [](const Component* c) { return c->destroying_; });
   for (const auto& o : objects_) {
     if (o->destroying_) {

@@ -41,8 +41,7 @@ class Scene {
 
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
   // A fresh copy of a template; position and rotation are in world space.
-  GameObject& Instantiate(const Template& recipe, Transform* parent, Vec3 position,
-                          Quat rotation);
+  GameObject& Instantiate(const Template& recipe, Transform* parent, Vec3 position, Quat rotation);
   GameObject& Instantiate(const Template& recipe, Transform* parent = nullptr);
 
   // Takes effect at the end of the frame (FlushDestroyed); until then the object exists but

@@ -5,6 +5,7 @@ namespace engine {
 class Application;
 class AudioSystem;
 class Clock;
+class Culture;
 class Input;
 class QualitySettings;
 class Random;
@@ -20,6 +21,7 @@ struct Services {
   SettingsStore* settings = nullptr;
   AudioSystem* audio = nullptr;
   QualitySettings* quality = nullptr;
+  const Culture* culture = nullptr;  // how the player reads numbers
   Application* app = nullptr;
 };
 

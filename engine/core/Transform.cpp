@@ -51,7 +51,9 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
           safeDivide(unrotated.z, localScale_.z)};
 }
 
-void Transform::RotateYaw(float degrees) { SetRotation(AngleAxis(degrees, kUp) * rotation()); }
+void Transform::RotateYaw(float degrees) {
+  SetRotation(AngleAxis(degrees, kUp) * rotation());
+}
 
 void Transform::LookAt(Vec3 worldTarget, Vec3 up) {
   SetRotation(LookRotation(worldTarget - position(), up));

@@ -20,9 +20,12 @@ LogState& State() {
 
 std::string_view ToString(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "?";
 }
@@ -41,12 +44,13 @@ void Log::Write(LogLevel level, std::string_view text) {
   s.lines.push_back({level, std::string(text)});
 }
 
-const std::vector<LogLine>& Log::Lines() { return State().lines; }
+const std::vector<LogLine>& Log::Lines() {
+  return State().lines;
+}
 
 std::vector<LogLine> Log::TakeNew() {
   LogState& s = State();
-  std::vector<LogLine> fresh(s.lines.begin() + static_cast<std::ptrdiff_t>(s.taken),
-                             s.lines.end());
+  std::vector<LogLine> fresh(s.lines.begin() + static_cast<std::ptrdiff_t>(s.taken), s.lines.end());
   s.taken = s.lines.size();
   return fresh;
 }
@@ -63,6 +67,8 @@ void Log::Clear() {
   State().taken = 0;
 }
 
-void Log::SetEchoToStderr(bool echo) { State().echo = echo; }
+void Log::SetEchoToStderr(bool echo) {
+  State().echo = echo;
+}
 
 }  // namespace engine

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace engine {
@@ -86,7 +87,7 @@ struct ValueTraits<GameObject*> {
 };
 // A component crosses as its game object.
 template <class T>
-  requires std::derived_from<T, Component>
+requires std::derived_from<T, Component>
 struct ValueTraits<Ref<T>> {
   static constexpr ValueKind kind = ValueKind::Object;
   static Ref<T> From(const Value& v) {
@@ -98,14 +99,20 @@ struct ValueTraits<Ref<T>> {
   }
 };
 template <class T>
-  requires std::derived_from<T, Component>
+requires std::derived_from<T, Component>
 struct ValueTraits<T*> {
   static constexpr ValueKind kind = ValueKind::Object;
   static T* From(const Value& v) { return ValueTraits<Ref<T>>::From(v).get(); }
   static Value To(T* v) { return ValueTraits<Ref<T>>::To(Ref<T>(v)); }
 };
+// A template reads as its name (fields only: nothing passes templates to operations).
+template <>
+struct ValueTraits<const Template*> {
+  static constexpr ValueKind kind = ValueKind::Text;
+  static Value To(const Template* t) { return t ? t->name() : std::string(); }
+};
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct ValueTraits<E> {
   static constexpr ValueKind kind = ValueKind::Int;
   static E From(const Value& v) { return static_cast<E>(std::get<int>(v)); }
@@ -153,7 +160,8 @@ class TypeBuilder {
 
   template <class R, class... A>
   TypeBuilder& Op(std::string name, R (C::*method)(A...)) {
-    info_.AddOperation(Operation{std::move(name), {ValueTraitsOf<A>::kind...},
+    info_.AddOperation(Operation{std::move(name),
+                                 {ValueTraitsOf<A>::kind...},
                                  [method](Component& target, std::span<const Value> args) {
                                    return Invoke<R, A...>(static_cast<C&>(target), method, args,
                                                           std::index_sequence_for<A...>{});
@@ -163,7 +171,8 @@ class TypeBuilder {
 
   template <class R, class... A>
   TypeBuilder& Op(std::string name, R (C::*method)(A...) const) {
-    info_.AddOperation(Operation{std::move(name), {ValueTraitsOf<A>::kind...},
+    info_.AddOperation(Operation{std::move(name),
+                                 {ValueTraitsOf<A>::kind...},
                                  [method](Component& target, std::span<const Value> args) {
                                    return InvokeConst<R, A...>(static_cast<const C&>(target),
                                                                method, args,
@@ -180,7 +189,9 @@ class TypeBuilder {
       using E = typename detail::ListTraits<M>::Element;
       field.kind = ValueTraitsOf<E>::kind;
       field.isList = true;
-      field.size = [member](const Component& c) { return (static_cast<const C&>(c).*member).size(); };
+      field.size = [member](const Component& c) {
+        return (static_cast<const C&>(c).*member).size();
+      };
       field.read = [member](const Component& c) {
         return Value(static_cast<int>((static_cast<const C&>(c).*member).size()));
       };
@@ -207,8 +218,8 @@ class TypeBuilder {
   }
 
   template <class R, class... A, std::size_t... I>
-  static Value InvokeConst(const C& target, R (C::*method)(A...) const,
-                           std::span<const Value> args, std::index_sequence<I...>) {
+  static Value InvokeConst(const C& target, R (C::*method)(A...) const, std::span<const Value> args,
+                           std::index_sequence<I...>) {
     return detail::CallAndWrap<R>(
         [&]() -> R { return (target.*method)(ValueTraitsOf<A>::From(args[I])...); });
   }
@@ -219,26 +230,28 @@ class TypeBuilder {
 }  // namespace engine
 
 // In the class body, at the start: gives the class its reflection entry.
-#define DK_COMPONENT(Self, Base)                                            \
- public:                                                                    \
-  using Super = Base;                                                       \
-  static const ::engine::TypeInfo& StaticType();                            \
-  const ::engine::TypeInfo& type() const override { return StaticType(); } \
-                                                                            \
+#define DK_COMPONENT(Self, Base)                    \
+ public:                                            \
+  using Super = Base;                               \
+  static const ::engine::TypeInfo& StaticType();    \
+  const ::engine::TypeInfo& type() const override { \
+    return StaticType();                            \
+  }                                                 \
+                                                    \
  private:
 
 // In the .cpp, in the class's namespace: the registration block; `type` is the builder.
-#define DK_REFLECT(Self)                                                     \
-  static void DkRegister##Self(::engine::TypeBuilder<Self>& type);           \
-  const ::engine::TypeInfo& Self::StaticType() {                             \
-    static const ::engine::TypeInfo info = [] {                              \
-      ::engine::TypeInfo built(#Self, &Self::Super::StaticType());           \
-      ::engine::TypeBuilder<Self> builder(built);                            \
-      DkRegister##Self(builder);                                             \
-      return built;                                                          \
-    }();                                                                     \
-    return info;                                                             \
-  }                                                                          \
+#define DK_REFLECT(Self)                                           \
+  static void DkRegister##Self(::engine::TypeBuilder<Self>& type); \
+  const ::engine::TypeInfo& Self::StaticType() {                   \
+    static const ::engine::TypeInfo info = [] {                    \
+      ::engine::TypeInfo built(#Self, &Self::Super::StaticType()); \
+      ::engine::TypeBuilder<Self> builder(built);                  \
+      DkRegister##Self(builder);                                   \
+      return built;                                                \
+    }();                                                           \
+    return info;                                                   \
+  }                                                                \
   static void DkRegister##Self([[maybe_unused]] ::engine::TypeBuilder<Self>& type)
 
 #define DK_OP(name) type.Op(#name, &std::remove_reference_t<decltype(type)>::Class::name)

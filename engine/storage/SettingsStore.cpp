@@ -383,6 +383,12 @@ int SettingsStore::GetInt(std::string_view key) const {
   return value != nullptr ? *value : 0;
 }
 
+SettingsStore::Type SettingsStore::TypeOf(std::string_view key) const {
+  const auto it = impl_->values.find(key);
+  if (it == impl_->values.end()) return Type::Absent;
+  return static_cast<Type>(it->second.index() + 1);  // Value is int, float, text in that order
+}
+
 float SettingsStore::GetFloat(std::string_view key) const {
   const float* value = impl_->Find<float>(key);
   return value != nullptr ? *value : 0.0f;

@@ -19,6 +19,8 @@ namespace engine {
 // no file can be written at all the store keeps working in memory only. Both are logged.
 class SettingsStore {
  public:
+  enum class Type { Absent, Int, Float, Text };
+
   static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
   static std::unique_ptr<SettingsStore> InMemory();
 
@@ -30,6 +32,9 @@ class SettingsStore {
   float GetFloat(std::string_view key) const;
   // The reference stays valid until the next write to the same key.
   const std::string& GetString(std::string_view key) const;
+
+  // What a key holds, for tools that print a value without knowing its type.
+  Type TypeOf(std::string_view key) const;
 
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-double InvokeScheduler::now() const { return clock_ ? clock_->time() : 0.0; }
+double InvokeScheduler::now() const {
+  return clock_ ? clock_->time() : 0.0;
+}
 
 void InvokeScheduler::Schedule(Component& target, const Operation& operation, float delay,
                                float interval) {

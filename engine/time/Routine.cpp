@@ -43,7 +43,8 @@ class FramePool {
     const std::size_t blockSize = cls * kGranule;
     chunks_.push_back(std::make_unique<std::byte[]>(blockSize * kBlocksPerChunk));
     std::byte* base = chunks_.back().get();
-    for (std::size_t i = 0; i < kBlocksPerChunk; ++i) free_[cls - 1].push_back(base + i * blockSize);
+    for (std::size_t i = 0; i < kBlocksPerChunk; ++i)
+      free_[cls - 1].push_back(base + i * blockSize);
   }
 
   std::array<std::vector<void*>, kClasses> free_;

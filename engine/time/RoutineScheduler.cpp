@@ -10,9 +10,13 @@ RoutineScheduler::~RoutineScheduler() {
   }
 }
 
-double RoutineScheduler::now() const { return clock_ ? clock_->time() : 0.0; }
+double RoutineScheduler::now() const {
+  return clock_ ? clock_->time() : 0.0;
+}
 
-std::uint64_t RoutineScheduler::frame() const { return clock_ ? clock_->frameCount() : 0; }
+std::uint64_t RoutineScheduler::frame() const {
+  return clock_ ? clock_->frameCount() : 0;
+}
 
 RoutineHandle RoutineScheduler::Start(ObjectId owner, Routine routine) {
   Routine::Handle h = routine.Release();
@@ -62,11 +66,15 @@ bool RoutineScheduler::Ready(const Routine::promise_type& p, bool endOfFrame) co
   if (endOfFrame) return p.wait == WaitKind::EndOfFrame;
   if (p.waitFrame >= frame()) return false;  // a wait never ends in the frame it began
   switch (p.wait) {
-    case WaitKind::Seconds: return now() >= p.wakeTime;
-    case WaitKind::NextFrame: return true;
-    case WaitKind::Until: return p.until();
+    case WaitKind::Seconds:
+      return now() >= p.wakeTime;
+    case WaitKind::NextFrame:
+      return true;
+    case WaitKind::Until:
+      return p.until();
     case WaitKind::None:
-    case WaitKind::EndOfFrame: return false;
+    case WaitKind::EndOfFrame:
+      return false;
   }
   return false;
 }

@@ -53,11 +53,15 @@ TEST_P(SettingsValues, KeysAreCaseSensitive) {
 }
 
 TEST_P(SettingsValues, WritingAnotherTypeReplacesValueAndType) {
+  EXPECT_EQ(store_->TypeOf("quality"), SettingsStore::Type::Absent);
   store_->SetInt("quality", 2);
+  EXPECT_EQ(store_->TypeOf("quality"), SettingsStore::Type::Int);
   store_->SetString("quality", "high");
+  EXPECT_EQ(store_->TypeOf("quality"), SettingsStore::Type::Text);
   EXPECT_EQ(store_->GetString("quality"), "high");
   EXPECT_EQ(store_->GetInt("quality"), 0);
   store_->SetFloat("quality", 0.5f);
+  EXPECT_EQ(store_->TypeOf("quality"), SettingsStore::Type::Float);
   EXPECT_EQ(store_->GetFloat("quality"), 0.5f);
   EXPECT_EQ(store_->GetString("quality"), "");
   EXPECT_EQ(store_->GetInt("quality"), 0);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/app/SceneRegistry.h"
+
+namespace content {
+
+// Every scene of the game by build index.
+engine::SceneRegistry BuildScenes();
+
+}  // namespace content

@@ -1,0 +1,236 @@
+#include "engine/physics/BulletScene.h"
+
+#include <algorithm>
+
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderProxy.h"
+#include "engine/physics/CollisionGroups.h"
+
+namespace engine {
+namespace {
+
+const btCollisionObject& ObjectOf(const btBroadphaseProxy& proxy) {
+  return *static_cast<const btCollisionObject*>(proxy.m_clientObject);
+}
+
+bool Accepts(const QueryFilter& filter, const btCollisionObject& object) {
+  if (!filter.includeTriggers && IsTriggerObject(object)) return false;
+  return filter.ignoredMover == nullptr || MoverOf(object) != filter.ignoredMover;
+}
+
+// A collider the query may name: not on its way out.
+ColliderProxy* Usable(ColliderProxy* proxy) {
+  return proxy && !proxy->collider.destroying() ? proxy : nullptr;
+}
+
+int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) {
+  return info ? info->m_triangleIndex : -1;
+}
+
+class RayCallback : public btCollisionWorld::ClosestRayResultCallback {
+ public:
+  RayCallback(const btVector3& from, const btVector3& to, const QueryFilter& filter)
+      : ClosestRayResultCallback(from, to), filter_(filter) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return Accepts(filter_, ObjectOf(*proxy));
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorld) override {
+    ColliderProxy* proxy =
+        Usable(ProxyOf(*result.m_collisionObject, ChildIndex(result.m_localShapeInfo)));
+    if (!proxy) return m_closestHitFraction;
+    hit = proxy;
+    return ClosestRayResultCallback::addSingleResult(result, inWorld);
+  }
+
+  ColliderProxy* hit = nullptr;
+
+ private:
+  QueryFilter filter_;
+};
+
+class SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
+ public:
+  SweepCallback(const btVector3& from, const btVector3& to, const QueryFilter& filter)
+      : ClosestConvexResultCallback(from, to), filter_(filter), motion_(to - from) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return Accepts(filter_, ObjectOf(*proxy));
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool inWorld) override {
+    const btVector3 normal = inWorld ? result.m_hitNormalLocal
+                                     : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                           result.m_hitNormalLocal;
+    if (normal.dot(motion_) >= 0.0f) return m_closestHitFraction;
+    ColliderProxy* proxy =
+        Usable(ProxyOf(*result.m_hitCollisionObject, ChildIndex(result.m_localShapeInfo)));
+    if (!proxy) return m_closestHitFraction;
+    hit = proxy;
+    return ClosestConvexResultCallback::addSingleResult(result, inWorld);
+  }
+
+  ColliderProxy* hit = nullptr;
+
+ private:
+  QueryFilter filter_;
+  btVector3 motion_;
+};
+
+// Calls visit(proxy, pushDirection, distance) for every contact of the query object.
+template <class Visit>
+class ContactCallback : public btCollisionWorld::ContactResultCallback {
+ public:
+  ContactCallback(const btCollisionObject& query, const QueryFilter& filter, Visit visit)
+      : query_(query), filter_(filter), visit_(visit) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return Accepts(filter_, ObjectOf(*proxy));
+  }
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                           const btCollisionObjectWrapper* b, int, int) override {
+    const bool queryIsA = a->getCollisionObject() == &query_;
+    // A compound's children arrive as the wrapper of the child shape.
+    ColliderProxy* proxy = Usable(ProxyOf(*(queryIsA ? b : a)->getCollisionShape()));
+    if (proxy) {
+      const btVector3 push = queryIsA ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+      visit_(*proxy, FromBullet(push), point.getDistance());
+    }
+    return 0.0f;
+  }
+
+ private:
+  const btCollisionObject& query_;
+  QueryFilter filter_;
+  Visit visit_;
+};
+
+template <class Visit>
+void ForEachContact(btCollisionWorld& world, btCollisionShape& shape, Vec3 position, Quat rotation,
+                    const QueryFilter& filter, Visit visit) {
+  btCollisionObject query;
+  query.setCollisionShape(&shape);
+  query.setWorldTransform(ToBullet(position, rotation));
+  ContactCallback<Visit> callback(query, filter, visit);
+  world.contactTest(&query, callback);
+}
+
+}  // namespace
+
+// Keeps apart what moves together: a rigidbody's trigger never meets the rigidbody itself.
+class BulletScene::PairFilter : public btOverlapFilterCallback {
+ public:
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0 ||
+        (b->m_collisionFilterGroup & a->m_collisionFilterMask) == 0) {
+      return false;
+    }
+    const void* mover = MoverOf(ObjectOf(*a));
+    return mover == nullptr || mover != MoverOf(ObjectOf(*b));
+  }
+};
+
+BulletScene::BulletScene()
+    : pairFilter_(std::make_unique<PairFilter>()),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), configuration_.get())) {
+  broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
+  // Sleeping fixtures keep their bounds; whoever moves one updates it (UpdateAabb).
+  world_->setForceUpdateAllAabbs(false);
+  world_->setGravity(btVector3(0, 0, 0));  // each body carries its own
+}
+
+BulletScene::~BulletScene() = default;
+
+void BulletScene::AddObject(btCollisionObject& object, int group) {
+  world_->addCollisionObject(&object, group, collision::MaskOf(group));
+}
+
+void BulletScene::RemoveObject(btCollisionObject& object) {
+  world_->removeCollisionObject(&object);
+}
+
+void BulletScene::AddBody(btRigidBody& body, int group) {
+  world_->addRigidBody(&body, group, collision::MaskOf(group));
+}
+
+void BulletScene::RemoveBody(btRigidBody& body) {
+  world_->removeRigidBody(&body);
+}
+
+void BulletScene::UpdateAabb(btCollisionObject& object) {
+  world_->updateSingleAabb(&object);
+}
+
+void BulletScene::Step(float dt) {
+  world_->stepSimulation(dt, 0);
+}
+
+void BulletScene::CollectTriggerOverlaps(
+    std::vector<std::pair<ColliderProxy*, ColliderProxy*>>& out) const {
+  const int manifolds = dispatcher_->getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold& manifold = *dispatcher_->getManifoldByIndexInternal(i);
+    const btCollisionObject& a = *manifold.getBody0();
+    const btCollisionObject& b = *manifold.getBody1();
+    if (!IsTriggerObject(a) && !IsTriggerObject(b)) continue;
+    // A compound's manifold holds the contacts of one of its children.
+    for (int j = 0; j < manifold.getNumContacts(); ++j) {
+      const btManifoldPoint& point = manifold.getContactPoint(j);
+      if (point.getDistance() > 0.0f) continue;
+      ColliderProxy* first = ProxyOf(a, point.m_index0);
+      ColliderProxy* second = ProxyOf(b, point.m_index1);
+      if (first && second) out.emplace_back(first, second);
+      break;
+    }
+  }
+}
+
+std::optional<BulletScene::Hit> BulletScene::CastRay(Vec3 from, Vec3 to,
+                                                     const QueryFilter& filter) const {
+  RayCallback callback(ToBullet(from), ToBullet(to), filter);
+  world_->rayTest(ToBullet(from), ToBullet(to), callback);
+  if (!callback.hasHit() || !callback.hit) return std::nullopt;
+  return Hit{callback.hit, FromBullet(callback.m_hitPointWorld),
+             FromBullet(callback.m_hitNormalWorld.normalized()), callback.m_closestHitFraction};
+}
+
+std::optional<BulletScene::Hit> BulletScene::Sweep(const btConvexShape& shape, Vec3 from, Vec3 to,
+                                                   const QueryFilter& filter) const {
+  SweepCallback callback(ToBullet(from), ToBullet(to), filter);
+  const btQuaternion upright = btQuaternion::getIdentity();
+  world_->convexSweepTest(&shape, btTransform(upright, ToBullet(from)),
+                          btTransform(upright, ToBullet(to)), callback);
+  if (!callback.hasHit() || !callback.hit) return std::nullopt;
+  return Hit{callback.hit, FromBullet(callback.m_hitPointWorld),
+             FromBullet(callback.m_hitNormalWorld.normalized()), callback.m_closestHitFraction};
+}
+
+void BulletScene::Overlap(btCollisionShape& shape, Vec3 position, Quat rotation,
+                          const QueryFilter& filter, std::vector<ColliderProxy*>& out) {
+  ForEachContact(*world_, shape, position, rotation, filter,
+                 [&out](ColliderProxy& proxy, Vec3, float distance) {
+                   if (distance > 0.0f) return;
+                   if (std::find(out.begin(), out.end(), &proxy) == out.end()) {
+                     out.push_back(&proxy);
+                   }
+                 });
+}
+
+std::optional<BulletScene::Penetration> BulletScene::DeepestPenetration(btCollisionShape& shape,
+                                                                        Vec3 position,
+                                                                        const QueryFilter& filter) {
+  std::optional<Penetration> deepest;
+  ForEachContact(*world_, shape, position, Quat(1.0f, 0.0f, 0.0f, 0.0f), filter,
+                 [&deepest](ColliderProxy&, Vec3 push, float distance) {
+                   if (distance >= 0.0f || (deepest && -distance <= deepest->depth)) return;
+                   deepest = Penetration{push, -distance};
+                 });
+  return deepest;
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/physics/CapsuleCollider.h"
+
+namespace engine {
+
+DK_REFLECT(CapsuleCollider) {
+  DK_FIELD(radius);
+  DK_FIELD(height);
+}
+
+ColliderShape CapsuleCollider::ScaledShape(Vec3 scale) const {
+  return ColliderShape::Capsule(radius, height, scale);
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/Aabb.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/reflect/Reflect.h"
+
+namespace engine {
+
+class ColliderProxy;
+class PhysicsWorld;
+class Rigidbody;
+
+// A shape the scene's PhysicsWorld knows while the component is active and enabled. Solid
+// colliders block rigidbodies and character controllers; triggers only report overlaps
+// (OnTriggerEnter/Stay/Exit). The fields are read at every physics step, so changing them, or
+// the object's transform, takes effect at the next one.
+class Collider : public Component {
+  DK_COMPONENT(Collider, Component)
+
+ public:
+  ~Collider() override;
+
+  bool isTrigger = false;
+  Vec3 center{0.0f};  // offset of the shape from the object, in its local (scaled) space
+
+  // The rigidbody this collider moves with (on its object or the nearest ancestor with one).
+  Rigidbody* attachedRigidbody() const;
+  // The box around the shape as its fields and transform are right now.
+  Aabb bounds() const;
+
+  // The shape in world units for a lossy scale of `scale`.
+  virtual ColliderShape ScaledShape(Vec3 scale) const = 0;
+  // Where the shape sits in the world right now.
+  Vec3 shapeCenter() const;
+  Quat shapeRotation() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  // The world this collider is registered with, or nullptr while it is not simulated.
+  PhysicsWorld* world() const { return world_; }
+  // Upright shapes (the character capsule) keep their axis along world Y.
+  virtual bool followsRotation() const { return true; }
+
+ private:
+  friend class PhysicsWorld;
+
+  PhysicsWorld* world_ = nullptr;
+  ColliderProxy* proxy_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/physics/ColliderProxy.h"
+
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/BulletShapes.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/CollisionGroups.h"
+
+namespace engine {
+
+ColliderProxy::ColliderProxy(Collider& c, bool character)
+    : collider(c), id(c.instanceId()), isCharacter(character) {}
+
+ColliderProxy::~ColliderProxy() = default;
+
+int ColliderProxy::group() const {
+  switch (role) {
+    case ColliderRole::StaticSolid:
+      return collision::kStaticSolid;
+    case ColliderRole::StaticTrigger:
+      return collision::kStaticTrigger;
+    case ColliderRole::MovingTrigger:
+      return collision::kMovingTrigger;
+    case ColliderRole::MovingSolid:
+    case ColliderRole::Character:
+    case ColliderRole::CompoundChild:
+      break;
+  }
+  return collision::kKinematic;
+}
+
+void ColliderProxy::Build(ColliderRole placedRole, Vec3 worldPosition, Quat worldRotation) {
+  role = placedRole;
+  shape = MakeBulletShape(scaledShape);
+  shape->setUserPointer(this);
+  if (role == ColliderRole::CompoundChild) return;
+
+  object = std::make_unique<btCollisionObject>();
+  object->setCollisionShape(shape.get());
+  object->setUserPointer(this);
+  object->setUserIndex(kColliderObject);
+  int flags = 0;
+  switch (role) {
+    case ColliderRole::StaticSolid:
+      flags = btCollisionObject::CF_STATIC_OBJECT;
+      break;
+    case ColliderRole::StaticTrigger:
+      flags = btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE;
+      break;
+    case ColliderRole::MovingTrigger:
+      flags = btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE;
+      break;
+    case ColliderRole::MovingSolid:
+    case ColliderRole::Character:
+    case ColliderRole::CompoundChild:
+      flags = btCollisionObject::CF_KINEMATIC_OBJECT;
+      break;
+  }
+  object->setCollisionFlags(flags);
+  // Fixtures sleep so the broadphase skips them; everything that reports or moves stays
+  // awake, so its pairs are refreshed every step.
+  object->forceActivationState(role == ColliderRole::StaticSolid ? ISLAND_SLEEPING
+                                                                 : DISABLE_DEACTIVATION);
+  SetObjectPose(worldPosition, worldRotation);
+}
+
+void ColliderProxy::Clear() {
+  object.reset();
+  shape.reset();
+}
+
+void ColliderProxy::SetObjectPose(Vec3 worldPosition, Quat worldRotation) {
+  const btTransform pose = ToBullet(worldPosition, worldRotation);
+  object->setWorldTransform(pose);
+  object->setInterpolationWorldTransform(pose);
+}
+
+ColliderProxy* ProxyOf(const btCollisionShape& leafShape) {
+  return static_cast<ColliderProxy*>(leafShape.getUserPointer());
+}
+
+ColliderProxy* ProxyOf(const btCollisionObject& object, int childIndex) {
+  const btCollisionShape* shape = object.getCollisionShape();
+  if (shape->isCompound()) {
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) return nullptr;
+    shape = compound->getChildShape(childIndex);
+  }
+  return ProxyOf(*shape);
+}
+
+const void* MoverOf(const btCollisionObject& object) {
+  if (object.getUserIndex() == kBodyObject) return object.getUserPointer();
+  return static_cast<const ColliderProxy*>(object.getUserPointer())->mover;
+}
+
+bool IsTriggerObject(const btCollisionObject& object) {
+  return (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
+
+}  // namespace engine

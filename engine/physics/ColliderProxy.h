@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <btBulletCollisionCommon.h>
+
+#include "engine/core/Math.h"
+#include "engine/physics/ColliderShape.h"
+
+namespace engine {
+
+class BodyProxy;
+class Collider;
+
+// What a registered collider is to the simulation.
+enum class ColliderRole {
+  StaticSolid,    // blocks, never moves by itself
+  StaticTrigger,  // reports, never moves by itself
+  MovingSolid,    // rides on a character
+  MovingTrigger,  // rides on a rigidbody or a character
+  Character,      // the character controller's own capsule
+  CompoundChild,  // a solid piece of a rigidbody's compound shape
+};
+
+// The simulation's record of one registered collider: its Bullet shape and, unless it is a
+// child of a rigidbody's compound, its own collision object. Every Bullet shape of a collider
+// points back here through its user pointer.
+class ColliderProxy {
+ public:
+  ColliderProxy(Collider& collider, bool isCharacter);
+  ~ColliderProxy();
+  ColliderProxy(const ColliderProxy&) = delete;
+  ColliderProxy& operator=(const ColliderProxy&) = delete;
+
+  Collider& collider;
+  const std::uint64_t id;  // the collider's instance id, for a stable order of pairs
+  const bool isCharacter;
+  std::size_t index = 0;  // in the world's list
+
+  // What the collider was placed as; the world re-places it when any of these change.
+  BodyProxy* body = nullptr;    // the rigidbody it moves with
+  const void* mover = nullptr;  // the body or character it moves with; null when static
+  bool isTrigger = false;
+  ColliderShape scaledShape;
+  ColliderRole role = ColliderRole::StaticSolid;
+
+  std::unique_ptr<btConvexInternalShape> shape;
+  std::unique_ptr<btCollisionObject> object;  // null for compound children and while unplaced
+  // The pose last given to Bullet: world space, or relative to the body for compound children.
+  Vec3 position{0.0f};
+  Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  bool warnedBadPose = false;
+
+  bool placed() const { return shape != nullptr; }
+  int group() const;
+  // Builds `shape` and, for a role other than CompoundChild, `object` at the given world pose.
+  void Build(ColliderRole placedRole, Vec3 worldPosition, Quat worldRotation);
+  void Clear();
+  void SetObjectPose(Vec3 worldPosition, Quat worldRotation);
+};
+
+// The collider behind a Bullet object, or behind one child of its compound shape.
+ColliderProxy* ProxyOf(const btCollisionObject& object, int childIndex);
+ColliderProxy* ProxyOf(const btCollisionShape& leafShape);
+// What the object moves with (pairs with the same mover never meet); null for static ones.
+const void* MoverOf(const btCollisionObject& object);
+bool IsTriggerObject(const btCollisionObject& object);
+
+// Tags in btCollisionObject's user index telling what its user pointer is.
+inline constexpr int kColliderObject = 1;
+inline constexpr int kBodyObject = 2;
+
+}  // namespace engine

@@ -1,0 +1,544 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/physics/BodyProxy.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/BulletScene.h"
+#include "engine/physics/BulletShapes.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderProxy.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerContacts.h"
+
+namespace engine {
+namespace {
+
+// Compound children are placed relative to their moving body, which rounds differently every step;
+// only real changes should rebuild the compound.
+constexpr float kChildTolerance = 1e-5f;
+// Overlaps shallower than this are left to the character's skin.
+constexpr float kPenetrationSlop = 1e-4f;
+constexpr int kMaxPushOuts = 4;
+
+bool Near(Vec3 a, Vec3 b) {
+  return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec3(kChildTolerance)));
+}
+bool Near(Quat a, Quat b) {
+  return std::abs(glm::dot(a, b)) >= 1.0f - kChildTolerance * 0.1f;
+}
+
+bool UsablePose(Vec3 position, Quat rotation, bool& warned, const GameObject& object) {
+  if (IsFinite(position) && IsFinite(rotation)) {
+    warned = false;
+    return true;
+  }
+  if (!warned) {
+    Log::Warning("Physics ignores '" + object.name() +
+                 "' while its position or rotation is not a number");
+  }
+  warned = true;
+  return false;
+}
+
+ColliderRole RoleFor(const ColliderProxy& proxy) {
+  if (proxy.isCharacter) return ColliderRole::Character;
+  if (proxy.isTrigger)
+    return proxy.mover ? ColliderRole::MovingTrigger : ColliderRole::StaticTrigger;
+  if (proxy.body) return ColliderRole::CompoundChild;
+  return proxy.mover ? ColliderRole::MovingSolid : ColliderRole::StaticSolid;
+}
+
+// Removes `item` from the list it keeps its index in, in constant time.
+template <class T>
+void SwapRemove(std::vector<std::unique_ptr<T>>& list, T& item) {
+  const std::size_t index = item.index;
+  std::swap(list[index], list.back());
+  list[index]->index = index;
+  list.pop_back();
+}
+
+// Clears a flag when the scope ends, however it ends.
+class FlagScope {
+ public:
+  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FlagScope() { flag_ = false; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Scene&)
+    : bullet_(std::make_unique<BulletScene>()), contacts_(std::make_unique<TriggerContacts>()) {}
+
+PhysicsWorld::~PhysicsWorld() {
+  // The scene removes its objects before its systems; anything left only loses its link.
+  for (auto& proxy : colliders_) {
+    proxy->collider.world_ = nullptr;
+    proxy->collider.proxy_ = nullptr;
+  }
+  for (auto& body : bodies_) {
+    body->rigidbody.world_ = nullptr;
+    body->rigidbody.proxy_ = nullptr;
+  }
+  bullet_.reset();  // while the objects it still holds exist
+}
+
+void PhysicsWorld::SetGravity(Vec3 gravity) {
+  if (!IsFinite(gravity)) {
+    Log::Warning("PhysicsWorld::SetGravity ignored a gravity that is not a number");
+    return;
+  }
+  gravity_ = gravity;  // bodies take it at the next step
+}
+
+std::size_t PhysicsWorld::triggerPairCount() const {
+  return contacts_->size();
+}
+
+void PhysicsWorld::Step(float dt) {
+  if (stepping_) {
+    Log::Warning("PhysicsWorld::Step called during a physics step was ignored");
+    return;
+  }
+  if (!(dt > 0.0f) || !std::isfinite(dt)) return;
+  FlagScope stepping(stepping_);
+  SyncTransforms();
+  bullet_->Step(dt);
+  WriteBackBodies();
+
+  overlaps_.clear();
+  bullet_->CollectTriggerOverlaps(overlaps_);
+  events_.clear();
+  contacts_->Update(overlaps_, events_);
+  for (const TriggerEvent& event : events_) Deliver(event);
+}
+
+void PhysicsWorld::SyncTransforms() {
+  DropDestroyed();
+  for (auto& body : bodies_) SyncBody(*body);
+  for (auto& proxy : colliders_) SyncCollider(*proxy);
+  fresh_.clear();
+}
+
+void PhysicsWorld::SyncFresh() {
+  // Typically set up right after AddComponent: queries should see the shape as configured.
+  for (ColliderProxy* proxy : fresh_) {
+    if (!proxy->collider.destroying()) SyncCollider(*proxy);
+  }
+  fresh_.clear();
+}
+
+void PhysicsWorld::DropDestroyed() {
+  // Leaving silently: no messages, and nothing of the object is read again.
+  std::vector<Rigidbody*> doomedBodies;
+  for (auto& body : bodies_) {
+    if (body->rigidbody.destroying()) doomedBodies.push_back(&body->rigidbody);
+  }
+  for (Rigidbody* rigidbody : doomedBodies) Remove(*rigidbody);
+  std::vector<Collider*> doomed;
+  for (auto& proxy : colliders_) {
+    if (proxy->collider.destroying()) doomed.push_back(&proxy->collider);
+  }
+  for (Collider* collider : doomed) Remove(*collider);
+}
+
+void PhysicsWorld::SyncBody(BodyProxy& body) {
+  Rigidbody& rigidbody = body.rigidbody;
+  if (rigidbody.isKinematic != body.kinematic()) {
+    bullet_->RemoveBody(body.body());
+    body.SetKinematic(rigidbody.isKinematic);
+    bullet_->AddBody(body.body(), body.group());
+  }
+  body.ApplySettings(rigidbody.mass, rigidbody.useGravity, rigidbody.constraints, gravity_);
+
+  const Vec3 position = rigidbody.transform().position();
+  const Quat rotation = rigidbody.transform().rotation();
+  if (!UsablePose(position, rotation, body.warnedBadPose, rigidbody.gameObject())) return;
+  if (position != body.position || rotation != body.rotation) {
+    body.Teleport(position, rotation);
+    bullet_->UpdateAabb(body.body());
+    body.position = position;
+    body.rotation = rotation;
+  }
+  if (!rigidbody.movePosition_ && !rigidbody.moveRotation_) return;
+  const Vec3 targetPosition = rigidbody.movePosition_.value_or(position);
+  const Quat targetRotation = rigidbody.moveRotation_.value_or(rotation);
+  rigidbody.movePosition_.reset();
+  rigidbody.moveRotation_.reset();
+  if (!UsablePose(targetPosition, targetRotation, body.warnedBadPose, rigidbody.gameObject())) {
+    return;
+  }
+  if (body.kinematic()) {
+    body.MoveKinematic(targetPosition, targetRotation);
+    body.kinematicTarget = ToBullet(targetPosition, targetRotation);
+  } else {
+    body.Teleport(targetPosition, targetRotation);
+  }
+}
+
+void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
+  if (!RefreshPlacement(proxy)) UpdatePose(proxy);
+}
+
+bool PhysicsWorld::RefreshPlacement(ColliderProxy& proxy) {
+  const Collider& collider = proxy.collider;
+  const Mover mover = FindMover(proxy);
+  const bool trigger = !proxy.isCharacter && collider.isTrigger;
+  const ColliderShape shape = collider.ScaledShape(collider.transform().lossyScale());
+  if (proxy.placed() && mover.body == proxy.body && mover.key == proxy.mover &&
+      trigger == proxy.isTrigger && shape == proxy.scaledShape) {
+    return false;
+  }
+  Unplace(proxy);
+  proxy.body = mover.body;
+  proxy.mover = mover.key;
+  proxy.isTrigger = trigger;
+  proxy.scaledShape = shape;
+  Place(proxy);
+  return true;
+}
+
+void PhysicsWorld::Place(ColliderProxy& proxy) {
+  const auto [position, rotation] = PoseFor(proxy);
+  // An unusable pose leaves it unplaced; the next step tries again.
+  if (!UsablePose(position, rotation, proxy.warnedBadPose, proxy.collider.gameObject())) return;
+  const ColliderRole role = RoleFor(proxy);
+  proxy.Build(role, position, rotation);
+  proxy.position = position;
+  proxy.rotation = rotation;
+  if (role == ColliderRole::CompoundChild) {
+    proxy.body->AddChild(proxy, position, rotation);
+    bullet_->UpdateAabb(proxy.body->body());
+    return;
+  }
+  bullet_->AddObject(*proxy.object, proxy.group());
+  if (role == ColliderRole::StaticSolid) WakeBodiesAround(proxy);
+}
+
+void PhysicsWorld::Unplace(ColliderProxy& proxy) {
+  if (!proxy.placed()) return;
+  if (proxy.role == ColliderRole::CompoundChild) {
+    proxy.body->RemoveChild(proxy);
+    bullet_->UpdateAabb(proxy.body->body());
+  } else {
+    if (proxy.role == ColliderRole::StaticSolid) WakeBodiesAround(proxy);
+    bullet_->RemoveObject(*proxy.object);
+  }
+  proxy.Clear();
+}
+
+void PhysicsWorld::UpdatePose(ColliderProxy& proxy) {
+  if (!proxy.placed()) return;
+  const auto [position, rotation] = PoseFor(proxy);
+  if (proxy.role == ColliderRole::CompoundChild) {
+    if (Near(position, proxy.position) && Near(rotation, proxy.rotation)) return;
+  } else if (position == proxy.position && rotation == proxy.rotation) {
+    return;
+  }
+  if (!UsablePose(position, rotation, proxy.warnedBadPose, proxy.collider.gameObject())) return;
+  proxy.position = position;
+  proxy.rotation = rotation;
+  if (proxy.role == ColliderRole::CompoundChild) {
+    proxy.body->MoveChild(proxy, position, rotation);
+    bullet_->UpdateAabb(proxy.body->body());
+    return;
+  }
+  const bool fixture = proxy.role == ColliderRole::StaticSolid;
+  if (fixture) WakeBodiesAround(proxy);  // what rested on it where it was
+  proxy.SetObjectPose(position, rotation);
+  bullet_->UpdateAabb(*proxy.object);
+  if (fixture) WakeBodiesAround(proxy);
+}
+
+std::pair<Vec3, Quat> PhysicsWorld::PoseFor(const ColliderProxy& proxy) const {
+  const Vec3 position = proxy.collider.shapeCenter();
+  const Quat rotation = proxy.collider.shapeRotation();
+  if (RoleFor(proxy) != ColliderRole::CompoundChild) return {position, rotation};
+  // Children sit in the body's frame; bodies are synced before colliders.
+  const Quat toBody = glm::inverse(proxy.body->rotation);
+  return {toBody * (position - proxy.body->position), toBody * rotation};
+}
+
+PhysicsWorld::Mover PhysicsWorld::FindMover(const ColliderProxy& proxy) const {
+  if (proxy.isCharacter) return {nullptr, &proxy};
+  if (movers_.empty()) return {};
+  for (const Transform* t = &proxy.collider.transform(); t; t = t->parent()) {
+    if (auto found = movers_.find(&t->gameObject()); found != movers_.end()) return found->second;
+  }
+  return {};
+}
+
+void PhysicsWorld::AddMover(GameObject& object, Mover mover) {
+  if (!movers_.emplace(&object, mover).second) {
+    Log::Warning("'" + object.name() +
+                 "' has more than one Rigidbody or CharacterController; only the first carries "
+                 "its colliders");
+    return;
+  }
+  // The colliders below it now move with it.
+  for (Collider* collider : object.GetComponentsInChildren<Collider>()) {
+    if (collider->proxy_ && !collider->destroying()) RefreshPlacement(*collider->proxy_);
+  }
+}
+
+void PhysicsWorld::RemoveMover(const GameObject& object, const void* key) {
+  if (auto found = movers_.find(&object); found != movers_.end() && found->second.key == key) {
+    movers_.erase(found);
+  }
+  // What moved with it is placed anew, except what is on its way out.
+  std::vector<Collider*> leaving;
+  for (auto& proxy : colliders_) {
+    if (proxy->mover != key || proxy.get() == key) continue;
+    if (proxy->collider.destroying()) {
+      leaving.push_back(&proxy->collider);
+    } else {
+      RefreshPlacement(*proxy);
+    }
+  }
+  for (Collider* collider : leaving) Remove(*collider);
+}
+
+void PhysicsWorld::WakeBodiesAround(const ColliderProxy& proxy) {
+  btVector3 min, max;
+  proxy.object->getCollisionShape()->getAabb(proxy.object->getWorldTransform(), min, max);
+  for (auto& body : bodies_) {
+    if (body->kinematic() || !body->IsSleeping()) continue;
+    btVector3 bodyMin, bodyMax;
+    body->body().getAabb(bodyMin, bodyMax);
+    if (TestAabbAgainstAabb2(min, max, bodyMin, bodyMax)) body->WakeUp();
+  }
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+  if (collider.world_) return;
+  const bool character = dynamic_cast<CharacterController*>(&collider) != nullptr;
+  auto owned = std::make_unique<ColliderProxy>(collider, character);
+  ColliderProxy& proxy = *owned;
+  proxy.index = colliders_.size();
+  colliders_.push_back(std::move(owned));
+  collider.world_ = this;
+  collider.proxy_ = &proxy;
+  fresh_.push_back(&proxy);
+  RefreshPlacement(proxy);
+  if (character) AddMover(collider.gameObject(), {nullptr, &proxy});
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  ColliderProxy* proxy = collider.proxy_;
+  if (!proxy) return;
+  if (proxy->isCharacter) RemoveMover(collider.gameObject(), proxy);
+  RemoveCollider(*proxy);
+}
+
+void PhysicsWorld::RemoveCollider(ColliderProxy& proxy) {
+  Unplace(proxy);
+  contacts_->Forget(proxy);
+  std::erase(fresh_, &proxy);
+  proxy.collider.world_ = nullptr;
+  proxy.collider.proxy_ = nullptr;
+  SwapRemove(colliders_, proxy);
+}
+
+void PhysicsWorld::Add(Rigidbody& rigidbody) {
+  if (rigidbody.world_) return;
+  auto owned = std::make_unique<BodyProxy>(rigidbody, gravity_);
+  BodyProxy& body = *owned;
+  body.position = rigidbody.transform().position();
+  body.rotation = rigidbody.transform().rotation();
+  if (UsablePose(body.position, body.rotation, body.warnedBadPose, rigidbody.gameObject())) {
+    body.Teleport(body.position, body.rotation);
+  }
+  body.SetVelocity(rigidbody.velocity_);
+  body.SetAngularVelocity(rigidbody.angularVelocity_);
+  body.index = bodies_.size();
+  bodies_.push_back(std::move(owned));
+  bullet_->AddBody(body.body(), body.group());
+  rigidbody.world_ = this;
+  rigidbody.proxy_ = &body;
+  AddMover(rigidbody.gameObject(), {&body, &body});
+}
+
+void PhysicsWorld::Remove(Rigidbody& rigidbody) {
+  BodyProxy* body = rigidbody.proxy_;
+  if (!body) return;
+  rigidbody.velocity_ = body->velocity();
+  rigidbody.angularVelocity_ = body->angularVelocity();
+  RemoveMover(rigidbody.gameObject(), body);
+  bullet_->RemoveBody(body->body());
+  rigidbody.world_ = nullptr;
+  rigidbody.proxy_ = nullptr;
+  SwapRemove(bodies_, *body);
+}
+
+Rigidbody* PhysicsWorld::AttachedRigidbody(const Collider& collider) const {
+  const ColliderProxy* proxy = collider.proxy_;
+  return proxy && proxy->body ? &proxy->body->rigidbody : nullptr;
+}
+
+void PhysicsWorld::WriteBackBodies() {
+  for (auto& body : bodies_) {
+    btTransform pose;
+    if (body->kinematic()) {
+      if (!body->kinematicTarget) continue;
+      pose = *body->kinematicTarget;
+      body->kinematicTarget.reset();
+    } else {
+      if (!body->body().isActive()) continue;
+      pose = body->body().getWorldTransform();
+    }
+    Transform& transform = body->rigidbody.transform();
+    transform.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
+    // Read back: a child transform may round the pose, and the next step must not take that
+    // for a teleport.
+    body->position = transform.position();
+    body->rotation = transform.rotation();
+  }
+}
+
+void PhysicsWorld::Deliver(const TriggerEvent& event) {
+  // A callback may disable, deactivate or destroy either side (or re-enable it as a new
+  // registration); the message stops at once when it does.
+  auto live = [&event] {
+    const Collider* first = event.first.get();
+    const Collider* second = event.second.get();
+    return first && second && first->proxy_ == event.firstProxy &&
+           second->proxy_ == event.secondProxy && !first->destroying() && !second->destroying();
+  };
+  if (!live()) return;
+
+  struct Receiver {
+    Ref<GameObject> object;
+    Ref<Collider> other;
+  };
+  Receiver receivers[4];
+  int count = 0;
+  auto addSide = [&](Collider& self, const Ref<Collider>& other) {
+    receivers[count++] = {Ref<GameObject>(self.gameObject()), other};
+    if (Rigidbody* body = AttachedRigidbody(self);
+        body && &body->gameObject() != &self.gameObject()) {
+      receivers[count++] = {Ref<GameObject>(body->gameObject()), other};
+    }
+  };
+  addSide(*event.first.get(), event.second);
+  addSide(*event.second.get(), event.first);
+
+  for (int i = 0; i < count; ++i) {
+    GameObject* object = receivers[i].object.get();
+    if (!object) continue;
+    // Components added by a callback hear from the next message on.
+    const std::size_t componentCount = object->components().size();
+    for (std::size_t k = 0; k < componentCount; ++k) {
+      if (!live()) return;
+      Component& component = *object->components()[k];
+      if (component.destroying() || !component.isActiveAndEnabled()) continue;
+      Collider& other = *receivers[i].other.get();
+      switch (event.phase) {
+        case TriggerPhase::Enter:
+          component.OnTriggerEnter(other);
+          break;
+        case TriggerPhase::Stay:
+          component.OnTriggerStay(other);
+          break;
+        case TriggerPhase::Exit:
+          component.OnTriggerExit(other);
+          break;
+      }
+    }
+  }
+}
+
+bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit,
+                           bool hitTriggers) {
+  const float length = glm::length(direction);
+  if (!IsFinite(origin) || !IsFinite(direction) || !(length > 1e-6f) || std::isnan(maxDistance)) {
+    Log::Warning("Raycast ignored: its origin, direction or distance is unusable");
+    return false;
+  }
+  if (!(maxDistance > 0.0f)) return false;
+  SyncFresh();
+  const float reach = std::min(maxDistance, kMaxRayDistance);
+  const Vec3 end = origin + direction / length * reach;
+  const auto found = bullet_->CastRay(origin, end, {hitTriggers, nullptr});
+  if (!found) return false;
+  if (hit) *hit = {&found->proxy->collider, found->point, found->normal, found->fraction * reach};
+  return true;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation,
+                                                bool includeTriggers) {
+  if (!IsFinite(center) || !IsFinite(halfExtents) || !IsFinite(rotation)) {
+    Log::Warning("OverlapBox ignored: its centre, size or rotation is not a number");
+    return {};
+  }
+  const float norm = glm::length(rotation);
+  const Quat unit = norm > 1e-6f ? rotation / norm : Quat(1.0f, 0.0f, 0.0f, 0.0f);
+  return Overlap(ColliderShape::Box(halfExtents * 2.0f, Vec3(1.0f)), center, unit, includeTriggers);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius,
+                                                   bool includeTriggers) {
+  if (!IsFinite(center) || !std::isfinite(radius)) {
+    Log::Warning("OverlapSphere ignored: its centre or radius is not a number");
+    return {};
+  }
+  return Overlap(ColliderShape::Sphere(radius, Vec3(1.0f)), center, Quat(1.0f, 0.0f, 0.0f, 0.0f),
+                 includeTriggers);
+}
+
+std::vector<Collider*> PhysicsWorld::Overlap(const ColliderShape& shape, Vec3 center, Quat rotation,
+                                             bool includeTriggers) {
+  SyncFresh();
+  const auto query = MakeBulletShape(shape);
+  std::vector<ColliderProxy*> found;
+  bullet_->Overlap(*query, center, rotation, {includeTriggers, nullptr}, found);
+  std::sort(found.begin(), found.end(),
+            [](const ColliderProxy* a, const ColliderProxy* b) { return a->id < b->id; });
+  std::vector<Collider*> colliders;
+  colliders.reserve(found.size());
+  for (ColliderProxy* proxy : found) colliders.push_back(&proxy->collider);
+  return colliders;
+}
+
+std::optional<PhysicsWorld::SweepHit> PhysicsWorld::SweepCharacter(
+    const CharacterController& character, const ColliderShape& shape, Vec3 from, Vec3 to) {
+  SyncFresh();
+  const auto capsule = MakeBulletShape(shape);
+  const auto hit = bullet_->Sweep(*capsule, from, to, {false, character.proxy_});
+  if (!hit) return std::nullopt;
+  return SweepHit{hit->fraction * glm::length(to - from), hit->point, hit->normal};
+}
+
+Vec3 PhysicsWorld::PushOutCharacter(const CharacterController& character,
+                                    const ColliderShape& shape, Vec3 at) {
+  SyncFresh();
+  const auto capsule = MakeBulletShape(shape);
+  for (int i = 0; i < kMaxPushOuts; ++i) {
+    const auto overlap = bullet_->DeepestPenetration(*capsule, at, {false, character.proxy_});
+    if (!overlap || overlap->depth < kPenetrationSlop) break;
+    at += overlap->direction * overlap->depth;
+  }
+  return at;
+}
+
+std::optional<PhysicsWorld::SweepHit> PhysicsWorld::CastCharacterRay(
+    const CharacterController& character, Vec3 from, Vec3 to) {
+  const auto hit = bullet_->CastRay(from, to, {false, character.proxy_});
+  if (!hit) return std::nullopt;
+  return SweepHit{hit->fraction * glm::length(to - from), hit->point, hit->normal};
+}
+
+void PhysicsWorld::CharacterMoved(const CharacterController& character) {
+  if (character.proxy_) UpdatePose(*character.proxy_);
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/physics/EnumFlags.h"
+
+namespace engine {
+
+// World axes along which a rigidbody may not move or about which it may not turn.
+enum class RigidbodyConstraints : int {
+  None = 0,
+  FreezePositionX = 1 << 1,
+  FreezePositionY = 1 << 2,
+  FreezePositionZ = 1 << 3,
+  FreezeRotationX = 1 << 4,
+  FreezeRotationY = 1 << 5,
+  FreezeRotationZ = 1 << 6,
+  FreezePosition = FreezePositionX | FreezePositionY | FreezePositionZ,
+  FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotationZ,
+  FreezeAll = FreezePosition | FreezeRotation,
+};
+DK_FLAG_OPERATORS(RigidbodyConstraints)
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/physics/TriggerContacts.h"
+
+#include <algorithm>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderProxy.h"
+
+namespace engine {
+namespace {
+
+using Pair = TriggerContacts::Pair;
+
+// Pairs are kept lower instance id first and sorted by ids, so messages come in the same
+// order on every run.
+Pair Normalized(Pair pair) {
+  if (pair.second->id < pair.first->id) std::swap(pair.first, pair.second);
+  return pair;
+}
+
+bool Before(const Pair& a, const Pair& b) {
+  if (a.first->id != b.first->id) return a.first->id < b.first->id;
+  return a.second->id < b.second->id;
+}
+
+bool Same(const Pair& a, const Pair& b) {
+  return a.first == b.first && a.second == b.second;
+}
+
+TriggerEvent EventFor(TriggerPhase phase, const Pair& pair) {
+  return {phase, Ref<Collider>(pair.first->collider), Ref<Collider>(pair.second->collider),
+          pair.first, pair.second};
+}
+
+}  // namespace
+
+void TriggerContacts::Update(std::vector<Pair>& overlaps, std::vector<TriggerEvent>& events) {
+  for (Pair& pair : overlaps) pair = Normalized(pair);
+  std::sort(overlaps.begin(), overlaps.end(), Before);
+  overlaps.erase(std::unique(overlaps.begin(), overlaps.end(), Same), overlaps.end());
+
+  const std::size_t firstEvent = events.size();
+  auto now = overlaps.begin();
+  auto before = current_.begin();
+  while (now != overlaps.end() || before != current_.end()) {
+    if (before == current_.end() || (now != overlaps.end() && Before(*now, *before))) {
+      events.push_back(EventFor(TriggerPhase::Enter, *now++));
+    } else if (now == overlaps.end() || Before(*before, *now)) {
+      events.push_back(EventFor(TriggerPhase::Exit, *before++));
+    } else {
+      events.push_back(EventFor(TriggerPhase::Stay, *now));
+      ++now;
+      ++before;
+    }
+  }
+  // Exits first: a collider leaving one zone for the next hears it in that order.
+  std::stable_sort(events.begin() + static_cast<std::ptrdiff_t>(firstEvent), events.end(),
+                   [](const TriggerEvent& a, const TriggerEvent& b) {
+                     auto rank = [](TriggerPhase p) {
+                       return p == TriggerPhase::Exit ? 0 : p == TriggerPhase::Enter ? 1 : 2;
+                     };
+                     return rank(a.phase) < rank(b.phase);
+                   });
+  current_.swap(overlaps);
+}
+
+void TriggerContacts::Forget(const ColliderProxy& proxy) {
+  std::erase_if(current_, [&proxy](const Pair& pair) {
+    return pair.first == &proxy || pair.second == &proxy;
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Collider;
+class ColliderProxy;
+
+enum class TriggerPhase { Enter, Stay, Exit };
+
+// One message for a pair of colliders. The proxies only identify the registrations the
+// message was made for (a collider re-registered since is a new pair); they are never used
+// to reach the collider, which may have left the world by the time the message is sent.
+struct TriggerEvent {
+  TriggerPhase phase;
+  Ref<Collider> first;
+  Ref<Collider> second;
+  const ColliderProxy* firstProxy;
+  const ColliderProxy* secondProxy;
+};
+
+// The set of trigger pairs that overlapped at the last step, and the messages that follow
+// from the next step's overlaps: Enter for a new pair, Stay for a lasting one, Exit for one
+// that ended. A collider that leaves the world is forgotten without an Exit.
+class TriggerContacts {
+ public:
+  using Pair = std::pair<ColliderProxy*, ColliderProxy*>;
+
+  // Takes this step's overlaps (any order, repeats allowed; the vector is reordered) and
+  // appends the messages to `events`: exits, then enters, then stays, each in a fixed order.
+  void Update(std::vector<Pair>& overlaps, std::vector<TriggerEvent>& events);
+  void Forget(const ColliderProxy& proxy);
+  std::size_t size() const { return current_.size(); }
+
+ private:
+  std::vector<Pair> current_;  // sorted, unique
+};
+
+}  // namespace engine

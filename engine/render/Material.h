@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/render/Color.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// What a renderer draws a mesh with: a colour that tints an optional main texture. Renderers
+// share a material through std::shared_ptr, so changing it changes every renderer using it
+// (MeshRenderer::material() makes a renderer its own copy first).
+class Material {
+ public:
+  explicit Material(std::string name = "Default", Color color = Color::white,
+                    TextureRef mainTexture = nullptr)
+      : name_(std::move(name)), color_(color), mainTexture_(std::move(mainTexture)) {}
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  Color color() const { return color_; }
+  void SetColor(Color color) { color_ = color; }
+  // May be null: the colour alone is drawn.
+  const TextureRef& mainTexture() const { return mainTexture_; }
+  void SetMainTexture(TextureRef texture) { mainTexture_ = std::move(texture); }
+
+ private:
+  std::string name_;
+  Color color_;
+  TextureRef mainTexture_;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/MeshData.h"
+
+// The built-in shapes a MeshRenderer draws, in object space, centred on the origin:
+//   Box       1 x 1 x 1 cube.
+//   Cylinder  radius 0.5, height 2 (y from -1 to 1), with caps.
+//   Sphere    diameter 1.
+//   Capsule   radius 0.5, height 2 overall (hemispheres centred at y = +-0.5).
+//   Plane     10 x 10 ground tile on XZ facing +Y, 10 x 10 cells; uv (0,0) at (-5, 0, -5).
+//   Quad      1 x 1 on XY facing -Z (towards a camera looking along +Z at it).
+// Round shapes have 24 segments around; uv u runs around from +Z, v from bottom (0) to top (1).
+namespace engine {
+
+enum class PrimitiveMesh { Box, Cylinder, Sphere, Capsule, Plane, Quad };
+
+std::string_view ToString(PrimitiveMesh mesh);
+
+MeshData MakeBoxMesh();
+MeshData MakeCylinderMesh();
+MeshData MakeSphereMesh();
+MeshData MakeCapsuleMesh();
+MeshData MakePlaneMesh();
+MeshData MakeQuadMesh();
+MeshData MakePrimitiveMesh(PrimitiveMesh mesh);
+
+// Built once per process and shared (renderers upload it, bounds read it).
+const MeshData& PrimitiveMeshData(PrimitiveMesh mesh);
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Rgba8 kTransparent{0, 0, 0, 0};
+
+int CheckedSide(const std::string& name, int side) {
+  if (side >= 0 && side <= Texture::kMaxSize) return side;
+  Log::Warning("Texture '" + name + "': size " + std::to_string(side) + " clamped");
+  return std::clamp(side, 0, Texture::kMaxSize);
+}
+
+}  // namespace
+
+Texture::Texture(std::string name, int width, int height, const FillFunction& fill)
+    : name_(std::move(name)),
+      width_(CheckedSide(name_, width)),
+      height_(CheckedSide(name_, height)) {
+  pixels_.reserve(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) pixels_.push_back(fill ? fill(x, y) : kTransparent);
+  }
+}
+
+Texture::Texture(std::string name, int width, int height, std::vector<Rgba8> pixels)
+    : name_(std::move(name)),
+      width_(CheckedSide(name_, width)),
+      height_(CheckedSide(name_, height)),
+      pixels_(std::move(pixels)) {
+  const std::size_t expected = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+  if (pixels_.size() != expected) {
+    Log::Warning("Texture '" + name_ + "': " + std::to_string(pixels_.size()) +
+                 " pixels given for " + std::to_string(width_) + "x" + std::to_string(height_) +
+                 "; resized");
+    pixels_.resize(expected, kTransparent);
+  }
+}
+
+Rgba8 Texture::pixel(int x, int y) const {
+  if (pixels_.empty()) return kTransparent;
+  x = std::clamp(x, 0, width_ - 1);
+  y = std::clamp(y, 0, height_ - 1);
+  return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                 static_cast<std::size_t>(x)];
+}
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/time/Routine.h"
+#include "tests/support/TempDir.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> events;
+
+struct Probe : Component {
+  explicit Probe(std::string name) : name_(std::move(name)) {}
+  void Awake() override { Note("Awake"); }
+  void Start() override {
+    Note("Start");
+    StartRoutine(Resumes());
+  }
+  void FixedUpdate() override {
+    if (!sawFixed_) Note("FixedUpdate");
+    sawFixed_ = true;
+  }
+  void Update() override {
+    if (!sawUpdate_) Note("Update");
+    sawUpdate_ = true;
+  }
+  void LateUpdate() override {
+    if (!sawLate_) Note("LateUpdate");
+    sawLate_ = true;
+  }
+  void OnDestroy() override { Note("OnDestroy"); }
+  void OnApplicationQuit() override { Note("Quit"); }
+  void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+
+  Routine Resumes() {
+    co_await NextFrame{};
+    Note("Routine");
+    co_await EndOfFrame{};
+    Note("EndOfFrame");
+  }
+
+ private:
+  void Note(const char* what) { events.push_back(name_ + "." + what); }
+  std::string name_;
+  bool sawFixed_ = false;
+  bool sawUpdate_ = false;
+  bool sawLate_ = false;
+};
+
+SceneRegistry TwoScenes() {
+  SceneRegistry registry;
+  registry.Add(0, "Garage", [](Scene& s) { s.CreateObject("a").AddComponent<Probe>("garage"); });
+  registry.Add(1, "Town", [](Scene& s) { s.CreateObject("b").AddComponent<Probe>("town"); });
+  return registry;
+}
+
+class Apps : public ::testing::Test {
+ protected:
+  void SetUp() override { events.clear(); }
+};
+
+TEST_F(Apps, FrameRunsItsStepsInTheDocumentedOrder) {
+  Application app(TwoScenes(), {});
+  app.LoadScene(0);
+  app.Step(3);
+  EXPECT_EQ(events, (std::vector<std::string>{"garage.Awake", "garage.Start", "garage.Update",
+                                              "garage.LateUpdate", "garage.FixedUpdate",
+                                              "garage.Routine", "garage.EndOfFrame"}));
+}
+
+TEST_F(Apps, SceneChangeDuringAFrameHappensAtItsEnd) {
+  Application app(TwoScenes(), {});
+  app.LoadScene(0);
+  struct Changer : Component {
+    void Update() override { services().app->LoadScene(1); }
+  };
+  app.scene()->CreateObject("changer").AddComponent<Changer>();
+  events.clear();
+  app.Step();
+  EXPECT_EQ(app.scene()->buildIndex(), 1);
+  EXPECT_EQ(events.front(), "garage.Start");
+  EXPECT_EQ(events[events.size() - 2], "garage.OnDestroy");
+  EXPECT_EQ(events.back(), "town.Awake");
+  EXPECT_FALSE(app.LoadScene(7));
+}
+
+TEST_F(Apps, BackgroundLoadRisesOverSeveralFramesAndReplacesTheScene) {
+  Application app(TwoScenes(), {});
+  app.LoadScene(0);
+  auto load = app.LoadSceneAsync(1);
+  std::vector<float> seen;
+  while (!load->isDone()) {
+    EXPECT_EQ(app.scene()->buildIndex(), 0);
+    app.Step();
+    seen.push_back(load->progress());
+  }
+  EXPECT_EQ(app.scene()->buildIndex(), 1);
+  EXPECT_EQ(static_cast<int>(seen.size()), Application::kBackgroundLoadFrames);
+  EXPECT_FLOAT_EQ(seen.back(), 1.0f);
+}
+
+TEST_F(Apps, QuitAndPauseReachComponentsAndCommitSettings) {
+  testsupport::TempDir dir;
+  {
+    ApplicationOptions options;
+    options.dataFolder = dir.path();
+    Application app(TwoScenes(), options);
+    app.LoadScene(0);
+    app.Step();
+    app.settings().SetInt("Para", 15000);
+    app.Pause(true);
+    EXPECT_FALSE(app.settings().HasPendingWrites());
+    app.Pause(false);
+    app.Quit();
+    EXPECT_TRUE(app.quitRequested());
+  }
+  EXPECT_NE(std::find(events.begin(), events.end(), "garage.Pause"), events.end());
+  EXPECT_NE(std::find(events.begin(), events.end(), "garage.Resume"), events.end());
+  EXPECT_NE(std::find(events.begin(), events.end(), "garage.Quit"), events.end());
+  auto reopened = SettingsStore::Open(dir.path() / "settings.db");
+  EXPECT_EQ(reopened->GetInt("Para"), 15000);
+}
+
+TEST_F(Apps, EveryFrameCommitsItsSettingsWrites) {
+  Application app(TwoScenes(), {});
+  app.LoadScene(0);
+  app.settings().SetInt("Para", 1);
+  EXPECT_TRUE(app.settings().HasPendingWrites());
+  app.Step();
+  EXPECT_FALSE(app.settings().HasPendingWrites());
+}
+
+TEST_F(Apps, PostedWorkRunsOnTheMainThreadDuringTheFrame) {
+  Application app(TwoScenes(), {});
+  app.LoadScene(0);
+  int ran = 0;
+  app.mainThreadQueue().Post([&] { ++ran; });
+  EXPECT_EQ(ran, 0);
+  app.Step();
+  EXPECT_EQ(ran, 1);
+}
+
+}  // namespace
+}  // namespace engine

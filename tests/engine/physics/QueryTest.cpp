@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "tests/engine/physics/PhysicsFixture.h"
+
+namespace physicstest {
+namespace {
+
+using engine::Collider;
+using engine::GameObject;
+using engine::Quat;
+using engine::RaycastHit;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const Vec3 kForward{0.0f, 0.0f, 1.0f};
+
+void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-3f) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+  EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+using QueryTest = PhysicsFixture;
+
+TEST_F(QueryTest, RaycastFindsTheNearestSolid) {
+  auto& far = Box("Far", Vec3(0.0f, 0.0f, 10.0f), Vec3(1.0f));
+  auto& near = Box("Near", Vec3(0.0f, 0.0f, 5.0f), Vec3(1.0f));
+  auto& zone = Box("Zone", Vec3(0.0f, 0.0f, 3.0f), Vec3(1.0f), true);
+  RaycastHit hit;
+  ASSERT_TRUE(physics().Raycast(Vec3(0.0f), kForward, 100.0f, &hit));
+  EXPECT_EQ(hit.collider, &near);
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+  ExpectNear(hit.point, Vec3(0.0f, 0.0f, 4.5f));
+  ExpectNear(hit.normal, Vec3(0.0f, 0.0f, -1.0f));
+
+  ASSERT_TRUE(physics().Raycast(Vec3(0.0f), kForward * 3.0f, 100.0f, &hit, true));
+  EXPECT_EQ(hit.collider, &zone) << "triggers when asked; the direction need not be unit";
+  EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+
+  EXPECT_FALSE(physics().Raycast(Vec3(0.0f), kForward, 4.0f)) << "out of reach";
+  ASSERT_TRUE(physics().Raycast(Vec3(0.0f, 0.0f, 20.0f), -kForward, 100.0f, &hit));
+  EXPECT_EQ(hit.collider, &far);
+}
+
+TEST_F(QueryTest, RaycastRefusesAnUnusableRay) {
+  Box("Near", Vec3(0.0f, 0.0f, 5.0f), Vec3(1.0f));
+  engine::Log::Clear();
+  EXPECT_FALSE(physics().Raycast(Vec3(0.0f), Vec3(0.0f), 100.0f));
+  EXPECT_TRUE(engine::Log::Contains("Raycast"));
+  EXPECT_FALSE(physics().Raycast(Vec3(0.0f), kForward, -1.0f));
+  EXPECT_TRUE(physics().Raycast(Vec3(0.0f), kForward, std::numeric_limits<float>::infinity()));
+}
+
+TEST_F(QueryTest, RaycastNamesTheColliderOfABodyItHits) {
+  GameObject& cart = Object("Cart", Vec3(0.0f, 0.0f, 5.0f));
+  cart.AddComponent<engine::Rigidbody>().isKinematic = true;
+  std::vector<Collider*> sides;
+  for (float x : {-2.0f, 2.0f}) {
+    GameObject& side = scene_.CreateObject("Side", &cart.transform());
+    side.transform().SetLocalPosition(Vec3(x, 0.0f, 0.0f));
+    sides.push_back(&side.AddComponent<engine::BoxCollider>());
+  }
+  for (int i = 0; i < 2; ++i) {
+    RaycastHit hit;
+    ASSERT_TRUE(physics().Raycast(Vec3(i == 0 ? -2.0f : 2.0f, 0.0f, 0.0f), kForward, 50.0f, &hit));
+    EXPECT_EQ(hit.collider, sides[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(hit.collider->attachedRigidbody(), cart.GetComponent<engine::Rigidbody>());
+  }
+}
+
+TEST_F(QueryTest, QueriesSeeMovesOnceSynced) {
+  auto& box = Box("Crate", Vec3(0.0f, 0.0f, 5.0f), Vec3(1.0f));
+  box.transform().SetPosition(Vec3(0.0f, 0.0f, 8.0f));
+  physics().SyncTransforms();
+  RaycastHit hit;
+  ASSERT_TRUE(physics().Raycast(Vec3(0.0f), kForward, 100.0f, &hit));
+  EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+}
+
+TEST_F(QueryTest, ScaleAppliesToTheShape) {
+  auto& box = Box("Crate", Vec3(0.0f, 0.0f, 5.0f), Vec3(1.0f));
+  box.transform().SetLocalScale(Vec3(1.0f, 1.0f, 4.0f));
+  Frame();
+  RaycastHit hit;
+  ASSERT_TRUE(physics().Raycast(Vec3(0.0f), kForward, 100.0f, &hit));
+  EXPECT_NEAR(hit.distance, 3.0f, 1e-3f);
+}
+
+TEST_F(QueryTest, OverlapBoxFindsWhatTouchesIt) {
+  auto& inside = Box("Inside", Vec3(0.0f), Vec3(0.5f));
+  auto& edge = Box("Edge", Vec3(1.4f, 0.0f, 0.0f), Vec3(1.0f));
+  Box("Away", Vec3(3.0f, 0.0f, 0.0f), Vec3(1.0f));
+  auto& zone = Box("Zone", Vec3(0.0f, 0.5f, 0.0f), Vec3(1.0f), true);
+  auto& ball = Object("Ball", Vec3(1.1f, 0.0f, 1.1f)).AddComponent<engine::SphereCollider>();
+  ball.radius = 0.2f;
+
+  const Vec3 half(1.0f);
+  EXPECT_THAT(physics().OverlapBox(Vec3(0.0f), half), ElementsAre(&inside, &edge, &ball));
+  EXPECT_THAT(physics().OverlapBox(Vec3(0.0f), half, Quat(1.0f, 0.0f, 0.0f, 0.0f), true),
+              ElementsAre(&inside, &edge, &zone, &ball));
+  // Turned 45 degrees about Y a corner reaches the edge box, but the ball off its old corner
+  // is now beyond a side.
+  EXPECT_THAT(physics().OverlapBox(Vec3(0.0f), half, engine::AngleAxis(45.0f, engine::kUp)),
+              ElementsAre(&inside, &edge));
+  EXPECT_THAT(physics().OverlapBox(Vec3(0.0f, 10.0f, 0.0f), half), IsEmpty());
+}
+
+TEST_F(QueryTest, OverlapSphereFindsWhatTouchesIt) {
+  auto& near = Box("Near", Vec3(1.2f, 0.0f, 0.0f), Vec3(1.0f));
+  Box("Far", Vec3(2.0f, 0.0f, 0.0f), Vec3(1.0f));
+  GameObject& walker = Object("Walker", Vec3(0.0f, 0.0f, -1.8f));
+  auto& capsule = walker.AddComponent<engine::CapsuleCollider>();
+  walker.AddComponent<engine::Rigidbody>().isKinematic = true;
+  EXPECT_THAT(physics().OverlapSphere(Vec3(0.0f), 1.0f), ElementsAre(&near));
+  EXPECT_THAT(physics().OverlapSphere(Vec3(0.0f), 1.4f), ElementsAre(&near, &capsule));
+}
+
+struct BoundsCase {
+  const char* name;
+  std::function<Collider&(GameObject&)> make;
+  Vec3 scale;
+  Quat rotation;
+  Vec3 expectedCenter;
+  Vec3 expectedSize;
+};
+
+class BoundsTest : public PhysicsFixture, public ::testing::WithParamInterface<BoundsCase> {};
+
+TEST_P(BoundsTest, FollowsFieldsAndTransform) {
+  const BoundsCase& c = GetParam();
+  GameObject& object = Object("Thing", Vec3(1.0f, 0.0f, 0.0f));
+  object.transform().SetLocalScale(c.scale);
+  object.transform().SetRotation(c.rotation);
+  const engine::Aabb bounds = c.make(object).bounds();
+  ExpectNear(bounds.center(), c.expectedCenter);
+  ExpectNear(bounds.size(), c.expectedSize);
+}
+
+Collider& MakeBox(GameObject& o) {
+  auto& box = o.AddComponent<engine::BoxCollider>();
+  box.size = Vec3(1.0f, 2.0f, 3.0f);
+  box.center = Vec3(0.0f, 1.0f, 0.0f);
+  return box;
+}
+Collider& MakeSphere(GameObject& o) {
+  return o.AddComponent<engine::SphereCollider>();
+}
+Collider& MakeCapsule(GameObject& o) {
+  return o.AddComponent<engine::CapsuleCollider>();
+}
+
+const Quat kNone{1.0f, 0.0f, 0.0f, 0.0f};
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, BoundsTest,
+    ::testing::Values(
+        BoundsCase{"Box", MakeBox, Vec3(1.0f), kNone, Vec3(1, 1, 0), Vec3(1, 2, 3)},
+        BoundsCase{"ScaledBox", MakeBox, Vec3(2.0f), kNone, Vec3(1, 2, 0), Vec3(2, 4, 6)},
+        BoundsCase{"TurnedBox", MakeBox, Vec3(1.0f), engine::AngleAxis(90.0f, engine::kUp),
+                   Vec3(1, 1, 0), Vec3(3, 2, 1)},
+        BoundsCase{"StretchedSphere", MakeSphere, Vec3(1.0f, 3.0f, 1.0f), kNone, Vec3(1, 0, 0),
+                   Vec3(3.0f)},
+        BoundsCase{"Capsule", MakeCapsule, Vec3(1.0f), kNone, Vec3(1, 0, 0), Vec3(1, 2, 1)},
+        BoundsCase{"LyingCapsule", MakeCapsule, Vec3(1.0f),
+                   engine::AngleAxis(90.0f, engine::kForward), Vec3(1, 0, 0), Vec3(2, 1, 1)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace physicstest

@@ -1,0 +1,334 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "tests/engine/physics/PhysicsFixture.h"
+
+namespace physicstest {
+namespace {
+
+using engine::GameObject;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const Vec3 kFarAway{-20.0f, 0.0f, 0.0f};
+const Vec3 kInside{0.0f, 0.0f, 0.0f};
+
+enum class MoverKind { Character, KinematicBody, DynamicBody, ChildOfBody, StaticCollider };
+
+struct MoverCase {
+  const char* name;
+  MoverKind kind;
+  bool reports;
+};
+
+class TriggerTest : public PhysicsFixture {
+ protected:
+  // A trigger zone at the origin that logs as "zone".
+  GameObject& Zone(std::string name = "Door", std::string tag = "Kapi") {
+    auto& zone = Box(std::move(name), kInside, Vec3(2.0f), true);
+    zone.gameObject().SetTag(std::move(tag));
+    zone.gameObject().AddComponent<TriggerLog>(log_, "zone");
+    return zone.gameObject();
+  }
+
+  // Something that walks into zones, logging as "mover".
+  GameObject& Mover(MoverKind kind, Vec3 position = kFarAway) {
+    GameObject& mover = Object("Walker", position, "Musteri");
+    mover.AddComponent<TriggerLog>(log_, "mover");
+    switch (kind) {
+      case MoverKind::Character:
+        mover.AddComponent<engine::CharacterController>();
+        break;
+      case MoverKind::KinematicBody:
+        mover.AddComponent<engine::CapsuleCollider>();
+        mover.AddComponent<engine::Rigidbody>().isKinematic = true;
+        break;
+      case MoverKind::DynamicBody:
+        mover.AddComponent<engine::SphereCollider>();
+        mover.AddComponent<engine::Rigidbody>().useGravity = false;
+        break;
+      case MoverKind::ChildOfBody: {
+        mover.AddComponent<engine::Rigidbody>().isKinematic = true;
+        GameObject& bumper = scene_.CreateObject("Bumper", &mover.transform());
+        bumper.SetTag("Musteri");
+        bumper.AddComponent<engine::BoxCollider>();
+        break;
+      }
+      case MoverKind::StaticCollider:
+        mover.AddComponent<engine::BoxCollider>();
+        break;
+    }
+    return mover;
+  }
+};
+
+class TriggerByMoverTest : public TriggerTest, public ::testing::WithParamInterface<MoverCase> {};
+
+TEST_P(TriggerByMoverTest, EntersStaysOncePerStepAndExits) {
+  const MoverCase& c = GetParam();
+  Zone();
+  GameObject& mover = Mover(c.kind);
+  const std::string other = c.kind == MoverKind::ChildOfBody ? "Bumper" : "Walker";
+  Frame();
+  EXPECT_THAT(TakeLog(), IsEmpty());
+
+  mover.transform().SetPosition(kInside);
+  Frame();
+  if (!c.reports) {
+    Frame(3);
+    EXPECT_THAT(TakeLog(), IsEmpty()) << "fixtures never report to each other";
+    return;
+  }
+  // The rigidbody's object hears about its child's contacts too.
+  EXPECT_THAT(TakeLog(), ElementsAre("zone Enter " + other + "/Musteri", "mover Enter Door/Kapi"));
+  Frame(3);
+  EXPECT_THAT(TakeLog(), ElementsAre("zone Stay " + other + "/Musteri", "mover Stay Door/Kapi",
+                                     "zone Stay " + other + "/Musteri", "mover Stay Door/Kapi",
+                                     "zone Stay " + other + "/Musteri", "mover Stay Door/Kapi"));
+
+  mover.transform().SetPosition(kFarAway);
+  Frame();
+  EXPECT_THAT(TakeLog(), ElementsAre("zone Exit " + other + "/Musteri", "mover Exit Door/Kapi"));
+  Frame(2);
+  EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Movers, TriggerByMoverTest,
+    ::testing::Values(MoverCase{"Character", MoverKind::Character, true},
+                      MoverCase{"KinematicBody", MoverKind::KinematicBody, true},
+                      MoverCase{"DynamicBody", MoverKind::DynamicBody, true},
+                      MoverCase{"ChildOfBody", MoverKind::ChildOfBody, true},
+                      MoverCase{"StaticCollider", MoverKind::StaticCollider, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LeaveCase {
+  const char* name;
+  std::function<void(GameObject& zone, GameObject& mover)> leave;
+  std::function<void(GameObject& zone, GameObject& mover)> comeBack;
+};
+
+class TriggerLeaveTest : public TriggerTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(TriggerLeaveTest, LeavesWithoutExitAndEntersAgainWhenBack) {
+  GameObject& zone = Zone();
+  GameObject& mover = Mover(MoverKind::KinematicBody, kInside);
+  Frame(2);
+  TakeLog();
+
+  GetParam().leave(zone, mover);
+  Frame(3);
+  EXPECT_THAT(TakeLog(), IsEmpty()) << "no Exit, no Stay";
+  EXPECT_EQ(physics().triggerPairCount(), 0u);
+
+  GetParam().comeBack(zone, mover);
+  Frame();
+  EXPECT_THAT(TakeLog(), ElementsAre("zone Enter Walker/Musteri", "mover Enter Door/Kapi"));
+}
+
+template <class C>
+void SetColliderEnabled(GameObject& object, bool enabled) {
+  object.GetComponent<C>()->SetEnabled(enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TriggerLeaveTest,
+    ::testing::Values(
+        LeaveCase{"MoverDeactivated", [](GameObject&, GameObject& m) { m.SetActive(false); },
+                  [](GameObject&, GameObject& m) { m.SetActive(true); }},
+        LeaveCase{"MoverColliderDisabled",
+                  [](GameObject&, GameObject& m) {
+                    SetColliderEnabled<engine::CapsuleCollider>(m, false);
+                  },
+                  [](GameObject&, GameObject& m) {
+                    SetColliderEnabled<engine::CapsuleCollider>(m, true);
+                  }},
+        LeaveCase{"ZoneDeactivated", [](GameObject& z, GameObject&) { z.SetActive(false); },
+                  [](GameObject& z, GameObject&) { z.SetActive(true); }},
+        LeaveCase{
+            "ZoneColliderDisabled",
+            [](GameObject& z, GameObject&) { SetColliderEnabled<engine::BoxCollider>(z, false); },
+            [](GameObject& z, GameObject&) { SetColliderEnabled<engine::BoxCollider>(z, true); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TriggerTest, DestroyedWhileInsideReportsNoExit) {
+  for (bool destroyZone : {false, true}) {
+    SCOPED_TRACE(destroyZone ? "zone destroyed" : "mover destroyed");
+    GameObject& zone = Zone();
+    GameObject& mover = Mover(MoverKind::Character, kInside);
+    Frame();
+    TakeLog();
+    scene_.Destroy(destroyZone ? zone : mover);
+    Frame(3);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+    EXPECT_EQ(physics().triggerPairCount(), 0u);
+    scene_.Destroy(destroyZone ? mover : zone);
+    Frame();
+  }
+}
+
+// Does something drastic to the other side when it enters.
+class Bouncer : public engine::Component {
+ public:
+  enum class Action { DestroyOther, DeactivateOther, DeactivateSelf };
+  explicit Bouncer(Action action) : action_(action) {}
+
+  void OnTriggerEnter(engine::Collider& other) override {
+    ++enters;
+    switch (action_) {
+      case Action::DestroyOther:
+        scene().Destroy(other.gameObject());
+        break;
+      case Action::DeactivateOther:
+        other.gameObject().SetActive(false);
+        break;
+      case Action::DeactivateSelf:
+        gameObject().SetActive(false);
+        break;
+    }
+  }
+  int enters = 0;
+
+ private:
+  Action action_;
+};
+
+TEST_F(TriggerTest, CallbacksMayDestroyOrDeactivateEitherSide) {
+  using Action = Bouncer::Action;
+  for (Action action : {Action::DestroyOther, Action::DeactivateOther, Action::DeactivateSelf}) {
+    SCOPED_TRACE(static_cast<int>(action));
+    // The message stops as soon as a side is gone: nobody hears about, or from, an object
+    // on its way out.
+    GameObject& zone = Zone();
+    Bouncer& bouncer = zone.AddComponent<Bouncer>(action);
+    const std::vector<engine::Ref<GameObject>> all{zone, Mover(MoverKind::KinematicBody, kInside),
+                                                   Mover(MoverKind::DynamicBody, kInside)};
+    Frame();
+    EXPECT_EQ(bouncer.enters, action == Action::DeactivateSelf ? 1 : 2);
+    Frame(2);
+    for (const std::string& line : TakeLog()) {
+      EXPECT_EQ(line.find("Exit"), std::string::npos) << line;
+      EXPECT_EQ(line.find("Stay"), std::string::npos) << line;
+    }
+    for (const engine::Ref<GameObject>& object : all) {
+      if (object) scene_.Destroy(*object);
+    }
+    Frame();
+  }
+}
+
+TEST_F(TriggerTest, TeleportedZoneReportsAtTheNextStep) {
+  GameObject& zone = Zone();
+  zone.transform().SetPosition(kFarAway + Vec3(0.0f, 0.0f, 10.0f));
+  Mover(MoverKind::KinematicBody, kFarAway);
+  Frame();
+  EXPECT_THAT(TakeLog(), IsEmpty());
+  zone.transform().SetPosition(kFarAway);
+  Frame();
+  EXPECT_THAT(TakeLog(), ElementsAre("zone Enter Walker/Musteri", "mover Enter Door/Kapi"));
+}
+
+TEST_F(TriggerTest, CollidersMovedByTheirParentAreFollowed) {
+  Zone();
+  GameObject& cart = Object("Cart", kFarAway);
+  GameObject& mover = Mover(MoverKind::Character, Vec3(0.0f));
+  mover.transform().SetParent(&cart.transform(), false);
+  Frame();
+  EXPECT_THAT(TakeLog(), IsEmpty());
+  cart.transform().SetPosition(kInside);
+  Frame();
+  EXPECT_THAT(TakeLog(), ElementsAre("zone Enter Walker/Musteri", "mover Enter Door/Kapi"));
+}
+
+TEST_F(TriggerTest, TriggerOnACharacterMeetsAFixedZone) {
+  Zone();
+  GameObject& player = Object("Player", kFarAway, "PlayerHuman");
+  player.AddComponent<engine::CharacterController>();
+  GameObject& sensor = scene_.CreateObject("Sensor", &player.transform());
+  sensor.SetTag("HumanTrigger");
+  sensor.AddComponent<engine::SphereCollider>().isTrigger = true;
+  sensor.AddComponent<TriggerLog>(log_, "sensor");
+  Frame();
+  player.transform().SetPosition(kInside);
+  Frame();
+  EXPECT_THAT(TakeLog(), ElementsAre("zone Enter Player/PlayerHuman",
+                                     "zone Enter Sensor/HumanTrigger", "sensor Enter Door/Kapi"));
+}
+
+TEST_F(TriggerTest, ABoxAsleepInAZoneKeepsStaying) {
+  Box("Floor", Vec3(0.0f, -1.5f, 0.0f), Vec3(20.0f, 1.0f, 20.0f));  // top at the zone's bottom
+  Zone();
+  GameObject& crate = Object("Crate", Vec3(0.0f, -0.7f, 0.0f), "KargoKutu");
+  crate.AddComponent<engine::BoxCollider>().size = Vec3(0.5f);
+  auto& body = crate.AddComponent<engine::Rigidbody>();
+  Frame(300);
+  ASSERT_TRUE(body.IsSleeping());
+  TakeLog();
+  Frame(10);
+  EXPECT_EQ(TakeLog(), std::vector<std::string>(10, "zone Stay Crate/KargoKutu"));
+}
+
+TEST_F(TriggerTest, CollidersOfOneBodyNeverReportEachOther) {
+  GameObject& car = Object("Car", kInside);
+  car.AddComponent<engine::BoxCollider>();
+  car.AddComponent<engine::Rigidbody>().useGravity = false;
+  car.AddComponent<TriggerLog>(log_, "car");
+  GameObject& sensor = scene_.CreateObject("Sensor", &car.transform());
+  sensor.AddComponent<engine::SphereCollider>().isTrigger = true;
+  Frame(3);
+  EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(TriggerTest, TurningATriggerIntoASolidTakesEffectAtTheNextStep) {
+  GameObject& zone = Zone();
+  Mover(MoverKind::KinematicBody, kInside);
+  Frame();
+  TakeLog();
+  zone.GetComponent<engine::BoxCollider>()->isTrigger = false;
+  Frame();
+  EXPECT_THAT(TakeLog(), ElementsAre("zone Exit Walker/Musteri", "mover Exit Door/Kapi"));
+  zone.GetComponent<engine::BoxCollider>()->isTrigger = true;
+  Frame();
+  EXPECT_THAT(TakeLog(), ElementsAre("zone Enter Walker/Musteri", "mover Enter Door/Kapi"));
+}
+
+TEST_F(TriggerTest, GrowingAZoneTakesEffectAtTheNextStep) {
+  GameObject& zone = Zone();
+  Mover(MoverKind::KinematicBody, Vec3(3.0f, 0.0f, 0.0f));
+  Frame();
+  EXPECT_THAT(TakeLog(), IsEmpty());
+  zone.GetComponent<engine::BoxCollider>()->size = Vec3(6.0f);
+  Frame();
+  EXPECT_THAT(TakeLog(), ElementsAre("zone Enter Walker/Musteri", "mover Enter Door/Kapi"));
+  zone.transform().SetLocalScale(Vec3(0.5f));
+  Frame();
+  EXPECT_THAT(TakeLog(), ElementsAre("zone Exit Walker/Musteri", "mover Exit Door/Kapi"));
+}
+
+TEST_F(TriggerTest, SceneTornDownWithEverythingInsideIsQuiet) {
+  auto scene = std::make_unique<engine::Scene>(services_);
+  GameObject& zone = scene->CreateObject("Door");
+  zone.AddComponent<engine::BoxCollider>().isTrigger = true;
+  zone.AddComponent<TriggerLog>(log_, "zone");
+  GameObject& body = scene->CreateObject("Box");
+  body.AddComponent<engine::BoxCollider>();
+  body.AddComponent<engine::Rigidbody>();
+  GameObject& player = scene->CreateObject("Player", &body.transform());
+  player.AddComponent<engine::CharacterController>();
+  scene->System<engine::PhysicsWorld>().Step(0.02f);
+  TakeLog();
+  scene.reset();
+  EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace physicstest

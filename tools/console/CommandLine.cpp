@@ -1,0 +1,66 @@
+#include "tools/console/CommandLine.h"
+
+#include "tools/console/ValueFormat.h"
+
+namespace console {
+
+const char* const kUsage =
+    "usage: dukkan --headless [--data-dir DIR] [--seed N] [--dt SECONDS] --script FILE|-\n"
+    "  --headless       run without a window, audio device or GPU\n"
+    "  --data-dir DIR   keep settings and saves in DIR (default: $DUKKAN_DATA_DIR,\n"
+    "                   $XDG_DATA_HOME/dukkan or ~/.local/share/dukkan)\n"
+    "  --seed N         seed of the random source (default 1)\n"
+    "  --dt SECONDS     simulated frame time (default 1/60)\n"
+    "  --script FILE    automation commands, one per line; - reads standard input\n";
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string* why) {
+  CommandLine line;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> const std::string* {
+      if (i + 1 >= args.size()) {
+        *why = a + " needs a value";
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (a == "--headless") {
+      line.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      line.help = true;
+    } else if (a == "--data-dir") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      line.dataFolder = *v;
+    } else if (a == "--seed") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      const auto seed = ParseNumber(*v);
+      if (!seed || *seed < 0 || *seed != static_cast<double>(static_cast<std::uint64_t>(*seed))) {
+        *why = "--seed takes a whole number, not '" + *v + "'";
+        return std::nullopt;
+      }
+      line.seed = static_cast<std::uint64_t>(*seed);
+    } else if (a == "--dt") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      const auto dt = ParseNumber(*v);
+      if (!dt || *dt <= 0 || *dt > 0.25) {
+        *why = "--dt takes seconds between 0 and 0.25, not '" + *v + "'";
+        return std::nullopt;
+      }
+      line.frameTime = static_cast<float>(*dt);
+    } else if (a == "--script") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      line.script = *v;
+    } else {
+      *why = "unknown option '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  return line;
+}
+
+}  // namespace console

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace console {
+
+struct CommandLine {
+  bool headless = false;
+  bool help = false;
+  std::string dataFolder;  // empty: the persistent data folder
+  std::uint64_t seed = 1;
+  float frameTime = 1.0f / 60.0f;
+  std::string script;  // a file, or "-" for standard input
+};
+
+extern const char* const kUsage;
+
+// Nullopt with a reason for an unknown option or a bad value.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string* why);
+
+}  // namespace console

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Application;
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace console {
+
+// The automation console: one command in, one line out. The commands and their output are
+// a stable interface, documented in docs/automation.md.
+class Console {
+ public:
+  // Makes a fresh application on the same data folder with the build's first scene loaded, as
+  // a launch of the game does: at the start and for the `restart` command.
+  using AppFactory = std::function<std::unique_ptr<engine::Application>()>;
+
+  explicit Console(AppFactory makeApp);
+  ~Console();
+
+  // Runs one line; returns the line to print, or nothing for a blank or comment line.
+  std::optional<std::string> Execute(std::string_view line, int lineNumber);
+
+  int passed() const { return passed_; }
+  int failed() const { return failed_; }
+  bool finished() const { return finished_; }
+  engine::Application& app() { return *app_; }
+
+ private:
+  using Words = std::vector<std::string>;
+  using Handler = std::string (Console::*)(const Words&);
+
+  engine::Scene& scene();
+  engine::GameObject& Object(const std::string& path);
+  static void Need(const Words& w, std::size_t least, std::size_t most, std::string_view usage);
+
+  std::string Query(const Words& w, std::size_t from);
+  std::string Expect(const Words& w);
+
+  std::string SceneCommand(const Words& w);
+  std::string StepCommand(const Words& w);
+  std::string WaitCommand(const Words& w);
+  std::string CallCommand(const Words& w);
+  std::string ClickCommand(const Words& w);
+  std::string TypeCommand(const Words& w);
+  std::string SlideCommand(const Words& w);
+  std::string ToggleCommand(const Words& w);
+  std::string PressCommand(const Words& w);
+  std::string DragCommand(const Words& w);
+  std::string ReleaseCommand(const Words& w);
+  std::string TouchCommand(const Words& w);
+  std::string KeyCommand(const Words& w);
+  std::string AxisCommand(const Words& w);
+  std::string MoveCommand(const Words& w);
+  std::string ShiftCommand(const Words& w);
+  std::string TurnCommand(const Words& w);
+  std::string PrefCommand(const Words& w);
+  std::string GetCommand(const Words& w);
+  std::string TimeScaleCommand(const Words& w);
+  std::string SeedCommand(const Words& w);
+  std::string QuitCommand(const Words& w);
+  std::string RestartCommand(const Words& w);
+  std::string PauseCommand(const Words& w);
+
+  std::string GetField(const Words& w, std::size_t from);
+  std::string GetPref(const std::string& key);
+
+  AppFactory makeApp_;
+  std::unique_ptr<engine::Application> app_;
+  std::map<std::string, Handler, std::less<>> commands_;
+  int passed_ = 0;
+  int failed_ = 0;
+  bool finished_ = false;
+};
+
+}  // namespace console

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+
+namespace console {
+
+class Console;
+
+// Reads commands line by line, prints one result line per command (flushed at once, so
+// another program can drive the game interactively), then "N passed, N failed". Returns the
+// process exit code: 0 only when nothing failed.
+int RunScript(Console& console, std::istream& in, std::ostream& out);
+
+}  // namespace console
