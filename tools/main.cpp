@@ -32,8 +32,10 @@ int main(int argc, char** argv) {
   options.seed = line->seed;
   options.frameTime = line->frameTime;
   console::Console console([&] {
-    auto app = std::make_unique<engine::Application>(content::BuildScenes(), options);
-    app->LoadScene(0);
+    engine::SceneRegistry scenes = content::BuildScenes();
+    const int first = scenes.firstBuildIndex();
+    auto app = std::make_unique<engine::Application>(std::move(scenes), options);
+    app->LoadScene(first);
     return app;
   });
 

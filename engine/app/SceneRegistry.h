@@ -20,6 +20,8 @@ class SceneRegistry {
   void Add(int buildIndex, std::string name, Builder build);
   const Entry* Find(int buildIndex) const;
   int count() const { return static_cast<int>(entries_.size()); }
+  // The scene a launch starts with: the lowest build index, or -1 when there is none.
+  int firstBuildIndex() const { return entries_.empty() ? -1 : entries_.begin()->first; }
 
  private:
   std::map<int, Entry> entries_;

@@ -13,6 +13,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiEventSystem.h"
 #include "tools/console/CommandSupport.h"
 #include "tools/console/Console.h"
 #include "tools/console/ValueFormat.h"
@@ -90,6 +91,11 @@ std::string Console::GetCommand(const Words& w) {
   if (what == "children") return std::to_string(o.transform().childCount());
   if (what == "fill") return FormatNumber(Require<engine::Image>(o, "image").fillAmount());
   if (what == "color") return FormatColor(Require<engine::Graphic>(o, "text or image").color);
+  if (what == "screen") {
+    Require<engine::RectTransform>(o, "rect transform");
+    const engine::Vec2 p = scene().System<engine::UiEventSystem>().ScreenCenterOf(o);
+    return FormatNumber(p.x) + " " + FormatNumber(p.y);
+  }
   if (what == "anchor") {
     const engine::Vec2 p = Require<engine::RectTransform>(o, "rect transform").anchoredPosition();
     return FormatNumber(p.x) + " " + FormatNumber(p.y);

@@ -1,0 +1,17 @@
+#include "content/GameLevel/GameLevelScene.h"
+
+#include "content/GameLevel/GameLevelParts.h"
+#include "engine/core/Scene.h"
+#include "game/GameLevel/GameManager.h"
+
+namespace content {
+
+void BuildGameLevel(engine::Scene& scene) {
+  auto& manager = scene.CreateObject("GameManager").AddComponent<game::GameManager>();
+  AssignTemplates(manager);
+  BuildTown(scene, manager);
+  BuildHud(scene, manager);
+  AddSounds(scene, manager);
+}
+
+}  // namespace content

@@ -1,0 +1,45 @@
+// The on-foot touch controls: the walking stick on the left, the look pad on the right.
+
+#include "content/GameLevel/HudPanels.h"
+#include "content/GameLevel/HudWidgets.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/Controls/Joystick.h"
+#include "game/GameLevel/GameManager.h"
+#include "packages/touchstick/OnScreenStick.h"
+
+namespace content {
+
+namespace {
+
+using engine::Vec2;
+
+// A pad with its knob as its first child; the stick and the control reading it share the
+// pad's object, so the control hears the pad's press and release.
+game::Joystick& BuildStick(HudBuilder& hud, engine::Transform& canvas, std::string name,
+                           const HudPlace& place, float knobSize, bool lookPad) {
+  engine::Image& pad = hud.Panel(canvas, name, place, engine::Color{0.2f, 0.24f, 0.3f, 0.35f});
+  hud.Panel(pad.transform(), name + "Knob", {{0.5f, 0.5f}, {0.0f, 0.0f}, {knobSize, knobSize}},
+            engine::Color{1.0f, 1.0f, 1.0f, 0.6f})
+      .raycastTarget = false;
+  auto& stick = pad.gameObject().AddComponent<touchstick::OnScreenStick>();
+  auto& control = pad.gameObject().AddComponent<game::Joystick>();
+  control.KameraMode = lookPad;
+  control.ControlJoystick = engine::Ref<touchstick::OnScreenStick>(stick);
+  const game::GameManager& manager = hud.manager();
+  if (!manager.PlayerAktif.empty()) control.player = manager.PlayerAktif[0];
+  return control;
+}
+
+}  // namespace
+
+void BuildTouchControls(HudBuilder& hud, engine::Transform& canvas) {
+  BuildStick(hud, canvas, "WalkJoystick", {{0.0f, 0.0f}, {80.0f, 80.0f}, {300.0f, 300.0f}}, 120.0f,
+             false);
+  // The look pad is the one the rules turn (named after the manager's field).
+  game::Joystick& look = BuildStick(
+      hud, canvas, "joystick", {{1.0f, 0.0f}, {-40.0f, 40.0f}, {640.0f, 340.0f}}, 140.0f, true);
+  hud.manager().joystick = engine::Ref<game::Joystick>(look);
+}
+
+}  // namespace content

@@ -1,0 +1,83 @@
+// What the level says to the player: the warning banner, the welcome of the first run and the
+// offer shown when money runs short.
+
+#include <string>
+
+#include "content/GameLevel/HudPanels.h"
+#include "content/GameLevel/HudWidgets.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/GameLevel/GameManager.h"
+
+namespace content {
+
+namespace {
+
+using engine::Vec2;
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kPopupSize{1000.0f, 620.0f};
+
+// A centred card with a title, a message and a close button in its top-right corner; hidden.
+engine::Image& Popup(HudBuilder& hud, engine::Transform& canvas, const char* name,
+                     const char* title, const char* message) {
+  engine::Image& panel = hud.Panel(canvas, name, {kCentre, {0.0f, 0.0f}, kPopupSize});
+  const std::string prefix = name;
+  hud.Label(panel.transform(), prefix + "Title", {{0.5f, 1.0f}, {0.0f, -40.0f}, {800.0f, 70.0f}},
+            title, hud_style::kTitleFont)
+      .color = hud_style::kMoney;
+  hud.Label(panel.transform(), prefix + "Text", {kCentre, {0.0f, 20.0f}, {860.0f, 300.0f}}, message,
+            hud_style::kBodyFont);
+  engine::Button& close =
+      hud.TextButton(panel.transform(), prefix + "KapatBtn",
+                     {{1.0f, 1.0f}, {-20.0f, -20.0f}, {90.0f, 70.0f}}, "X", hud_style::kDanger);
+  SetActiveOnClick(close, panel.gameObject(), false);
+  panel.gameObject().SetActive(false);
+  return panel;
+}
+
+void BuildWelcome(HudBuilder& hud, engine::Transform& canvas) {
+  engine::Image& welcome =
+      Popup(hud, canvas, "KarsilamaPanel", "Welcome to your store!",
+            "Buy shelves and a cash register on the tablet,\norder goods, fill the shelves and "
+            "open the shop.");
+  // The game shows it on the first run only.
+  hud.manager().KarsilamaPanel = engine::Ref<engine::GameObject>(welcome.gameObject());
+  engine::GameObject* viewer = hud.tutorialViewer();
+  if (!viewer) return;
+  engine::Button& tutorial = hud.TextButton(welcome.transform(), "KarsilamaTutoBtn",
+                                            {{0.5f, 0.0f}, {0.0f, 40.0f}, {360.0f, 100.0f}},
+                                            "How to play", hud_style::kConfirm);
+  tutorial.onClick.AddCall(hud.manager(), "TutoimgAc", 0);
+  SetActiveOnClick(tutorial, welcome.gameObject(), false);
+  SetActiveOnClick(tutorial, *viewer, true);
+}
+
+void BuildMoneyOffer(HudBuilder& hud, engine::Transform& canvas) {
+  engine::Image& offer = Popup(hud, canvas, "ReklamPanel", "Not enough money",
+                               "Watch an advertisement to earn more money.");
+  hud.manager().ReklamPanel = engine::Ref<engine::GameObject>(offer.gameObject());
+}
+
+}  // namespace
+
+void BuildWarningBanner(HudBuilder& hud, engine::Transform& canvas) {
+  engine::Image& banner =
+      hud.Panel(canvas, "UyariPanel", {{0.5f, 1.0f}, {0.0f, -20.0f}, {900.0f, 90.0f}},
+                engine::Color{0.55f, 0.12f, 0.10f, 0.92f});
+  // A warning must not swallow the tap meant for the button under it.
+  banner.raycastTarget = false;
+  engine::Text& text = hud.Label(banner.transform(), "UyariText", {}, "", hud_style::kBodyFont);
+  StretchOverParent(text.gameObject(), 10.0f);
+  banner.gameObject().SetActive(false);
+  hud.manager().UyariPanel = engine::Ref<engine::GameObject>(banner.gameObject());
+  hud.manager().UyariText = engine::Ref<engine::Text>(text);
+}
+
+void BuildPopups(HudBuilder& hud, engine::Transform& canvas) {
+  BuildWelcome(hud, canvas);
+  BuildMoneyOffer(hud, canvas);
+}
+
+}  // namespace content

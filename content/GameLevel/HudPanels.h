@@ -1,0 +1,38 @@
+#pragma once
+
+// The parts BuildHud puts on the level's canvases, bottom to top in the order listed; each
+// file Hud<Part>.cpp builds one and points the manager's fields at what it made.
+
+namespace engine {
+class Transform;
+}
+
+namespace content {
+
+class HudBuilder;
+
+// The walking stick and the look pad, below every panel so a panel over them takes the tap.
+void BuildTouchControls(HudBuilder& hud, engine::Transform& canvas);
+// Money, frame rate, the minimap with the store markers, the tablet and shop-sign buttons.
+void BuildStatusBar(HudBuilder& hud, engine::Transform& canvas);
+// The edit prompt next to a placed object and the placement controls.
+void BuildPlacementPanels(HudBuilder& hud, engine::Transform& canvas);
+// The stock list and the stock and register controls shown while a shelf is arranged.
+void BuildShelfPanels(HudBuilder& hud, engine::Transform& canvas);
+// The tablet: build menu, order page, advertising and settings.
+void BuildTablet(HudBuilder& hud, engine::Transform& canvas);
+// Tablet pages, each filling `page`.
+void BuildBuildMenu(HudBuilder& hud, engine::Transform& page);
+void BuildOrderMenu(HudBuilder& hud, engine::Transform& page);
+void BuildAdsPage(HudBuilder& hud, engine::Transform& page);
+void BuildSettingsPage(HudBuilder& hud, engine::Transform& page);
+// The warning banner, over the tablet but catching no taps.
+void BuildWarningBanner(HudBuilder& hud, engine::Transform& canvas);
+
+// On the popup canvas, above the HUD:
+// the tutorial page viewer, built first so the buttons that open it can be bound to it;
+void BuildTutorialViewer(HudBuilder& hud, engine::Transform& canvas);
+// the welcome panel and the panel offering money for an advertisement.
+void BuildPopups(HudBuilder& hud, engine::Transform& canvas);
+
+}  // namespace content

@@ -1,0 +1,102 @@
+// The always-on strip of the HUD: money, frame rate, the minimap and the shop sign.
+
+#include <string>
+
+#include "content/GameLevel/HudPanels.h"
+#include "content/GameLevel/HudWidgets.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/GameLevel/GameManager.h"
+
+namespace content {
+
+namespace {
+
+using engine::Vec2;
+
+constexpr Vec2 kTopLeft{0.0f, 1.0f};
+constexpr Vec2 kTopRight{1.0f, 1.0f};
+constexpr float kMargin = 30.0f;
+constexpr float kMapSize = 360.0f;
+
+// Where each store's marker sits on the minimap, as fractions of the map: the four stores
+// stand on the corners of the town block.
+constexpr Vec2 kStoreMarkers[game::GameManager::kStoreCount] = {
+    {0.22f, 0.22f}, {0.78f, 0.22f}, {0.22f, 0.78f}, {0.78f, 0.78f}};
+
+void BuildMoney(HudBuilder& hud, engine::Transform& canvas) {
+  engine::Image& badge =
+      hud.Panel(canvas, "MoneyBadge", {kTopLeft, {kMargin, -kMargin}, {440.0f, 90.0f}});
+  hud.Panel(badge.transform(), "MoneyIcon", {{0.0f, 0.5f}, {15.0f, 0.0f}, {60.0f, 60.0f}},
+            hud_style::kMoney);
+  engine::Text& money =
+      hud.Label(badge.transform(), "TotalParaText", {{1.0f, 0.5f}, {-20.0f, 0.0f}, {330.0f, 80.0f}},
+                "0", hud_style::kTitleFont, engine::TextAlignment::MiddleRight);
+  money.color = hud_style::kMoney;
+  hud.manager().TotalParaText = engine::Ref<engine::Text>(money);
+
+  engine::Image& fps =
+      hud.Panel(canvas, "FpsPanel", {kTopLeft, {kMargin, -135.0f}, {180.0f, 50.0f}});
+  fps.raycastTarget = false;
+  hud.manager().FpsPanel = engine::Ref<engine::GameObject>(fps.gameObject());
+}
+
+void BuildMinimap(HudBuilder& hud, engine::Transform& canvas) {
+  game::GameManager& manager = hud.manager();
+  engine::Image& map =
+      hud.Panel(canvas, "MapCanvas", {kTopRight, {-kMargin, -kMargin}, {kMapSize, kMapSize}},
+                engine::Color{0.18f, 0.30f, 0.20f, 0.95f});
+  manager.MapCanvas = engine::Ref<engine::GameObject>(map.gameObject());
+  // The two streets that cross the town block.
+  constexpr engine::Color kStreet{0.32f, 0.32f, 0.34f, 1.0f};
+  hud.Panel(map.transform(), "MapStreetEastWest", {{0.5f, 0.5f}, {0.0f, 0.0f}, {kMapSize, 44.0f}},
+            kStreet)
+      .raycastTarget = false;
+  hud.Panel(map.transform(), "MapStreetNorthSouth", {{0.5f, 0.5f}, {0.0f, 0.0f}, {44.0f, kMapSize}},
+            kStreet)
+      .raycastTarget = false;
+  manager.MarketMapimg.clear();
+  for (int s = 0; s < game::GameManager::kStoreCount; ++s) {
+    engine::Image& marker = hud.Panel(map.transform(), "MarketMapimg[" + std::to_string(s) + "]",
+                                      CenteredAt(kStoreMarkers[s], {0.0f, 0.0f}, {70.0f, 70.0f}),
+                                      hud_style::kMarkerIdle);
+    marker.raycastTarget = false;
+    manager.MarketMapimg.emplace_back(marker);
+  }
+}
+
+// The sign over the open/close control: element 0 shows the shop closed, 1 open.
+void BuildShopSign(HudBuilder& hud, engine::Transform& canvas) {
+  game::GameManager& manager = hud.manager();
+  engine::Button& button =
+      hud.Button(canvas, "DukkanAcKapatBtn", {kTopRight, {-kMargin, -540.0f}, {170.0f, 110.0f}},
+                 hud_style::kCard);
+  struct Sign {
+    const char* caption;
+    engine::Color color;
+    bool shown;
+  };
+  constexpr Sign kSigns[] = {{"CLOSED", hud_style::kDanger, true},
+                             {"OPEN", hud_style::kConfirm, false}};
+  manager.MarketKilitImg.clear();
+  for (int i = 0; i < 2; ++i) {
+    engine::Image& sign = hud.Panel(button.transform(), "MarketKilitImg[" + std::to_string(i) + "]",
+                                    {}, kSigns[i].color);
+    sign.raycastTarget = false;
+    StretchOverParent(sign.gameObject(), 8.0f);
+    hud.Label(sign.transform(), "MarketKilitImgText", {{0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 90.0f}},
+              kSigns[i].caption, hud_style::kSmallFont);
+    sign.gameObject().SetActive(kSigns[i].shown);
+    manager.MarketKilitImg.emplace_back(sign.gameObject());
+  }
+}
+
+}  // namespace
+
+void BuildStatusBar(HudBuilder& hud, engine::Transform& canvas) {
+  BuildMoney(hud, canvas);
+  BuildMinimap(hud, canvas);
+  BuildShopSign(hud, canvas);
+}
+
+}  // namespace content

@@ -1,0 +1,50 @@
+// The how-to-play viewer: one drawn page at a time, the page count and the buttons that turn
+// the pages.
+
+#include "content/GameLevel/HudPanels.h"
+#include "content/GameLevel/HudWidgets.h"
+#include "content/GameLevel/TutorialPages.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/GameLevel/GameManager.h"
+
+namespace content {
+
+void BuildTutorialViewer(HudBuilder& hud, engine::Transform& canvas) {
+  game::GameManager& manager = hud.manager();
+  engine::Image& viewer =
+      hud.Panel(canvas, "TutoPanel", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1560.0f, 1000.0f}});
+  engine::Transform& at = viewer.transform();
+
+  manager.TutoSprites = TutorialPages();
+  // The pages are 16:9, as is their frame.
+  engine::Image& page = hud.Panel(at, "Tutoimg", {{0.5f, 1.0f}, {0.0f, -40.0f}, {1280.0f, 720.0f}},
+                                  engine::Color::white);
+  page.raycastTarget = false;
+  page.sprite = manager.TutoSprites.front();
+  manager.Tutoimg = engine::Ref<engine::Image>(page);
+
+  manager.TutoimgSayText = engine::Ref<engine::Text>(
+      hud.Label(at, "TutoimgSayText", {{0.5f, 0.0f}, {0.0f, 70.0f}, {240.0f, 80.0f}}, "1/21",
+                hud_style::kTitleFont));
+  engine::Button& previous =
+      hud.TextButton(at, "TutoOncekiBtn", {{0.5f, 0.0f}, {-260.0f, 60.0f}, {200.0f, 100.0f}}, "<");
+  previous.onClick.AddCall(manager, "TutoOnceki");
+  previous.gameObject().SetActive(false);  // the viewer opens on the first page
+  manager.TutoOncekiBtn = engine::Ref<engine::GameObject>(previous.gameObject());
+  engine::Button& next =
+      hud.TextButton(at, "TutoSonrakiBtn", {{0.5f, 0.0f}, {260.0f, 60.0f}, {200.0f, 100.0f}}, ">");
+  next.onClick.AddCall(manager, "TutoSonraki");
+  manager.TutoSonrakiBtn = engine::Ref<engine::GameObject>(next.gameObject());
+
+  engine::Button& close =
+      hud.TextButton(at, "TutoKapatBtn", {{1.0f, 1.0f}, {-20.0f, -20.0f}, {90.0f, 70.0f}}, "X",
+                     hud_style::kDanger);
+  SetActiveOnClick(close, viewer.gameObject(), false);
+
+  viewer.gameObject().SetActive(false);
+  hud.SetTutorialViewer(viewer.gameObject());
+}
+
+}  // namespace content

@@ -1,0 +1,77 @@
+#include "content/GameLevel/HudWidgets.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/text/Culture.h"
+#include "engine/text/NumberFormat.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace content {
+
+std::string HudBuilder::Money(int amount) const {
+  const engine::Culture* culture = scene_.services().culture;
+  return engine::FormatN0(amount, culture ? *culture : engine::Culture::Invariant());
+}
+
+engine::GameObject& HudBuilder::Group(engine::Transform& parent, std::string name,
+                                      const HudPlace& place) {
+  engine::GameObject& object = scene_.CreateObject(std::move(name), &parent);
+  auto& rect = engine::RectTransform::Require(object);
+  rect.SetAnchors(place.anchor, place.anchor);
+  rect.SetPivot(place.anchor);
+  rect.SetAnchoredPosition(place.position);
+  rect.SetSizeDelta(place.size);
+  return object;
+}
+
+engine::Image& HudBuilder::Panel(engine::Transform& parent, std::string name, const HudPlace& place,
+                                 engine::Color color) {
+  auto& image = Group(parent, std::move(name), place).AddComponent<engine::Image>();
+  image.color = color;
+  return image;
+}
+
+engine::Text& HudBuilder::Label(engine::Transform& parent, std::string name, const HudPlace& place,
+                                std::string_view text, int fontSize,
+                                engine::TextAlignment alignment) {
+  auto& label = Group(parent, std::move(name), place).AddComponent<engine::Text>();
+  label.raycastTarget = false;
+  label.fontSize = fontSize;
+  label.alignment = alignment;
+  label.SetText(text);
+  return label;
+}
+
+engine::Button& HudBuilder::Button(engine::Transform& parent, std::string name,
+                                   const HudPlace& place, engine::Color color) {
+  engine::Image& face = Panel(parent, std::move(name), place, color);
+  return face.gameObject().AddComponent<engine::Button>();
+}
+
+engine::Button& HudBuilder::TextButton(engine::Transform& parent, std::string name,
+                                       const HudPlace& place, std::string_view caption,
+                                       engine::Color color, int fontSize) {
+  engine::Button& button = Button(parent, name, place, color);
+  engine::Text& label = Label(button.transform(), name + "Text",
+                              {{0.5f, 0.5f}, {0.0f, 0.0f}, place.size}, caption, fontSize);
+  StretchOverParent(label.gameObject(), 6.0f);
+  return button;
+}
+
+void StretchOverParent(engine::GameObject& object, float inset) {
+  auto& rect = engine::RectTransform::Require(object);
+  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rect.SetPivot({0.5f, 0.5f});
+  rect.SetAnchoredPosition({0.0f, 0.0f});
+  rect.SetSizeDelta({-2.0f * inset, -2.0f * inset});
+}
+
+void SetActiveOnClick(engine::Button& button, engine::GameObject& object, bool active) {
+  button.onClick.AddListener([target = engine::Ref<engine::GameObject>(object), active] {
+    if (target) target->SetActive(active);
+  });
+}
+
+}  // namespace content

@@ -1,0 +1,58 @@
+// The level's sound slots, synthesized, and the source that plays them. A clip is named after
+// its slot, so what was played can be read back by name.
+
+#include <string>
+
+#include "content/GameLevel/GameLevelParts.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/core/Scene.h"
+#include "game/GameLevel/GameManager.h"
+
+namespace content {
+
+namespace {
+
+constexpr int kSlots = 8;  // slot 0 is never played and stays silent
+
+std::string SlotName(int slot) {
+  return "Sesler[" + std::to_string(slot) + "]";
+}
+
+engine::AudioClip SlotClip(int slot) {
+  namespace synth = engine::ClipSynth;
+  static constexpr float kMoneyNotes[] = {1046.5f, 1318.5f, 1568.0f};
+  static constexpr float kParkingNotes[] = {659.3f, 880.0f};
+  static constexpr float kWarningNotes[] = {880.0f, 587.3f};
+  const std::string name = SlotName(slot);
+  switch (slot) {
+    case 1:
+      return synth::Beep(name, 180.0f, 0.3f);  // refused
+    case 2:
+      return synth::Tone(name, 110.0f, 1.5f, 0.35f);  // fuel pump running
+    case 3:
+      return synth::NoiseBurst(name, 0.35f, 3, 0.3f);  // a footstep, looped
+    case 4:
+      return synth::Chime(name, kMoneyNotes, 0.18f);  // money received
+    case 5:
+      return synth::Beep(name, 1400.0f, 0.05f, 0.3f);  // click
+    case 6:
+      return synth::Chime(name, kParkingNotes, 0.25f);  // parking spot reached
+    case 7:
+      return synth::Chime(name, kWarningNotes, 0.15f);  // a warning is shown
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+void AddSounds(engine::Scene& scene, game::GameManager& manager) {
+  manager.Sesler.clear();
+  for (int slot = 0; slot < kSlots; ++slot) manager.Sesler.push_back(SlotClip(slot));
+  auto& source = scene.CreateObject("SesKaynagi").AddComponent<engine::AudioSource>();
+  source.playOnAwake = false;
+  manager.SesKaynagi = engine::Ref<engine::AudioSource>(source);
+}
+
+}  // namespace content

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "content/GameLevel/StoreFixtures.h"
+#include "engine/core/Math.h"
+
+namespace content {
+
+// The measures of one kind of fixture that the common roles (selection, obstacle, points) are
+// laid out from. Local space: x along the fixture, y up, the front (aisle side) towards -z.
+struct FixtureLayout {
+  engine::Vec3 footprint{0.0f};        // length, height, depth of the box it stands in, centred
+  std::vector<engine::Vec3> sections;  // where each section's first slot is
+  engine::Vec3 lookAt{0.0f};           // what the arranging view centres on
+};
+
+// Adds the visible parts of the spec's kind: the structure to `body`, the accents to `trim`.
+FixtureLayout BuildFixtureBody(const FixtureSpec& spec, engine::GameObject& body,
+                               engine::GameObject& trim);
+
+}  // namespace content

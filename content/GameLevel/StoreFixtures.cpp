@@ -1,0 +1,206 @@
+#include "content/GameLevel/StoreFixtures.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "content/GameLevel/StoreFixtureBodies.h"
+#include "content/GameLevel/StoreMetrics.h"
+#include "content/GameLevel/StoreParts.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/GameLevel/NesneBuildKontrol.h"
+#include "game/GameLevel/RafKontrol.h"
+#include "game/GameLevel/StoreObjectParts.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec3;
+using K = FixtureKind;
+
+constexpr int kOpen = kAlwaysUnlocked;
+
+// Prices live in GameManager::NesneFiyatlari; sections x items per section and the build
+// menu's lock groups are fixed here.
+// clang-format off
+const std::array<FixtureSpec, kFixtureTypeCount> kFixtures{{
+    {0, "SmallShelf_0", "Small display shelf", K::DisplayShelf, 3, 6, kOpen, 0.20f, 0.50f, false,
+     {{0.82f, 0.84f, 0.86f}, {0.93f, 0.93f, 0.92f}, {0.20f, 0.55f, 0.85f}}},
+    {1, "StockRack_1", "Stock rack", K::StockRack, 2, 4, kOpen, 0.15f, 0.65f, false,
+     {{0.95f, 0.50f, 0.10f}, {0.60f, 0.62f, 0.64f}, {0.15f, 0.30f, 0.65f}}},
+    {2, "CashRegister_2", "Cash register", K::Register, 1, 5, kOpen, 0.0f, 0.0f, false,
+     {{0.88f, 0.88f, 0.86f}, {0.35f, 0.35f, 0.38f}, {0.15f, 0.15f, 0.17f}}},
+    {3, "BoxShelf_3", "Box shelf", K::BoxShelf, 3, 5, kOpen, 0.10f, 0.50f, false,
+     {{0.60f, 0.45f, 0.30f}, {0.75f, 0.60f, 0.42f}, {0.95f, 0.95f, 0.90f}}},
+    {4, "PottedPlant_4", "Potted plant", K::Plant, 0, 0, kOpen, 0.0f, 0.0f, false,
+     {{0.72f, 0.38f, 0.22f}, {0.30f, 0.22f, 0.14f}, {0.20f, 0.55f, 0.25f}}},
+    {5, "TallShelf_5", "Tall display shelf", K::DisplayShelf, 4, 8, 0, 0.15f, 0.45f, false,
+     {{0.30f, 0.32f, 0.36f}, {0.85f, 0.86f, 0.88f}, {0.95f, 0.60f, 0.10f}}},
+    {6, "ChilledDisplay_6", "Chilled display", K::ChilledDisplay, 3, 6, 1, 0.45f, 0.45f, false,
+     {{0.95f, 0.96f, 0.98f}, {0.75f, 0.85f, 0.92f}, {0.10f, 0.40f, 0.75f}}},
+    {7, "ExpressRegister_7", "Second cash register", K::Register, 1, 5, 1, 0.0f, 0.0f, true,
+     {{0.40f, 0.26f, 0.16f}, {0.80f, 0.80f, 0.82f}, {0.85f, 0.15f, 0.20f}}},
+    {8, "LongGondola_8", "Long display gondola", K::DisplayShelf, 6, 10, 2, 0.12f, 0.42f, false,
+     {{0.55f, 0.38f, 0.24f}, {0.90f, 0.82f, 0.68f}, {0.15f, 0.45f, 0.30f}}},
+    {9, "LargeStockRack_9", "Large stock rack", K::StockRack, 4, 4, 0, 0.15f, 0.55f, false,
+     {{0.20f, 0.40f, 0.70f}, {0.62f, 0.62f, 0.60f}, {0.95f, 0.75f, 0.15f}}},
+    {10, "FreezerChest_10", "Freezer display", K::FreezerChest, 2, 8, 3, 0.42f, 0.0f, false,
+     {{0.92f, 0.95f, 0.98f}, {0.70f, 0.85f, 0.95f}, {0.55f, 0.60f, 0.65f}}},
+    {11, "LargeBoxShelf_11", "Large box shelf", K::BoxShelf, 4, 6, 3, 0.10f, 0.45f, false,
+     {{0.35f, 0.36f, 0.38f}, {0.62f, 0.50f, 0.36f}, {0.90f, 0.75f, 0.20f}}},
+    {12, "Fountain_12", "Decorative fountain", K::Fountain, 0, 0, 4, 0.0f, 0.0f, false,
+     {{0.78f, 0.76f, 0.72f}, {0.35f, 0.60f, 0.85f}, {0.70f, 0.68f, 0.64f}}},
+}};
+// clang-format on
+
+// The selection volume reaches past the footprint so the player, stopped by the fixture's
+// solid box, still touches it.
+constexpr float kSelectMargin = 0.3f;
+constexpr float kCustomerGap = 0.8f;  // customers stand this far in front of the fixture
+constexpr float kStaffGap = 0.5f;     // employees this far beside shelves, behind registers
+constexpr float kMinViewDistance = 1.8f;
+// The arranging view keeps the whole fixture within this half angle across the screen.
+constexpr float kViewHalfAngle = 40.0f;
+constexpr float kTargetRadius = 0.4f;  // half width of a customer point's trigger
+constexpr Color kMarkerGlow{1.0f, 0.78f, 0.10f, 1.0f};
+constexpr Color kPlacementFree = Color::green;
+
+bool IsCustomerTarget(const game::RafKontrol& rk) {
+  return !rk.StokDepoMu && !rk.FashionMu;
+}
+
+game::RafKontrol& AddShelfControl(GameObject& root, const FixtureSpec& spec) {
+  auto& rk = root.AddComponent<game::RafKontrol>();
+  rk.rafSinir = spec.rafSinir;
+  rk.StokDepoMu = spec.kind == K::StockRack;
+  rk.KasaMi = spec.kind == K::Register;
+  rk.KutuRafMi = spec.kind == K::BoxShelf;
+  rk.FashionMu = spec.kind == K::Plant || spec.kind == K::Fountain;
+  return rk;
+}
+
+// Child 0: the footprint box the game colours green or red while the object is carried.
+void BuildPlacementVisual(GameObject& visual, Vec3 footprint) {
+  visual.transform().SetLocalPosition({0.0f, footprint.y / 2, 0.0f});
+  visual.transform().SetLocalScale(footprint);
+  // Its own material: the free-spot test recolours it per carried object.
+  visual.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh::Box,
+                                            Paint("Placement", kPlacementFree));
+  visual.AddComponent<engine::BoxCollider>().isTrigger = true;
+  visual.AddComponent<game::NesneBuildKontrol>();
+}
+
+// The sections hang under the body, which sits at the root's origin, so their local positions
+// are also the marker's (a child of the root).
+void AddSections(GameObject& body, const FixtureLayout& layout, game::RafKontrol& rk) {
+  for (std::size_t i = 0; i < layout.sections.size(); ++i) {
+    GameObject& section = body.scene().CreateObject(
+        "Section " + std::string(1, static_cast<char>('A' + i)), &body.transform());
+    section.transform().SetLocalPosition(layout.sections[i]);
+    rk.Raflar.emplace_back(section);
+  }
+}
+
+// Child 3: a glowing strip under the selected section's row of items.
+void BuildMarker(GameObject& marker, const FixtureSpec& spec, const FixtureLayout& layout) {
+  if (layout.sections.empty()) return;
+  marker.transform().SetLocalPosition(layout.sections[0]);
+  const float half = game::kItemSpacing / 2;
+  const float end = game::kItemSpacing * static_cast<float>(spec.rafSinir) - half;
+  AddSlab(marker, "Glow", {-half, 0.003f, -0.24f}, {end, 0.02f, 0.24f},
+          SharedPaint("Marker", kMarkerGlow));
+}
+
+// Child 4: where the player stands to arrange the fixture, looking at it from eye height.
+// Registers are served from behind, at the till.
+void PlaceArrangingView(engine::Transform& view, const FixtureSpec& spec,
+                        const FixtureLayout& layout) {
+  const Vec3 size = layout.footprint;
+  Vec3 stand;
+  if (spec.kind == K::Register) {
+    stand = {size.x / 2 - 0.5f, metrics::kPlayerRootHeight, size.z / 2 + kStaffGap + 0.2f};
+  } else {
+    const float fit = (size.x / 2 + 0.1f) / std::tan(glm::radians(kViewHalfAngle));
+    stand = {0.0f, metrics::kPlayerRootHeight, -size.z / 2 - std::max(kMinViewDistance, fit)};
+  }
+  const Vec3 eye = stand + Vec3(0.0f, metrics::kEyeHeight - metrics::kPlayerRootHeight, 0.0f);
+  view.SetLocalPosition(stand);
+  view.SetLocalRotation(engine::LookRotation(layout.lookAt - eye));
+}
+
+// Child 5 and 6: where customers stop (facing the fixture) and where staff stand.
+void PlacePeople(GameObject& customer, GameObject& employee, const FixtureSpec& spec,
+                 const FixtureLayout& layout, bool target) {
+  const Vec3 size = layout.footprint;
+  if (spec.kind == K::Register) {
+    // Customers pay at the card reader end; the cashier stands behind the till facing them.
+    customer.transform().SetLocalPosition({size.x / 2 - 0.8f, 0.0f, -size.z / 2 - kCustomerGap});
+    employee.transform().SetLocalPosition({size.x / 2 - 0.5f, 0.0f, size.z / 2 + kStaffGap});
+    employee.transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+  } else {
+    customer.transform().SetLocalPosition({0.0f, 0.0f, -size.z / 2 - kCustomerGap});
+    employee.transform().SetLocalPosition({size.x / 2 + kStaffGap, 0.0f, 0.0f});
+    employee.transform().SetLocalEulerAngles({0.0f, 270.0f, 0.0f});
+  }
+  if (target) {
+    const float height = metrics::kPlayerHeight;
+    AddTriggerBox(customer, {0.0f, height / 2, 0.0f},
+                  {2 * kTargetRadius, height, 2 * kTargetRadius});
+  }
+}
+
+}  // namespace
+
+std::span<const FixtureSpec> FixtureSpecs() {
+  return kFixtures;
+}
+
+void BuildFixture(GameObject& root, const FixtureSpec& spec) {
+  engine::Scene& scene = root.scene();
+  engine::Transform* parent = &root.transform();
+  game::RafKontrol& rk = AddShelfControl(root, spec);
+  // The saved layout finds placed objects by this tag; the build menu untags a fresh copy.
+  root.SetTag("KayitNesne");
+  // The children in role order: the game finds them by index.
+  GameObject& placement = scene.CreateObject("PlacementVisual", parent);
+  GameObject& body = scene.CreateObject("Body", parent);
+  GameObject& trim = scene.CreateObject("Trim", parent);
+  GameObject& marker = scene.CreateObject("SectionMarker", parent);
+  GameObject& view = scene.CreateObject("ArrangingView", parent);
+  GameObject& customer = scene.CreateObject("CustomerPoint", parent);
+  GameObject& employee = scene.CreateObject("EmployeePoint", parent);
+
+  const FixtureLayout layout = BuildFixtureBody(spec, body, trim);
+  const Vec3 size = layout.footprint;
+  const Vec3 middle{0.0f, size.y / 2, 0.0f};
+  BuildPlacementVisual(placement, size);
+
+  body.SetTag("BuildObje");
+  AddTriggerBox(body, middle, size + Vec3(2 * kSelectMargin, kSelectMargin, 2 * kSelectMargin));
+  AddSections(body, layout, rk);
+
+  // The placed fixture is solid to walk against, and an obstacle to the next one being
+  // placed, so two fixtures never stand inside each other.
+  trim.SetTag("EngelArea");
+  auto& solid = trim.AddComponent<engine::BoxCollider>();
+  solid.center = middle;
+  solid.size = size;
+
+  BuildMarker(marker, spec, layout);
+  PlaceArrangingView(view.transform(), spec, layout);
+  PlacePeople(customer, employee, spec, layout, IsCustomerTarget(rk));
+
+  // Templates come as the player first sees them: carried, in placement appearance.
+  body.SetActive(false);
+  trim.SetActive(false);
+  marker.SetActive(false);
+}
+
+}  // namespace content

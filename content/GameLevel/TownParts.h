@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+class Transform;
+}  // namespace engine
+
+namespace game {
+class GameManager;
+}
+
+// The town block BuildTown puts together, one piece per file. World space in metres, Y up:
+// the avenue runs along x with the four stores on its north side (+z) and the wholesaler on
+// its south side.
+namespace content::town {
+
+inline constexpr float kAvenueHalfWidth = 6.0f;
+inline constexpr float kSidewalkWidth = 4.0f;
+// The stores' shop fronts stand at the back of the north sidewalk.
+inline constexpr float kStoreFrontZ = kAvenueHalfWidth + kSidewalkWidth;
+inline constexpr std::array<float, 4> kStoreX{-54.0f, -18.0f, 18.0f, 54.0f};
+// Side streets run north-south at these x; the middle one only north of the avenue.
+inline constexpr std::array<float, 2> kSideStreetX{-36.0f, 36.0f};
+inline constexpr float kMiddleStreetX = 0.0f;
+inline constexpr float kSideStreetHalfWidth = 4.0f;
+inline constexpr float kBackStreetZ = 33.0f;
+inline constexpr float kWholesalerFrontZ = -18.0f;
+
+// A scene object a manager array refers to is named after the field and the index: "Magazalar[2]".
+inline std::string IndexedName(std::string_view field, int index) {
+  return std::string(field) + "[" + std::to_string(index) + "]";
+}
+
+// The per-store objects the manager's arrays hold.
+struct StoreObjects {
+  engine::GameObject* store = nullptr;  // Magazalar[i]; placed store objects go under it
+  engine::GameObject* playerSpawn = nullptr;
+  engine::GameObject* vehicleSpawn = nullptr;
+  engine::GameObject* delivery = nullptr;
+  engine::GameObject* customerSpawner = nullptr;
+  engine::GameObject* closedDoor = nullptr;
+  engine::GameObject* openDoor = nullptr;
+};
+
+// Ground, the avenue and side streets with their sidewalks, trees, street lamps, and the
+// neighbouring houses and blocks.
+void BuildStreets(engine::Scene& scene);
+// Store `index`: the building with its doors, shop windows, stock room, interior volume and
+// obstacle volumes, and the points in and around it.
+StoreObjects BuildStore(engine::Scene& scene, game::GameManager& manager, int index);
+// The wholesaler's warehouse and yard, with its zone; returns the pick-up point.
+engine::GameObject& BuildWholesaler(engine::Scene& scene);
+// Pick-up point `index` for cargo boxes (TeslimKonumlar[index]) under `parent`, with the
+// trigger zone the player collects in. The point itself holds nothing but the boxes.
+engine::GameObject& BuildPickUpPoint(engine::Scene& scene, engine::Transform* parent,
+                                     engine::Vec3 localPosition, int index);
+// The walking player at `start`, with its camera, selection trigger and carry point.
+void BuildPlayer(engine::Scene& scene, game::GameManager& manager, const engine::Transform& start);
+
+}  // namespace content::town

@@ -1,0 +1,269 @@
+// The game level's start-up sequence, its frame work, scene changes, quit and pause.
+
+#include "game/GameLevel/GameManager.h"
+
+#include "engine/app/Application.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Services.h"
+#include "engine/log/Log.h"
+#include "engine/render/Color.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/Controls/Joystick.h"
+#include "game/GameLevel/RafKontrol.h"
+#include "game/Progress/FirstRun.h"
+#include "game/Progress/Keys.h"
+
+namespace game {
+
+DK_REFLECT(GameManager) {
+  DK_OP(ilkkitGameLevel);
+  DK_OP(KayitSistemYukle);
+  DK_OP(MagazaKonumAyarla);
+  DK_OP(IlanKilitAyarla);
+  DK_OP(SiyahFadeBasla);
+  DK_OP(SahneGonder);
+  DK_OP(SahneGonderDirekt);
+  DK_OP(ZamanDur);
+  DK_OP(ListenerAc);
+  DK_OP(SaveStoreChanges);
+  DK_OP(LoadStoreChanges);
+  DK_OP(ClearStoreData);
+  DK_OP(ParaYazdir);
+  DK_OP(UyariYazdir);
+  DK_OP(SesCal);
+  DK_OP(KornaButtonDown);
+  DK_OP(KornaButtonUp);
+  DK_OP(SetSesLevel);
+  DK_OP(SetQuality);
+  DK_OP(HangiSetButton);
+  DK_OP(TutoimgAc);
+  DK_OP(TutoSonraki);
+  DK_OP(TutoOnceki);
+  DK_OP(BMarketKilitAc);
+  DK_OP(UrunSiparisKilitAc);
+  DK_OP(MagazaNesneUret);
+  DK_OP(NesneUretimOnayla);
+  DK_OP(NesneDondur);
+  DK_OP(NesneDuzenle);
+  DK_OP(NesneYokEt);
+  DK_OP(NesneFiyatGeriOdeme);
+  DK_OP(RafDuzenle);
+  DK_OP(rafYonet);
+  DK_OP(RafNesneUret);
+  DK_OP(RafNesneKaldir);
+  DK_OP(rafDuzenlemeBitir);
+  DK_OP(StokDepoKontrol);
+  DK_OP(KargoKutuYerlestir);
+  DK_OP(TabletAcKapat);
+  DK_OP(MusteriKonumlariUret);
+
+  DK_FIELD(PlayerAktif);
+  DK_FIELD(Magazalar);
+  DK_FIELD(PlayerSpawnKonumlar);
+  DK_FIELD(MagazaNesne);
+  DK_FIELD(Urunler);
+  DK_FIELD(KuruluUrunler);
+  DK_FIELD(BuildMarketKilitler);
+  DK_FIELD(UrunSiparisKilitler);
+  DK_FIELD(SanalNesne);
+  DK_FIELD(StokSanalNesne);
+  DK_FIELD(raf);
+  DK_FIELD(rafSeciciObje);
+  DK_FIELD(farClipPlaneValue);
+  DK_FIELD(UrunFiyatCarpan);
+  DK_FIELD(rafSutun);
+  DK_FIELD(rafSatir);
+  DK_FIELD(rafsinir);
+  DK_FIELD(rafSutunSinir);
+  DK_FIELD(UrunAdet);
+  DK_FIELD(HangiNesne);
+  DK_FIELD(KargoKutuSinir);
+  DK_FIELD(HangiTuto);
+  DK_FIELD(MusteriUretilicek);
+  DK_FIELD(UrunAlisFiyatlar);
+  DK_FIELD(paraBirimleri);
+  DK_FIELD(ReklamEffectleri);
+  DK_FIELD(MarketKilitFiyatlari);
+  DK_FIELD(NesneFiyatlari);
+  DK_FIELD(KapiMusait);
+  DK_FIELD(GazAcik);
+  DK_FIELD(KonumTemizMi);
+  DK_FIELD(MarketMi);
+  DK_FIELD(SonKutuUrunBool);
+  DK_FIELD(RaflariBos);
+  DK_FIELD(DukkanAcikMi);
+  DK_FIELD(DukkanDuzenlemeAktif);
+  DK_FIELD(YeniUrunMu);
+  DK_FIELD(KutuRafiMi);
+  DK_FIELD(uyariAcikMi);
+  DK_FIELD(VitrinObjelerKonum);
+  DK_FIELD(KasaObjelerKonum);
+  DK_FIELD(MagazaObjeler);
+  DK_FIELD(PlayerSonKonum);
+}
+
+engine::SettingsStore& GameManager::settings() const {
+  return *services().settings;
+}
+
+int GameManager::SeciliMagaza() const {
+  return settings().GetInt(keys::SeciliMagaza);
+}
+
+RafKontrol* GameManager::RafKontrolOf(const ObjectRef& object) const {
+  return object ? object->GetComponent<RafKontrol>() : nullptr;
+}
+
+void GameManager::Start() {
+  // Until the garage scene exists the level can be the first thing a fresh install runs.
+  WriteGarageFirstRunValues(settings());
+  ilkkitGameLevel();
+  KayitSistemYukle();
+  MagazaKonumAyarla();
+  MusteriKonumlariUret();
+  SiyahFadeBasla();
+  IlanKilitAyarla();
+  const float volume = settings().GetFloat(keys::SesDuzeyi);
+  SetSesLevel(volume);
+  if (SesSlider) SesSlider->SetValueWithoutNotify(volume);
+  SetQuality(settings().GetInt(keys::qualityIndexPref));
+  ParaYazdir();
+  KargoKutuSinir = settings().GetInt(keys::SeciliArac) * 4 + 4;
+  KilitleriGuncelle(BuildMarketKilitler, keys::BuildKilit);
+  KilitleriGuncelle(UrunSiparisKilitler, keys::UrunSipKilit);
+}
+
+void GameManager::Update() {
+  // The marker follows whoever the player controls; the vehicle arrives in a later build, so
+  // for now that is always the walking character.
+  if (PAracKonum && !PlayerAktif.empty() && PlayerAktif[0]) {
+    const engine::Transform& player = PlayerAktif[0]->transform();
+    PAracKonum->transform().SetPosition(player.position());
+    PAracKonum->transform().SetRotation(player.rotation());
+  }
+}
+
+void GameManager::OnApplicationQuit() {
+  SaveStoreChanges();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+  if (paused) SaveStoreChanges();
+}
+
+void GameManager::ilkkitGameLevel() {
+  if (settings().GetInt(keys::ilkkitGame) != 0) return;
+  ShowObject(KarsilamaPanel, true);
+  for (int n = 0; n < kGoodsCount; ++n) {
+    const int price = n < static_cast<int>(UrunAlisFiyatlar.size()) ? UrunAlisFiyatlar[n] : 0;
+    settings().SetFloat(keys::Family(keys::SatisFiyatUrun, n), static_cast<float>(price + 5));
+  }
+  ClearStoreData();
+  settings().SetInt(keys::ilkkitGame, 1);
+}
+
+void GameManager::KayitSistemYukle() {
+  engine::SettingsStore& s = settings();
+  if (s.GetInt(keys::SonSeciliMagaza) == SeciliMagaza()) {
+    LoadStoreChanges();
+  } else {
+    for (int n = 0; n < kProductCount; ++n) {
+      s.SetInt(keys::Family(keys::StokUrun, n), 0);
+    }
+    s.SetInt(keys::KutuUrunAdeti, 0);
+    s.SetInt(keys::AktifKutuAdet, 0);
+    s.SetInt(keys::SatilanUrunAdet, 0);
+    s.SetInt(keys::AktifUrunAdet, 0);
+    s.SetFloat(keys::KutuUrunBolum, 0.0f);
+  }
+  s.SetInt(keys::SonSeciliMagaza, SeciliMagaza());
+}
+
+void GameManager::MagazaKonumAyarla() {
+  const int s = SeciliMagaza();
+  auto at = [s](const ObjectList& list) -> engine::GameObject* {
+    if (s < 0 || s >= static_cast<int>(list.size())) return nullptr;
+    return list[static_cast<std::size_t>(s)].get();
+  };
+  engine::GameObject* spawn = at(PlayerSpawnKonumlar);
+  if (!spawn) {
+    // A saved index the scene has no store for: keep the player where the scene put it.
+    engine::Log::Error("No player start point for store " + std::to_string(s));
+  } else if (!PlayerAktif.empty() && PlayerAktif[0]) {
+    PlayerAktif[0]->transform().SetPosition(spawn->transform().position());
+    PlayerAktif[0]->transform().SetRotation(spawn->transform().rotation());
+    JoyStickSifirla(spawn->transform());
+  }
+  if (engine::GameObject* open = at(MagazaAcikKapilar)) open->SetActive(true);
+  if (engine::GameObject* closed = at(MagazaKapaliKapilar)) closed->SetActive(false);
+  UrunFiyatCarpan = static_cast<float>(s) * 0.25f + 0.75f;
+  if (s >= 0 && s < static_cast<int>(MarketMapimg.size()) && MarketMapimg[s]) {
+    MarketMapimg[s]->color = engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
+  }
+}
+
+void GameManager::IlanKilitAyarla() {
+  const int reklam = settings().GetInt(keys::MusteriReklam);
+  if (TotalEffectText) TotalEffectText->SetText("%" + std::to_string(reklam));
+  MusteriUretilicek = reklam / 5 + 2 * SeciliMagaza() + 5;
+  for (std::size_t i = 0; i < ReklamAlButonlar.size(); ++i) {
+    if (settings().GetInt(keys::Family(keys::MusteriReklamBuyKilit, static_cast<int>(i))) == 1) {
+      ShowObject(ReklamAlButonlar[i], false);
+    }
+  }
+}
+
+void GameManager::SiyahFadeBasla() {
+  if (!IsCoroutineRunning()) StartRoutine(SiyahEkranFade());
+}
+
+bool GameManager::IsCoroutineRunning() {
+  fade_ = StartRoutine(SiyahEkranFade());
+  return static_cast<bool>(fade_);
+}
+
+engine::Routine GameManager::SiyahEkranFade() {
+  ShowObject(SiyahEkran, true);
+  co_await engine::WaitForSeconds{1.0f};
+  ShowObject(SiyahEkran, false);
+}
+
+void GameManager::SahneGonder(int i) {
+  StartRoutine(SahneGonderGeciktir(i));
+}
+
+engine::Routine GameManager::SahneGonderGeciktir(int hsahne) {
+  SaveStoreChanges();
+  co_await engine::WaitForSeconds{0.1f};
+  services().app->LoadSceneAsync(hsahne);
+}
+
+void GameManager::SahneGonderDirekt(int i) {
+  time().SetTimeScale(1.0f);
+  SaveStoreChanges();
+  ListenerAc();
+  services().app->LoadSceneAsync(i);
+}
+
+void GameManager::ZamanDur(float i) {
+  time().SetTimeScale(i);
+}
+
+void GameManager::ListenerAc() {
+  if (services().audio) services().audio->SetListenerPaused(false);
+}
+
+void GameManager::JoyStickSifirla(engine::Transform& heading) {
+  if (!joystick) return;
+  const engine::Vec3 euler = heading.eulerAngles();
+  if (joystick->player) joystick->player->transform().SetLocalEulerAngles({euler.x, euler.y, 0});
+  joystick->xRotation = euler.x;
+  joystick->yRotation = euler.y;
+}
+
+}  // namespace game

@@ -1,0 +1,268 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Texture.h"
+#include "engine/time/Routine.h"
+
+namespace engine {
+class AudioMixer;
+class AudioSource;
+class Camera;
+class Image;
+class SettingsStore;
+class Slider;
+class Template;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class Joystick;
+class RafKontrol;
+
+using ObjectRef = engine::Ref<engine::GameObject>;
+using ObjectList = std::vector<ObjectRef>;
+using TemplateList = std::vector<const engine::Template*>;
+using LabelRef = engine::Ref<engine::Text>;
+
+// The game level's controller: owns the running store's state and most of its UI. Its rules
+// are split by concern over the GameManager*.cpp files next to this header; the scene
+// (content/) fills the references below.
+class GameManager : public engine::Component {
+  DK_COMPONENT(GameManager, engine::Component)
+
+ public:
+  // One placed store object in the layout file; the JSON property names are the field names.
+  struct StoreObjectData {
+    std::string Name;
+    float PosX = 0, PosY = 0, PosZ = 0;
+    float RotX = 0, RotY = 0, RotZ = 0, RotW = 1;
+    std::vector<int> HangiRaf;
+    std::vector<std::string> UrunName;
+    std::vector<float> UrunPosX;
+    int ToplamUrun = 0;
+  };
+
+  static constexpr int kStoreCount = 4;
+  static constexpr int kObjectTypeCount = 13;
+  static constexpr int kGoodsCount = 33;       // product indices 0..32
+  static constexpr int kCargoBoxProduct = 33;  // the cargo box's product index
+  static constexpr int kProductCount = 34;     // goods and the cargo box
+  static constexpr int kTutorialPages = 21;
+  static constexpr int kUrunSiparisKilitFiyati = 2000;  // one order-menu group
+  // Advertising package i: 5,000, 10,000, 20,000.
+  static constexpr int ReklamVermeFiyati(int i) { return 5000 * (i < 1 ? 1 : 2 * i); }
+
+  // Scene-object arrays.
+  ObjectList PlayerAktif;  // 0: the walking player character
+  ObjectList AracAktif;    // 0: active while the player drives
+  ObjectList Magazalar;
+  ObjectList PlayerSpawnKonumlar;
+  ObjectList AracSpawnKonumlar;
+  TemplateList MagazaNesne;    // store-object templates by object type
+  TemplateList Urunler;        // product templates (box shelves, stock list), 34
+  TemplateList KuruluUrunler;  // product templates on display shelves
+  ObjectList TeslimKonumlar;
+  ObjectList MusteriSpawnerKonumlar;
+  ObjectList MarketKilitImg;
+  ObjectList BuildMarketKilitler;
+  ObjectList UrunSiparisKilitler;
+  ObjectList MagazaKapaliKapilar;
+  ObjectList MagazaAcikKapilar;
+  ObjectList ReklamAlButonlar;
+
+  // Single scene objects and panels.
+  ObjectRef MapCanvas;
+  ObjectRef FpsPanel;
+  ObjectRef ReklamPanel;
+  ObjectRef TabletPanel;
+  ObjectRef SiyahEkran;
+  ObjectRef SanalNesne;
+  ObjectRef StokSanalNesne;
+  ObjectRef NesneBuildPanel;
+  ObjectRef NesneDuzenlemePanel;
+  ObjectRef StokDepoPanel;
+  ObjectRef StokePanel;
+  ObjectRef KasaPanel;
+  ObjectRef UrunOkutBtn;
+  ObjectRef ReyoncuEkleBtn;
+  ObjectRef ReyoncuCalisanRaf;
+  ObjectRef UyariPanel;
+  ObjectRef TutoOncekiBtn;
+  ObjectRef TutoSonrakiBtn;
+  ObjectRef KarsilamaPanel;
+
+  // Transforms.
+  ObjectRef PAracKonum;
+  ObjectRef NesneUretKonum;
+
+  // Sound.
+  engine::Ref<engine::AudioSource> SesKaynagi;
+  std::vector<engine::AudioClip> Sesler;  // by sound slot; slot 0 is unused
+  engine::Ref<engine::Slider> SesSlider;
+
+  // Pictures and cameras.
+  std::vector<engine::TextureRef> TutoSprites;
+  std::vector<LabelRef> KaliteText;
+  std::vector<engine::Ref<engine::Camera>> MainCam;
+  engine::Ref<engine::Image> Tutoimg;
+  std::vector<engine::Ref<engine::Image>> MarketMapimg;
+
+  // Labels.
+  LabelRef TotalParaText;
+  LabelRef RafSutunText;
+  LabelRef StokKapText;
+  LabelRef KasaStokKapText;
+  LabelRef UyariText;
+  LabelRef TutoimgSayText;
+  LabelRef TotalEffectText;
+
+  // Numbers and flags.
+  float farClipPlaneValue = 150.0f;
+  float UrunFiyatCarpan = 0.0f;
+  int rafSutun = 0;
+  int rafSatir = 0;
+  int rafsinir = 0;
+  int rafSutunSinir = 0;
+  int UrunAdet = 1;
+  int HangiNesne = 0;
+  int KargoKutuSinir = 0;
+  int HangiTuto = 0;
+  int MusteriUretilicek = 0;
+  std::vector<int> UrunAlisFiyatlar;  // purchase price per product index 0..32
+  std::vector<int> paraBirimleri{50, 20, 10, 5};
+  std::vector<int> ReklamEffectleri{15, 35, 50};
+  std::vector<int> MarketKilitFiyatlari{6000, 5000, 10000, 10000, 20000};
+  std::vector<int> NesneFiyatlari{1000, 1000,  3000, 1250, 2500, 5000, 2500,
+                                  5000, 10000, 2000, 4000, 6000, 8000};
+  bool KapiMusait = true;
+  bool GazAcik = false;
+  bool KonumTemizMi = true;
+  bool MarketMi = false;
+  bool SonKutuUrunBool = false;
+  bool RaflariBos = true;
+  bool DukkanAcikMi = false;
+  bool DukkanDuzenlemeAktif = true;
+  bool YeniUrunMu = false;
+  bool KutuRafiMi = false;
+  bool uyariAcikMi = false;
+  ObjectList VitrinObjelerKonum;
+  ObjectList KasaObjelerKonum;
+  engine::RoutineHandle uyarıCoroutine;
+  ObjectList MagazaObjeler;
+  engine::Vec3 PlayerSonKonum{0.0f};
+  ObjectRef raf;
+  ObjectRef rafSeciciObje;
+  engine::Ref<Joystick> joystick;
+
+  // Start-up, frame loop, scene change, quit and pause.
+  void Start() override;
+  void Update() override;
+  void OnApplicationQuit() override;
+  void OnApplicationPause(bool paused) override;
+  void ilkkitGameLevel();
+  void KayitSistemYukle();
+  void MagazaKonumAyarla();
+  void IlanKilitAyarla();
+  void SiyahFadeBasla();
+  bool IsCoroutineRunning();
+  engine::Routine SiyahEkranFade();
+  void SahneGonder(int i);
+  void SahneGonderDirekt(int i);
+  engine::Routine SahneGonderGeciktir(int hsahne);
+  void ZamanDur(float i);
+  void ListenerAc();
+  void JoyStickSifirla(engine::Transform& heading);
+
+  // Store layout file.
+  void SaveStoreChanges();
+  void LoadStoreChanges();
+  void ClearStoreData();
+  // The placement code calls this just before it picks up a placed object: until
+  // ForgetMovedObject, saves keep the object where it stood.
+  void RememberMovedObject(engine::GameObject& object);
+  void ForgetMovedObject();  // the object is placed again or destroyed
+  // A store object or product item was placed, moved back, deleted, put on or taken off: the
+  // layout is saved once at the end of this frame.
+  void MarkLayoutChanged();
+
+  // Money, warnings, sound, quality, tutorial.
+  void ParaYazdir();
+  void UyariYazdir(std::string i);
+  engine::Routine UyariRoutin(std::string text);
+  void SesCal(int i);
+  void KornaButtonDown(int i);
+  void KornaButtonUp();
+  void SetSesLevel(float sliderValue);
+  void SetQuality(int kalite);
+  void HangiSetButton(int KaliteMode);
+  void TutoimgAc(int i);
+  void TutoSonraki();
+  void TutoOnceki();
+
+  // Unlocks.
+  void KilitleriGuncelle(const ObjectList& kilitler, std::string_view prefKeyPrefix);
+  void BMarketKilitAc(int i);
+  void UrunSiparisKilitAc(int i);
+
+  // Object placement and editing.
+  void MagazaNesneUret(int i);
+  void NesneUretimOnayla();
+  void NesneDondur(int i);
+  void NesneDuzenle();
+  void NesneYokEt();
+  void NesneFiyatGeriOdeme();
+
+  // Shelves.
+  void RafDuzenle(bool ReyoncuMu);
+  void rafYonet(int i);
+  void RafNesneUret(int i);
+  void RafNesneKaldir();
+  void rafDuzenlemeBitir();
+
+  // Stock list, display capacity, tablet, customer targets.
+  void StokDepoKontrol();
+  engine::Routine StokKapasiteUyar();
+  void KargoKutuYerlestir(int i);
+  void TabletAcKapat(bool i);
+  void MusteriKonumlariUret();
+
+  // Money refused for lack of it: refusal sound and the panel offering more.
+  void ParaYetersiz();
+
+ private:
+  engine::SettingsStore& settings() const;
+  int SeciliMagaza() const;
+  RafKontrol* RafKontrolOf(const ObjectRef& object) const;
+  // The layout file's path under the persistent data folder.
+  std::string StoreDataPath() const;
+
+  // Store construction helpers (GameManagerPlacement.cpp unless noted).
+  static void ShowObject(const ObjectRef& object, bool shown);  // null-safe SetActive
+  engine::GameObject* Player() const;                           // PlayerAktif[0]
+  engine::Vec3 LevelHeading() const;  // the look pad's heading with the view level
+  bool Carrying() const;              // SanalNesne is in placement mode
+  void StartCarrying();  // placement controls up, the character kept level by the look pad
+  void StopCarrying();   // placement controls down, the look pad takes the player's heading
+  static int ItemCount(const ObjectRef& section);  // product items not being destroyed
+  int DisplayCapacity() const;  // integer part of "KutuUrunBolum" (GameManagerShelves.cpp)
+  void PlaceSectionMarker();    // (GameManagerShelves.cpp)
+
+  engine::RoutineHandle fade_;
+  ObjectRef movedObjectHome_;  // a placed object being moved: saved where it stood
+  engine::Vec3 movedFromPosition_{0.0f};
+  engine::Quat movedFromRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  bool layoutDirty_ = false;
+  engine::RoutineHandle layoutSave_;  // the pending end-of-frame save
+  engine::Routine SaveLayoutAtFrameEnd();
+};
+
+}  // namespace game

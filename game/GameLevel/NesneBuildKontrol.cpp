@@ -1,0 +1,57 @@
+#include "game/GameLevel/NesneBuildKontrol.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Color.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/GameLevel/GameManager.h"
+
+namespace game {
+
+DK_REFLECT(NesneBuildKontrol) {
+  DK_FIELD(gameManager);
+  DK_FIELD(id);
+}
+
+namespace {
+
+constexpr char kObstacleTag[] = "EngelArea";
+
+std::string IdentityOf(const engine::Collider& collider) {
+  return std::to_string(collider.instanceId());
+}
+
+}  // namespace
+
+void NesneBuildKontrol::Start() {
+  if (!Manager()) engine::Log::Warning("NesneBuildKontrol found no GameManager in the scene");
+}
+
+GameManager* NesneBuildKontrol::Manager() {
+  if (!gameManager) gameManager = scene().FindObjectOfType<GameManager>(true);
+  return gameManager.get();
+}
+
+void NesneBuildKontrol::ShowSpot(bool free) {
+  if (auto* renderer = gameObject().GetComponent<engine::MeshRenderer>()) {
+    renderer->material().SetColor(free ? engine::Color::green : engine::Color::red);
+  }
+  if (GameManager* manager = Manager()) manager->KonumTemizMi = free;
+}
+
+void NesneBuildKontrol::OnTriggerEnter(engine::Collider& other) {
+  if (!other.gameObject().CompareTag(kObstacleTag)) return;
+  ShowSpot(false);
+  id = IdentityOf(other);
+}
+
+void NesneBuildKontrol::OnTriggerExit(engine::Collider& other) {
+  // Only the last obstacle is remembered: leaving it frees the spot even if an earlier one
+  // still overlaps.
+  if (!other.gameObject().CompareTag(kObstacleTag) || IdentityOf(other) != id) return;
+  ShowSpot(true);
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/GameLevel/StoreObjectParts.h"
+
+#include "engine/core/Scene.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::size_t kPlacementVisual = 0;
+constexpr std::size_t kNormalVisuals[] = {1, 2};
+
+}  // namespace
+
+void ShowPlacementVisual(engine::GameObject& object, bool placing) {
+  const engine::Transform& t = object.transform();
+  if (t.childCount() > kPlacementVisual) object.child(kPlacementVisual).SetActive(placing);
+  for (std::size_t role : kNormalVisuals) {
+    if (t.childCount() > role) object.child(role).SetActive(!placing);
+  }
+}
+
+engine::GameObject& PutShelfItem(const engine::Template& product, engine::Transform& section,
+                                 float x) {
+  engine::GameObject& item = section.gameObject().scene().Instantiate(product, &section);
+  item.transform().SetLocalPosition({x, 0.0f, 0.0f});
+  item.transform().SetLocalEulerAngles({0.0f, kItemYaw, 0.0f});
+  return item;
+}
+
+}  // namespace game
