@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build play test test-asan bench format
+.PHONY: deps build play demo test test-asan bench bench-frame format
 
 deps:
 	@scripts/install-deps
@@ -12,6 +12,9 @@ build: deps
 	@cmake --build build -j $(JOBS)
 
 play: build
+	./build/tools/dukkan
+
+demo: build
 	./build/tools/dukkan --headless --script tools/demo.txt
 
 test: build
@@ -24,6 +27,11 @@ test-asan: deps
 
 bench: build
 	./build/bench/dukkan_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+# A private X server when there is no display (Mesa's software OpenGL draws either way).
+bench-frame: build
+	@if [ -n "$$DISPLAY" ]; then ./build/bench/frame/dukkan_frame_bench; \
+	else xvfb-run -a -s "-screen 0 1280x720x24" ./build/bench/frame/dukkan_frame_bench; fi
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

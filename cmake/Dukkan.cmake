@@ -39,3 +39,23 @@ function(dukkan_layer name)
     target_link_libraries(dukkan_${name} INTERFACE ${ARG_DEPS})
   endif()
 endfunction()
+
+# dukkan_window_tests(NAME DEPS ...): tests that need a window and OpenGL. They run as one CTest
+# entry under a private X server (xvfb-run, Mesa's software OpenGL), since a clean CI machine
+# has no display.
+function(dukkan_window_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    message(STATUS "test_${name}: no test sources yet")
+    return()
+  endif()
+  add_executable(test_${name} ${sources})
+  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} dukkan_test_support GTest::gtest
+                        GTest::gmock GTest::gtest_main)
+  add_test(NAME window.${name}
+           COMMAND xvfb-run -a -s "-screen 0 1280x720x24" $<TARGET_FILE:test_${name}>)
+  # Parallel xvfb-run -a can pick the same display number and close each other's server.
+  set_tests_properties(window.${name} PROPERTIES RESOURCE_LOCK xvfb ENVIRONMENT
+                       "ASAN_OPTIONS=detect_leaks=0;LIBGL_ALWAYS_SOFTWARE=1")
+endfunction()

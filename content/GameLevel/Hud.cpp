@@ -38,6 +38,7 @@ void BuildHud(engine::Scene& scene, game::GameManager& manager) {
   engine::Transform& main = BuildCanvas(hud, "HudCanvas", 0);
   BuildTouchControls(hud, main);
   BuildStatusBar(hud, main);
+  BuildHelp(hud, main, popups);
   BuildPlacementPanels(hud, main);
   BuildShelfPanels(hud, main);
   BuildTablet(hud, main);

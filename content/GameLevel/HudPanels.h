@@ -15,6 +15,9 @@ class HudBuilder;
 void BuildTouchControls(HudBuilder& hud, engine::Transform& canvas);
 // Money, frame rate, the minimap with the store markers, the tablet and shop-sign buttons.
 void BuildStatusBar(HudBuilder& hud, engine::Transform& canvas);
+// The "?" button beside the status bar, and the help panel it opens, listing the controls, on
+// the popup canvas (below the welcome panel).
+void BuildHelp(HudBuilder& hud, engine::Transform& hudCanvas, engine::Transform& popupCanvas);
 // The edit prompt next to a placed object and the placement controls.
 void BuildPlacementPanels(HudBuilder& hud, engine::Transform& canvas);
 // The stock list and the stock and register controls shown while a shelf is arranged.

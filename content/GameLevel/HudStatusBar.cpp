@@ -6,6 +6,7 @@
 #include "content/GameLevel/HudWidgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/GameLevel/FpsSayac.h"
 #include "game/GameLevel/GameManager.h"
 
 namespace content {
@@ -39,6 +40,10 @@ void BuildMoney(HudBuilder& hud, engine::Transform& canvas) {
       hud.Panel(canvas, "FpsPanel", {kTopLeft, {kMargin, -135.0f}, {180.0f, 50.0f}});
   fps.raycastTarget = false;
   hud.manager().FpsPanel = engine::Ref<engine::GameObject>(fps.gameObject());
+  engine::Text& frameTime = hud.Label(fps.transform(), "FpsText", {}, "", hud_style::kSmallFont);
+  StretchOverParent(frameTime.gameObject(), 4.0f);
+  frameTime.gameObject().AddComponent<game::FpsSayac>().FpsText =
+      engine::Ref<engine::Text>(frameTime);
 }
 
 void BuildMinimap(HudBuilder& hud, engine::Transform& canvas) {

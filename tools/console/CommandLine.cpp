@@ -5,13 +5,17 @@
 namespace console {
 
 const char* const kUsage =
-    "usage: dukkan --headless [--data-dir DIR] [--seed N] [--dt SECONDS] --script FILE|-\n"
-    "  --headless       run without a window, audio device or GPU\n"
-    "  --data-dir DIR   keep settings and saves in DIR (default: $DUKKAN_DATA_DIR,\n"
-    "                   $XDG_DATA_HOME/dukkan or ~/.local/share/dukkan)\n"
+    "usage: dukkan [--headless] [--data-dir DIR] [--seed N] [--dt SECONDS] [--script FILE|-]\n"
+    "  (no --headless)  play in a window; with --script the commands run in the window,\n"
+    "                   one per drawn frame\n"
+    "  --headless       run without a window, audio device or GPU (needs --script)\n"
+    "  --data-dir DIR   keep settings, saves and screenshots in DIR (default:\n"
+    "                   $DUKKAN_DATA_DIR, $XDG_DATA_HOME/dukkan or ~/.local/share/dukkan)\n"
     "  --seed N         seed of the random source (default 1)\n"
-    "  --dt SECONDS     simulated frame time (default 1/60)\n"
-    "  --script FILE    automation commands, one per line; - reads standard input\n";
+    "  --dt SECONDS     frame time of the frames a script steps (default 1/60)\n"
+    "  --script FILE    automation commands, one per line; - reads standard input\n"
+    "In the window: WASD or arrows walk, a mouse drag on the right half looks, Left Shift\n"
+    "runs, Esc pauses, F11 or Alt+Enter toggles fullscreen, F12 saves a screenshot.\n";
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
                                             std::string* why) {

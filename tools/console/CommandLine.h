@@ -8,7 +8,7 @@
 namespace console {
 
 struct CommandLine {
-  bool headless = false;
+  bool headless = false;  // otherwise the game opens in a window
   bool help = false;
   std::string dataFolder;  // empty: the persistent data folder
   std::uint64_t seed = 1;

@@ -62,18 +62,31 @@ bool Compare(const std::string& found, std::string_view op, const std::string& e
 
 Console::Console(AppFactory makeApp) : makeApp_(std::move(makeApp)), app_(makeApp_()) {
   commands_ = {
-      {"scene", &Console::SceneCommand},     {"step", &Console::StepCommand},
-      {"wait", &Console::WaitCommand},       {"call", &Console::CallCommand},
-      {"click", &Console::ClickCommand},     {"type", &Console::TypeCommand},
-      {"slide", &Console::SlideCommand},     {"toggle", &Console::ToggleCommand},
-      {"press", &Console::PressCommand},     {"drag", &Console::DragCommand},
-      {"release", &Console::ReleaseCommand}, {"touch", &Console::TouchCommand},
-      {"key", &Console::KeyCommand},         {"axis", &Console::AxisCommand},
-      {"move", &Console::MoveCommand},       {"shift", &Console::ShiftCommand},
-      {"turn", &Console::TurnCommand},       {"pref", &Console::PrefCommand},
-      {"get", &Console::GetCommand},         {"timescale", &Console::TimeScaleCommand},
-      {"seed", &Console::SeedCommand},       {"quit", &Console::QuitCommand},
-      {"restart", &Console::RestartCommand}, {"pause", &Console::PauseCommand},
+      {"scene", &Console::SceneCommand},
+      {"step", &Console::StepCommand},
+      {"wait", &Console::WaitCommand},
+      {"call", &Console::CallCommand},
+      {"click", &Console::ClickCommand},
+      {"type", &Console::TypeCommand},
+      {"slide", &Console::SlideCommand},
+      {"toggle", &Console::ToggleCommand},
+      {"press", &Console::PressCommand},
+      {"drag", &Console::DragCommand},
+      {"release", &Console::ReleaseCommand},
+      {"touch", &Console::TouchCommand},
+      {"key", &Console::KeyCommand},
+      {"axis", &Console::AxisCommand},
+      {"move", &Console::MoveCommand},
+      {"shift", &Console::ShiftCommand},
+      {"turn", &Console::TurnCommand},
+      {"pref", &Console::PrefCommand},
+      {"get", &Console::GetCommand},
+      {"timescale", &Console::TimeScaleCommand},
+      {"seed", &Console::SeedCommand},
+      {"quit", &Console::QuitCommand},
+      {"restart", &Console::RestartCommand},
+      {"pause", &Console::PauseCommand},
+      {"screenshot", &Console::ScreenshotCommand},
   };
 }
 
@@ -157,7 +170,7 @@ std::string Console::StepCommand(const Words& w) {
   Need(w, 0, 1, "step [N]");
   const int frames = w.size() > 1 ? Integer(w[1], "the frame count") : 1;
   if (frames < 0) Fail("the frame count cannot be negative");
-  app_->Step(frames);
+  RunFrames(frames);
   return "ok";
 }
 
@@ -166,8 +179,16 @@ std::string Console::WaitCommand(const Words& w) {
   const double seconds = Number(w[1], "the time");
   if (seconds < 0 || seconds > 86400) Fail("the time must be between 0 and 86400 seconds");
   const double frameTime = app_->options().frameTime;
-  app_->Step(static_cast<int>(std::ceil(seconds / frameTime - 1e-6)));
+  RunFrames(static_cast<int>(std::ceil(seconds / frameTime - 1e-6)));
   return "ok";
+}
+
+void Console::RunFrames(int frames) {
+  if (window_) {
+    window_->RunFrames(*app_, frames);
+  } else {
+    app_->Step(frames);
+  }
 }
 
 std::string Console::CallCommand(const Words& w) {
@@ -327,6 +348,14 @@ std::string Console::PauseCommand(const Words& w) {
   const auto paused = ParseBool(w[1]);
   if (!paused) Fail("pause takes true or false");
   app_->Pause(*paused);
+  return "ok";
+}
+
+std::string Console::ScreenshotCommand(const Words& w) {
+  Need(w, 1, 1, "screenshot FILE");
+  if (!window_) Fail("screenshot needs a window; this run has no window");
+  std::string why;
+  if (!window_->SaveScreenshot(*app_, w[1], &why)) Fail(why);
   return "ok";
 }
 

@@ -16,6 +16,18 @@ class Scene;
 
 namespace console {
 
+// What a window adds to the console; headless runs have none. Frames the commands step run
+// through it, so the window keeps drawing while a script waits.
+class ConsoleWindow {
+ public:
+  virtual ~ConsoleWindow() = default;
+  // Runs up to `frames` frames of `app` at its fixed frame time (fewer if the app quits).
+  virtual void RunFrames(engine::Application& app, int frames) = 0;
+  // Writes the current frame as a PNG; false with the reason when it cannot.
+  virtual bool SaveScreenshot(engine::Application& app, const std::string& path,
+                              std::string* why) = 0;
+};
+
 // The automation console: one command in, one line out. The commands and their output are
 // a stable interface, documented in docs/automation.md.
 class Console {
@@ -34,6 +46,8 @@ class Console {
   int failed() const { return failed_; }
   bool finished() const { return finished_; }
   engine::Application& app() { return *app_; }
+  // Null goes back to stepping frames headless. The window must outlive its use here.
+  void SetWindow(ConsoleWindow* window) { window_ = window; }
 
  private:
   using Words = std::vector<std::string>;
@@ -70,11 +84,15 @@ class Console {
   std::string QuitCommand(const Words& w);
   std::string RestartCommand(const Words& w);
   std::string PauseCommand(const Words& w);
+  std::string ScreenshotCommand(const Words& w);
+
+  void RunFrames(int frames);
 
   std::string GetField(const Words& w, std::size_t from);
   std::string GetPref(const std::string& key);
 
   AppFactory makeApp_;
+  ConsoleWindow* window_ = nullptr;
   std::unique_ptr<engine::Application> app_;
   std::map<std::string, Handler, std::less<>> commands_;
   int passed_ = 0;

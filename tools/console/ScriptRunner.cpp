@@ -6,10 +6,11 @@
 
 namespace console {
 
-int RunScript(Console& console, std::istream& in, std::ostream& out) {
+int RunScript(Console& console, std::istream& in, std::ostream& out,
+              const BetweenCommands& between) {
   std::string line;
   int lineNumber = 0;
-  while (!console.finished() && std::getline(in, line)) {
+  while (!console.finished() && (!between || between()) && std::getline(in, line)) {
     ++lineNumber;
     if (const auto result = console.Execute(line, lineNumber)) out << *result << std::endl;
   }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// A left-button drag the input pump kept from the touch path (desktop looking): whether the
+// button is still down and how far the mouse went since the last take, in drawable pixels
+// (y up).
+struct MouseDrag {
+  bool held = false;
+  Vec2 delta{0.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/platform/WindowOptions.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+// The game's SDL window with its OpenGL 3.3 core context, current on the main thread from
+// Open to destruction. Resizable; fullscreen fills the desktop at its own resolution.
+class Window {
+ public:
+  // Nullptr, with the reason logged, when there is no display or no OpenGL 3.3 core context.
+  static std::unique_ptr<Window> Open(const WindowOptions& options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // In screen coordinates, as mouse events report positions.
+  PixelSize size() const;
+  // In pixels, what the renderer draws and the input's screen size.
+  PixelSize drawableSize() const;
+
+  bool fullscreen() const { return fullscreen_; }
+  void SetFullscreen(bool fullscreen);
+
+  void Swap();
+
+ private:
+  Window(SDL_Window* window, void* context);
+
+  SDL_Window* window_;
+  void* context_;  // SDL_GLContext
+  bool fullscreen_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/render/opengl/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <tuple>
+
+#include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+
+namespace {
+
+const TextureRef kNoTexture;
+
+glm::mat3 NormalMatrix(const glm::mat3& linear, float determinant) {
+  // A squashed-flat object has no inverse; its own axes light it well enough.
+  return std::abs(determinant) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
+}
+
+}  // namespace
+
+std::size_t DrawList::MeshSlot(PrimitiveMesh mesh) {
+  const auto slot = static_cast<std::size_t>(mesh);
+  return slot < kMeshSlots ? slot : static_cast<std::size_t>(PrimitiveMesh::Box);
+}
+
+bool DrawList::HasCoarseDetail(std::size_t meshSlot) {
+  const auto mesh = static_cast<PrimitiveMesh>(meshSlot);
+  return mesh == PrimitiveMesh::Sphere || mesh == PrimitiveMesh::Capsule ||
+         mesh == PrimitiveMesh::Cylinder;
+}
+
+std::size_t DrawList::DetailFor(std::size_t meshSlot, float pixels) {
+  if (!HasCoarseDetail(meshSlot)) return 0;
+  if (pixels < 24.0f) return 2;
+  if (pixels < 64.0f) return 1;
+  return 0;
+}
+
+DrawList::DrawList() {
+  for (std::size_t slot = 0; slot < kMeshSlots; ++slot) {
+    meshBounds_[slot] = PrimitiveMeshData(static_cast<PrimitiveMesh>(slot)).bounds();
+    boxToBounds_[slot] =
+        glm::scale(glm::translate(Mat4(1.0f), meshBounds_[slot].center), meshBounds_[slot].size());
+  }
+}
+
+bool DrawList::DrawsBefore(const Item& a, const Item& b) {
+  if (a.transparent != b.transparent) return b.transparent;
+  if (a.transparent && a.depth != b.depth) return a.depth > b.depth;
+  const std::less<const Texture*> textureOrder;
+  if (a.texture->get() != b.texture->get()) return textureOrder(a.texture->get(), b.texture->get());
+  // Near to far within a batch, so hidden pixels fail the depth test before they are shaded.
+  return std::tie(a.meshSlot, a.detail, a.mirrored, a.depth) <
+         std::tie(b.meshSlot, b.detail, b.mirrored, b.depth);
+}
+
+void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& view) {
+  items_.clear();
+  unsorted_.clear();
+  instances_.clear();
+  runs_.clear();
+  culled_ = 0;
+  for (MeshRenderer* renderer : renderers) {
+    std::size_t slot = MeshSlot(renderer->mesh);
+    Mat4 model = renderer->transform().localToWorld();
+    const Bounds box = meshBounds_[slot].Transformed(model);
+    if (!view.frustum.Intersects(box)) {
+      ++culled_;
+      continue;
+    }
+    const float depth = glm::dot(box.center - view.eye, view.forward);
+    // The box's diagonal over its distance: generous, so detail drops only when it is safe.
+    const float pixels = depth > 1e-3f
+                             ? 2.0f * glm::length(box.extents) * view.pixelsPerUnit / depth
+                             : view.pixelsPerUnit;
+    std::size_t detail = DetailFor(slot, pixels);
+    if (HasCoarseDetail(slot) && pixels < kStandInPixels) {
+      model = model * boxToBounds_[slot];
+      slot = MeshSlot(PrimitiveMesh::Box);
+      detail = 0;
+    }
+    const Material* material = renderer->sharedMaterial().get();
+    const Color color = material ? material->color() : Color::white;
+    const glm::mat3 linear(model);
+    const float determinant = glm::determinant(linear);
+    items_.push_back({depth, static_cast<std::uint32_t>(unsorted_.size()),
+                      static_cast<std::uint8_t>(slot), static_cast<std::uint8_t>(detail),
+                      determinant < 0.0f, color.a < 1.0f,
+                      material ? &material->mainTexture() : &kNoTexture});
+    unsorted_.push_back(
+        {model, NormalMatrix(linear, determinant), Vec4(color.r, color.g, color.b, color.a)});
+  }
+  std::sort(items_.begin(), items_.end(), DrawsBefore);
+  for (const Item& item : items_) {
+    const bool joins =
+        !runs_.empty() && runs_.back().meshSlot == item.meshSlot &&
+        runs_.back().detail == item.detail && runs_.back().texture->get() == item.texture->get() &&
+        runs_.back().mirrored == item.mirrored && runs_.back().transparent == item.transparent;
+    if (!joins) {
+      runs_.push_back({item.meshSlot, item.detail, item.texture, item.mirrored, item.transparent,
+                       instances_.size(), 0});
+    }
+    instances_.push_back(unsorted_[item.instance]);
+    ++runs_.back().count;
+  }
+}
+
+}  // namespace engine

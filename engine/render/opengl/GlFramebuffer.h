@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/opengl/GlApi.h"
+
+namespace engine {
+
+// An offscreen colour + depth target of a given size and sample count, (re)allocated only when
+// either changes. The 3D view renders here when it runs below window resolution or
+// multisampled, then is copied to the window. Without multisampling the colour is a texture,
+// so it can be drawn from.
+class GlFramebuffer {
+ public:
+  GlFramebuffer() = default;
+  ~GlFramebuffer();
+  GlFramebuffer(const GlFramebuffer&) = delete;
+  GlFramebuffer& operator=(const GlFramebuffer&) = delete;
+
+  // False (with an error logged) if the driver refuses the combination.
+  bool Ensure(int width, int height, int samples);
+  GLuint id() const { return framebuffer_; }
+  // 0 when multisampled.
+  GLuint colorTexture() const { return colorTexture_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  void Release();
+
+  GLuint framebuffer_ = 0;
+  GLuint colorBuffer_ = 0;  // multisampled
+  GLuint colorTexture_ = 0;
+  GLuint depth_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  int samples_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,293 @@
+#include "engine/render/opengl/GlRenderer.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/opengl/MeshSimplifier.h"
+
+namespace engine {
+
+namespace {
+
+// Fog thickens linearly from this share of the far clip distance to the far clip itself, where
+// it matches the clear colour, so nothing pops at the edge of the view.
+constexpr float kFogStartShare = 0.4f;
+// Used when the scene has no directional light: slanting down and away from a default view.
+constexpr Vec3 kDefaultLightTravel{0.35f, -1.0f, 0.55f};
+
+bool IsSoftwareRasterizer(std::string_view name) {
+  for (std::string_view software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+    if (name.find(software) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+GLuint MakeSampler(GLint minFilter) {
+  GLuint sampler = 0;
+  glGenSamplers(1, &sampler);
+  glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minFilter);
+  glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  return sampler;
+}
+
+bool WindowHasDepthBuffer() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  GLint type = GL_NONE;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
+                                        GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+  if (type == GL_NONE) return false;
+  GLint bits = 0;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
+                                        GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+  return bits > 0;
+}
+
+void Blit(GLuint from, int fromWidth, int fromHeight, GLuint to, int toWidth, int toHeight) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  glBlitFramebuffer(0, 0, fromWidth, fromHeight, 0, 0, toWidth, toHeight, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+}
+
+SceneLighting LightingFor(const Camera& camera, const Light* light, float aspect) {
+  const Transform& eye = camera.transform();
+  SceneLighting lighting;
+  lighting.viewProjection = camera.projectionMatrix(aspect) * camera.viewMatrix();
+  lighting.cameraPosition = eye.position();
+  lighting.cameraForward = eye.forward();
+  if (light) {
+    lighting.toLight = -light->transform().forward();
+    lighting.lightColor = Vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
+  } else {
+    lighting.toLight = -glm::normalize(kDefaultLightTravel);
+  }
+  lighting.fogColor = camera.clearColor;
+  const float far = std::isfinite(camera.farClipPlane) && camera.farClipPlane > 0.0f
+                        ? camera.farClipPlane
+                        : 1000.0f;
+  lighting.fogStart = far * kFogStartShare;
+  lighting.fogEnd = far;
+  return lighting;
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer(GlRendererOptions options) : quality_(options.quality) {
+  for (std::size_t slot = 0; slot < meshes_.size(); ++slot) {
+    const MeshData& data = PrimitiveMeshData(static_cast<PrimitiveMesh>(slot));
+    meshes_[slot][0] = std::make_unique<GlMesh>(data);
+    if (!DrawList::HasCoarseDetail(slot)) continue;
+    for (std::size_t level = 1; level < DrawList::kDetailLevels; ++level) {
+      meshes_[slot][level] =
+          std::make_unique<GlMesh>(SimplifyMesh(data, DrawList::kCellsAcross[level]));
+    }
+  }
+  for (FogDetail detail : {FogDetail::Off, FogDetail::Simple, FogDetail::Full}) {
+    for (bool textured : {false, true}) {
+      shaders_[static_cast<std::size_t>(detail)][textured] =
+          std::make_unique<GlSceneShader>(detail, textured);
+    }
+  }
+  glGenBuffers(1, &instanceBuffer_);
+  trilinearSampler_ = MakeSampler(GL_LINEAR_MIPMAP_LINEAR);
+  nearestMipSampler_ = MakeSampler(GL_LINEAR_MIPMAP_NEAREST);
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (IsSoftwareRasterizer(name ? name : "") && !options.multisampleInSoftware) {
+    maxSamples_ = 0;
+    Log::Info(std::string("Renderer: no multisampling on the software rasterizer ") + name);
+  }
+  windowHasDepth_ = WindowHasDepthBuffer();
+}
+
+GlRenderer::~GlRenderer() {
+  glDeleteBuffers(1, &instanceBuffer_);
+}
+
+void GlRenderer::Draw(Scene& scene, int viewportWidth, int viewportHeight) {
+  stats_ = {};
+  if (viewportWidth <= 0 || viewportHeight <= 0) return;
+  textures_.ReleaseUnused();
+  glDisable(GL_SCISSOR_TEST);  // a clear or blit must cover the whole view
+  const SceneContents contents = Collect(scene);
+  if (!contents.camera) {
+    if (!warnedNoCamera_) Log::Warning("Renderer: no active camera in the scene; nothing drawn");
+    warnedNoCamera_ = true;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, viewportWidth, viewportHeight);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return;
+  }
+  warnedNoCamera_ = false;
+  const RenderQuality quality = QualityFor(scene);
+  const GLuint target = BeginTarget(quality, viewportWidth, viewportHeight);
+  const float aspect = static_cast<float>(viewportWidth) / static_cast<float>(viewportHeight);
+  DrawRuns(*contents.camera, contents.light, quality, aspect);
+  PresentTarget(target, viewportWidth, viewportHeight);
+  RestoreState(viewportWidth, viewportHeight);
+  stats_.drewScene = true;
+}
+
+GlRenderer::SceneContents GlRenderer::Collect(const Scene& scene) {
+  // One walk finds the renderers, the camera and the light without building search lists.
+  renderers_.clear();
+  SceneContents found;
+  Camera* firstCamera = nullptr;
+  for (const auto& object : scene.objects()) {
+    if (object->destroying() || !object->activeInHierarchy()) continue;
+    for (const auto& component : object->components()) {
+      if (!component->enabled() || component->destroying()) continue;
+      if (auto* renderer = dynamic_cast<MeshRenderer*>(component.get())) {
+        renderers_.push_back(renderer);
+      } else if (auto* camera = dynamic_cast<Camera*>(component.get())) {
+        if (!firstCamera) firstCamera = camera;
+        if (!found.camera && object->CompareTag(Camera::kMainCameraTag)) found.camera = camera;
+      } else if (auto* light = dynamic_cast<Light*>(component.get())) {
+        if (!found.light && light->lightType == LightType::Directional) found.light = light;
+      }
+    }
+  }
+  if (!found.camera) found.camera = firstCamera;
+  return found;
+}
+
+RenderQuality GlRenderer::QualityFor(const Scene& scene) const {
+  static const QualityLevel kFallback = QualitySettings::DefaultLevels().back();
+  const QualitySettings* settings = quality_ ? quality_ : scene.services().quality;
+  return RenderQuality::For(settings ? settings->current() : kFallback, maxSamples_);
+}
+
+GLuint GlRenderer::BeginTarget(const RenderQuality& quality, int width, int height) {
+  const int renderWidth = quality.Scaled(width);
+  const int renderHeight = quality.Scaled(height);
+  GLuint target = 0;
+  int samples = 0;
+  const bool direct =
+      renderWidth == width && renderHeight == height && quality.samples == 0 && windowHasDepth_;
+  if (!direct) {
+    samples = quality.samples;
+    if (!offscreen_.Ensure(renderWidth, renderHeight, samples) && samples > 0) {
+      maxSamples_ = 0;  // the driver refused: stop asking for multisampling
+      samples = 0;
+      offscreen_.Ensure(renderWidth, renderHeight, samples);
+    }
+    target = offscreen_.id();
+  }
+  if (target == 0) {
+    stats_.renderWidth = width;
+    stats_.renderHeight = height;
+  } else {
+    stats_.renderWidth = renderWidth;
+    stats_.renderHeight = renderHeight;
+    stats_.samples = samples;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(0, 0, stats_.renderWidth, stats_.renderHeight);
+  return target;
+}
+
+void GlRenderer::DrawRuns(const Camera& camera, const Light* light, const RenderQuality& quality,
+                          float aspect) {
+  const SceneLighting lighting = LightingFor(camera, light, aspect);
+  // Projection row 1 scales a unit at unit depth to half the view height.
+  const float pixelsPerUnit =
+      camera.projectionMatrix(aspect)[1][1] * static_cast<float>(stats_.renderHeight) * 0.5f;
+  drawList_.Build(renderers_, {Frustum(lighting.viewProjection), lighting.cameraPosition,
+                               lighting.cameraForward, pixelsPerUnit});
+  stats_.culled = static_cast<int>(drawList_.culled());
+  stats_.instances = static_cast<int>(drawList_.instances().size());
+
+  glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1.0f);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glDisable(GL_BLEND);
+  UploadInstances();
+  glActiveTexture(GL_TEXTURE0);
+  glBindSampler(0, quality.trilinearTextures ? trilinearSampler_ : nearestMipSampler_);
+  const auto& shaders = shaders_[static_cast<std::size_t>(quality.fog)];
+  const GlSceneShader* current = nullptr;
+  bool blending = false;
+  for (const DrawRun& run : drawList_.runs()) {
+    const bool textured = *run.texture != nullptr;
+    if (current != shaders[textured].get()) {
+      current = shaders[textured].get();
+      current->Use(lighting);
+    }
+    if (run.transparent && !blending) {
+      blending = true;
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      glDepthMask(GL_FALSE);  // see-through surfaces do not hide what is drawn after them
+    }
+    // Front faces wind clockwise on screen in this left-handed world; a mirror flips them.
+    glFrontFace(run.mirrored ? GL_CCW : GL_CW);
+    if (textured) glBindTexture(GL_TEXTURE_2D, textures_.Get(*run.texture));
+    const GlMesh& mesh = *meshes_[run.meshSlot][run.detail];
+    mesh.DrawInstances(instanceBuffer_, run.first, run.count);
+    stats_.triangles += mesh.triangleCount() * static_cast<int>(run.count);
+    ++stats_.drawCalls;
+  }
+}
+
+void GlRenderer::UploadInstances() {
+  const std::vector<MeshInstance>& instances = drawList_.instances();
+  const std::size_t bytes = instances.size() * sizeof(MeshInstance);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  if (bytes > instanceCapacity_) instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+  // A fresh store each frame, so the driver need not wait for last frame's draws.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
+               GL_STREAM_DRAW);
+  if (bytes > 0) {
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+  }
+}
+
+void GlRenderer::PresentTarget(GLuint target, int width, int height) {
+  if (target == 0) return;
+  const GlFramebuffer* picture = &offscreen_;
+  if (stats_.samples > 0) {
+    const bool sameSize = offscreen_.width() == width && offscreen_.height() == height;
+    // Multisampled pixels resolve only at their own size: into the window when it matches,
+    // else into a texture that is then stretched.
+    if (sameSize) {
+      Blit(target, width, height, 0, width, height);
+      return;
+    }
+    if (!resolved_.Ensure(offscreen_.width(), offscreen_.height(), 0)) return;
+    Blit(target, offscreen_.width(), offscreen_.height(), resolved_.id(), resolved_.width(),
+         resolved_.height());
+    picture = &resolved_;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  picturePass_.Draw(picture->colorTexture(), picture->width(), picture->height(), width, height);
+}
+
+void GlRenderer::RestoreState(int width, int height) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glFrontFace(GL_CCW);
+  glBindVertexArray(0);
+  glUseProgram(0);
+  glBindSampler(0, 0);
+}
+
+}  // namespace engine

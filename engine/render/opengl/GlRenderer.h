@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/render/opengl/DrawList.h"
+#include "engine/render/opengl/GlApi.h"
+#include "engine/render/opengl/GlFramebuffer.h"
+#include "engine/render/opengl/GlMesh.h"
+#include "engine/render/opengl/GlPicturePass.h"
+#include "engine/render/opengl/GlSceneShader.h"
+#include "engine/render/opengl/GlTextureCache.h"
+#include "engine/render/opengl/RenderQuality.h"
+
+namespace engine {
+
+class Camera;
+class Light;
+class MeshRenderer;
+class QualitySettings;
+class Scene;
+
+// What the last Draw did, for tests and the frame-time overlay.
+struct RenderStats {
+  int renderWidth = 0;  // the 3D view's own resolution before it is stretched to the window
+  int renderHeight = 0;
+  int samples = 0;
+  int drawCalls = 0;
+  int instances = 0;       // drawn
+  int triangles = 0;       // sent to be drawn, before back faces are dropped
+  int culled = 0;          // outside the view
+  bool drewScene = false;  // false when there was no camera to draw through
+};
+
+struct GlRendererOptions {
+  // The quality to follow; null: the drawn scene's services().quality, and the top default
+  // level when that is null too.
+  const QualitySettings* quality = nullptr;
+  // A software rasterizer spends more on multisampling than on the rest of the frame, so there
+  // levels that ask for it get none unless this is set.
+  bool multisampleInSoftware = false;
+};
+
+// Draws a scene's active mesh renderers through its main camera into the default framebuffer,
+// lit by its first directional light (a fixed light from above when it has none). Construct
+// after a GL 3.3 core context is current; destroy before the context goes.
+//
+// Every Draw clears and fills the whole viewport, then leaves framebuffer 0 bound with the full
+// viewport and depth test, culling and blending off, ready for the UI to paint over it.
+class GlRenderer {
+ public:
+  explicit GlRenderer(GlRendererOptions options = {});
+  ~GlRenderer();
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  void Draw(Scene& scene, int viewportWidth, int viewportHeight);
+
+  const RenderStats& lastFrame() const { return stats_; }
+  // Shared so other drawing (the UI) uploads each texture once too.
+  GlTextureCache& textures() { return textures_; }
+
+ private:
+  struct SceneContents {
+    Camera* camera = nullptr;
+    Light* light = nullptr;
+  };
+  SceneContents Collect(const Scene& scene);
+  RenderQuality QualityFor(const Scene& scene) const;
+  GLuint BeginTarget(const RenderQuality& quality, int width, int height);
+  void DrawRuns(const Camera& camera, const Light* light, const RenderQuality& quality,
+                float aspect);
+  void UploadInstances();
+  void PresentTarget(GLuint target, int width, int height);
+  void RestoreState(int width, int height);
+
+  const QualitySettings* quality_;
+  int maxSamples_ = 0;
+  bool windowHasDepth_ = false;
+  bool warnedNoCamera_ = false;
+  // By mesh slot and detail level; coarse levels only for shapes that have them.
+  std::array<std::array<std::unique_ptr<GlMesh>, DrawList::kDetailLevels>, DrawList::kMeshSlots>
+      meshes_;
+  // By FogDetail, then untextured / textured.
+  std::array<std::array<std::unique_ptr<GlSceneShader>, 2>, 3> shaders_;
+  GlTextureCache textures_;
+  GLuint trilinearSampler_ = 0;
+  GLuint nearestMipSampler_ = 0;
+  GlFramebuffer offscreen_;
+  GlFramebuffer resolved_;  // multisampled and scaled: resolve first, then stretch
+  GlPicturePass picturePass_;
+  GLuint instanceBuffer_ = 0;
+  std::size_t instanceCapacity_ = 0;  // bytes
+  std::vector<MeshRenderer*> renderers_;
+  DrawList drawList_;
+  RenderStats stats_;
+};
+
+}  // namespace engine

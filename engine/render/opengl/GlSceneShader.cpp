@@ -1,0 +1,172 @@
+#include "engine/render/opengl/GlSceneShader.h"
+
+#include <string>
+#include <string_view>
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace engine {
+
+namespace {
+
+// Attribute locations match GlMesh.
+constexpr std::string_view kShared = R"(
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform float uAmbient;
+uniform vec2 uFogRange;
+
+vec3 Lighting(vec3 normal) {
+  float lambert = max(dot(normalize(normal), uToLight), 0.0);
+  return vec3(uAmbient) + (1.0 - uAmbient) * lambert * uLightColor;
+}
+
+float FogAmount(float depth) {
+#if FOG
+  return clamp((depth - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+#else
+  return 0.0;
+#endif
+}
+)";
+
+constexpr std::string_view kVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aColor;
+
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uCameraForward;
+uniform vec3 uFogColor;
+
+#if TEXTURED
+out vec2 vUv;
+#endif
+#if PER_PIXEL
+out vec4 vColor;
+out vec3 vNormal;
+out float vDepth;
+#else
+// Lit and fogged here, so the rasterizer interpolates little and the pixel does little.
+out vec4 vTint;
+#if TEXTURED
+out vec3 vFogAdd;
+#endif
+#endif
+
+void main() {
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  gl_Position = uViewProjection * world;
+  vec3 normal = aNormalMatrix * aNormal;
+  float depth = dot(world.xyz - uCameraPosition, uCameraForward);
+#if TEXTURED
+  vUv = aUv;
+#endif
+#if PER_PIXEL
+  vColor = aColor;
+  vNormal = normal;
+  vDepth = depth;
+#else
+  vec3 lit = aColor.rgb * Lighting(normal);
+  float fog = FogAmount(depth);
+#if TEXTURED
+  vTint = vec4(lit * (1.0 - fog), aColor.a);
+  vFogAdd = uFogColor * fog;
+#else
+  vTint = vec4(mix(lit, uFogColor, fog), aColor.a);
+#endif
+#endif
+}
+)";
+
+constexpr std::string_view kFragment = R"(
+uniform sampler2D uTexture;
+uniform vec3 uFogColor;
+
+#if TEXTURED
+in vec2 vUv;
+#endif
+#if PER_PIXEL
+in vec4 vColor;
+in vec3 vNormal;
+in float vDepth;
+#else
+in vec4 vTint;
+#if TEXTURED
+in vec3 vFogAdd;
+#endif
+#endif
+
+out vec4 fragColor;
+
+void main() {
+#if PER_PIXEL
+#if TEXTURED
+  vec4 albedo = texture(uTexture, vUv) * vColor;
+#else
+  vec4 albedo = vColor;
+#endif
+  fragColor = vec4(mix(albedo.rgb * Lighting(vNormal), uFogColor, FogAmount(vDepth)), albedo.a);
+#elif TEXTURED
+  fragColor = texture(uTexture, vUv) * vTint + vec4(vFogAdd, 0.0);
+#else
+  fragColor = vTint;
+#endif
+}
+)";
+
+std::string Source(FogDetail detail, bool textured, std::string_view stage) {
+  std::string source = "#version 330 core\n";
+  source += textured ? "#define TEXTURED 1\n" : "#define TEXTURED 0\n";
+  source += detail == FogDetail::Full ? "#define PER_PIXEL 1\n" : "#define PER_PIXEL 0\n";
+  source += detail == FogDetail::Off ? "#define FOG 0\n" : "#define FOG 1\n";
+  source += kShared;
+  source += stage;
+  return source;
+}
+
+std::string_view Name(FogDetail detail) {
+  switch (detail) {
+    case FogDetail::Off:
+      return "scene (no fog)";
+    case FogDetail::Simple:
+      return "scene (per vertex)";
+    case FogDetail::Full:
+      return "scene (per pixel)";
+  }
+  return "scene";
+}
+
+}  // namespace
+
+GlSceneShader::GlSceneShader(FogDetail detail, bool textured)
+    : program_(Name(detail), Source(detail, textured, kVertex),
+               Source(detail, textured, kFragment)),
+      viewProjection_(program_.Uniform("uViewProjection")),
+      cameraPosition_(program_.Uniform("uCameraPosition")),
+      cameraForward_(program_.Uniform("uCameraForward")),
+      toLight_(program_.Uniform("uToLight")),
+      lightColor_(program_.Uniform("uLightColor")),
+      ambient_(program_.Uniform("uAmbient")),
+      fogColor_(program_.Uniform("uFogColor")),
+      fogRange_(program_.Uniform("uFogRange")),
+      texture_(program_.Uniform("uTexture")) {}
+
+void GlSceneShader::Use(const SceneLighting& lighting) const {
+  glUseProgram(program_.id());
+  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(lighting.viewProjection));
+  glUniform3fv(cameraPosition_, 1, glm::value_ptr(lighting.cameraPosition));
+  glUniform3fv(cameraForward_, 1, glm::value_ptr(lighting.cameraForward));
+  glUniform3fv(toLight_, 1, glm::value_ptr(lighting.toLight));
+  glUniform3fv(lightColor_, 1, glm::value_ptr(lighting.lightColor));
+  glUniform1f(ambient_, lighting.ambient);
+  glUniform3f(fogColor_, lighting.fogColor.r, lighting.fogColor.g, lighting.fogColor.b);
+  glUniform2f(fogRange_, lighting.fogStart, lighting.fogEnd);
+  glUniform1i(texture_, 0);
+}
+
+}  // namespace engine

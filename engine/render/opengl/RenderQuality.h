@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/QualitySettings.h"
+
+namespace engine {
+
+// How the renderer carries out a quality level:
+//   resolution  the 3D view renders offscreen at this fraction of the window (clamped to
+//               [0.25, 1]) and is stretched to fill it; 1 with no multisampling draws straight
+//               into the window.
+//   samples     multisampling, cut to what the driver offers; 0 is off.
+//   fog         Off: no fog, lighting per vertex. Simple: fog and lighting per vertex.
+//               Full: fog and lighting per pixel (round shapes shade smoothly).
+//   textures    blended between mipmap levels (trilinear) with Full fog, else read from the
+//               nearest level only, which costs a software rasterizer much less.
+// With the default levels: Very Low 50% / no MSAA / no fog, Low 65% / no MSAA / simple,
+// Medium 80% / no MSAA / simple, High 100% / 2x / simple, Very High 100% / 4x / full,
+// Ultra 100% / 8x (as far as the driver goes) / full. Shadows are not drawn at any level.
+struct RenderQuality {
+  float resolutionScale = 1.0f;
+  int samples = 0;
+  FogDetail fog = FogDetail::Full;
+  bool trilinearTextures = true;
+
+  static RenderQuality For(const QualityLevel& level, int maxSamples);
+  // The offscreen size for a window side: at least one pixel.
+  int Scaled(int windowSide) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+struct ImGuiContext;
+
+namespace engine {
+
+class Canvas;
+class CanvasPainter;
+class FlatShading;
+class GlTextureCache;
+class InputField;
+class Scene;
+class UiFonts;
+
+// Paints a scene's screen-space UI over the frame with Dear ImGui's draw lists and its OpenGL 3
+// backend. It keeps an ImGui context of its own and runs the whole ImGui frame inside Draw;
+// ImGui sees no input, since the UI event system does layout and hit testing. Build it and
+// destroy it with the GL context current. When the backend cannot start (logged), Draw does
+// nothing.
+class UiPainter {
+ public:
+  static constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  // How long the caret of the focused input field shows, and hides, in unscaled seconds.
+  static constexpr double kCaretBlinkHalfPeriod = 0.5;
+
+  // The bold face is read from beside it ("DejaVuSans-Bold.ttf"). Sprites are uploaded through
+  // `textures` (the 3D renderer's, so a texture both use goes up once) or, without one, a cache
+  // of the painter's own.
+  explicit UiPainter(const std::filesystem::path& fontFile = kDefaultFontFile,
+                     GlTextureCache* textures = nullptr);
+  ~UiPainter();
+  UiPainter(const UiPainter&) = delete;
+  UiPainter& operator=(const UiPainter&) = delete;
+
+  bool ready() const { return ready_; }
+
+  // Paints the scene's active screen canvases, lowest sortingOrder first, over the bound
+  // framebuffer's viewport of this many pixels (the input's screen size, so that what is
+  // drawn is what pointers hit). Leaves the GL state as it found it.
+  void Draw(Scene& scene, int viewportWidth, int viewportHeight);
+
+ private:
+  bool CaretShown(const Scene& scene, const InputField* focused);
+
+  ImGuiContext* context_ = nullptr;
+  std::unique_ptr<UiFonts> fonts_;
+  std::unique_ptr<GlTextureCache> ownTextures_;
+  GlTextureCache* textures_;
+  std::unique_ptr<FlatShading> shading_;
+  std::unique_ptr<CanvasPainter> canvasPainter_;
+  bool ready_ = false;
+  std::vector<Canvas*> canvases_;
+  Ref<const InputField> focused_;
+  double focusedSince_ = 0.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include "engine/render/opengl/GlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/log/Log.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/Texture.h"
+#include "tests/engine/render/opengl/RenderFixture.h"
+
+namespace rendertest {
+namespace {
+
+using engine::PrimitiveMesh;
+
+using GlRendererTest = RenderFixture;
+
+TEST_F(GlRendererTest, RedBoxFillsTheWindowAtEveryResolutionAndSampleCount) {
+  using engine::FogDetail;
+  engine::QualitySettings levels({
+      {"Window", 1.0f, false, FogDetail::Simple, 0},
+      {"Half", 0.5f, false, FogDetail::Off, 0},
+      {"Uneven", 0.65f, false, FogDetail::Simple, 0},
+      {"Half smoothed", 0.5f, true, FogDetail::Full, 4},
+      {"Smoothed", 1.0f, true, FogDetail::Full, 4},
+  });
+  engine::GlRenderer renderer({.quality = &levels, .multisampleInSoftware = true});
+  AddMesh(PrimitiveMesh::Box, {0, 0, 5}, Vec3(2.0f), Color::red);
+  for (int level = 0; level < levels.levelCount(); ++level) {
+    const engine::QualityLevel& wanted = levels.level(level);
+    SCOPED_TRACE(wanted.name);
+    levels.SetQualityLevel(level);
+    Draw(renderer);
+    EXPECT_EQ(renderer.lastFrame().renderWidth, std::lround(kWidth * wanted.resolutionScale));
+    EXPECT_EQ(renderer.lastFrame().renderHeight, std::lround(kHeight * wanted.resolutionScale));
+    EXPECT_EQ(renderer.lastFrame().samples, wanted.msaaSamples);
+    // The face toward the camera and light is lit fully; the stretched view covers the window.
+    EXPECT_TRUE(Near(Centre(), Color::red));
+    for (Rgba8 corner : Corners()) EXPECT_TRUE(Near(corner, kSky));
+  }
+  // The game's own lowest level draws fewer pixels than the window has, without multisampling.
+  quality().SetQualityLevel(0);
+  Draw();
+  EXPECT_LT(renderer_->lastFrame().renderHeight, kHeight);
+  EXPECT_EQ(renderer_->lastFrame().samples, 0);
+  EXPECT_TRUE(Near(Centre(), Color::red));
+}
+
+TEST_F(GlRendererTest, TexturedQuadShowsItsTextureUprightUploadedOnce) {
+  // A different colour in each quarter, so any flip or turn shows.
+  const Color quarters[2][2] = {{Color::red, Color::green}, {Color::blue, Color::yellow}};
+  const auto texture = std::make_shared<const engine::Texture>(
+      "Quarters", 64, 64, [&](int x, int y) { return quarters[y / 32][x / 32].ToRgba8(); });
+  // Two halves of one picture, drawn together: the left one shows the texture.
+  AddMesh(PrimitiveMesh::Quad, {-1.5f, 0, 4}, {3, 3, 1}, Color::white, texture);
+  AddMesh(PrimitiveMesh::Quad, {1.5f, 0, 4}, {3, 3, 1}, Color::grey, texture);
+  Draw();
+  Draw();
+
+  const int left = kWidth / 2 - 40;  // centre of the left quad, in window pixels
+  const int quarter = 16;
+  EXPECT_TRUE(Near(PixelAt(left - quarter, kHeight / 2 + quarter), Color::red));  // bottom left
+  EXPECT_TRUE(Near(PixelAt(left + quarter, kHeight / 2 + quarter), Color::green));
+  EXPECT_TRUE(Near(PixelAt(left - quarter, kHeight / 2 - quarter), Color::blue));  // top left
+  EXPECT_TRUE(Near(PixelAt(left + quarter, kHeight / 2 - quarter), Color::yellow));
+  // The right one is tinted by its material colour.
+  EXPECT_TRUE(
+      Near(PixelAt(kWidth - left - quarter, kHeight / 2 + quarter), Color::red * Color::grey));
+  EXPECT_EQ(renderer_->textures().uploadCount(), 1u);
+  EXPECT_EQ(renderer_->lastFrame().drawCalls, 1);
+  EXPECT_EQ(renderer_->lastFrame().instances, 2);
+}
+
+TEST_F(GlRendererTest, FogBlendsDistantObjectsToTheClearColourAndTheFarClipCutsThem) {
+  struct Case {
+    int level;
+    bool fogged;
+  };
+  const Case cases[] = {{0, false}, {2, true}, {5, true}};  // Off, Simple, Full
+  // Near box on the left, distant box on the right (its front face at depth 80 of 100), one
+  // beyond the far clip straight ahead.
+  AddMesh(PrimitiveMesh::Box, {-1.5f, 0, 5}, Vec3(1.0f), Color::white);
+  AddMesh(PrimitiveMesh::Box, {38, 0, 90}, Vec3(20.0f), Color::white);
+  AddMesh(PrimitiveMesh::Box, {0, 0, 120}, Vec3(30.0f), Color::white);
+  const float fog = (80.0f - 40.0f) / (100.0f - 40.0f);  // fog from 40% of the far clip on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(quality().level(c.level).name);
+    quality().SetQualityLevel(c.level);
+    Draw();
+    EXPECT_TRUE(Near(PixelAt(kWidth / 2 - 40, kHeight / 2), Color::white));
+    EXPECT_TRUE(Near(PixelAt(kWidth / 2 + 50, kHeight / 2),
+                     c.fogged ? Color::Lerp(Color::white, kSky, fog) : Color::white));
+    EXPECT_TRUE(Near(Centre(), kSky));
+    EXPECT_EQ(renderer_->lastFrame().culled, 1);
+  }
+}
+
+TEST_F(GlRendererTest, SeeThroughMaterialsBlendOverWhatIsBehind) {
+  AddMesh(PrimitiveMesh::Box, {0, 0, 8}, Vec3(4.0f), Color::blue);
+  AddMesh(PrimitiveMesh::Quad, {0, 0, 4}, Vec3(1.0f), {1.0f, 0.0f, 0.0f, 0.5f});
+  Draw();
+  EXPECT_TRUE(Near(Centre(), {0.5f, 0.0f, 0.5f, 1.0f}));
+}
+
+TEST_F(GlRendererTest, HiddenObjectsAndDisabledRenderersAreNotDrawn) {
+  enum class Hide { Self, Parent, Renderer };
+  for (Hide hide : {Hide::Self, Hide::Parent, Hide::Renderer}) {
+    engine::GameObject& holder = scene().CreateObject("Holder");
+    engine::MeshRenderer& box = AddMesh(PrimitiveMesh::Box, {0, 0, 5}, Vec3(2.0f), Color::red);
+    box.transform().SetParent(&holder.transform());
+    if (hide == Hide::Self) box.gameObject().SetActive(false);
+    if (hide == Hide::Parent) holder.SetActive(false);
+    if (hide == Hide::Renderer) box.SetEnabled(false);
+    Draw();
+    EXPECT_TRUE(Near(Centre(), kSky));
+    EXPECT_EQ(renderer_->lastFrame().instances, 0);
+    scene().Destroy(holder);
+    scene().FlushDestroyed();
+  }
+}
+
+TEST_F(GlRendererTest, WithoutACameraTheWindowIsClearedAndAWarningLogged) {
+  engine::Log::Clear();
+  camera_->SetEnabled(false);
+  AddMesh(PrimitiveMesh::Box, {0, 0, 5}, Vec3(2.0f), Color::red);
+  Draw();
+  EXPECT_FALSE(renderer_->lastFrame().drewScene);
+  EXPECT_TRUE(Near(Centre(), Color::black));
+  EXPECT_TRUE(engine::Log::Contains("no active camera"));
+}
+
+}  // namespace
+}  // namespace rendertest
