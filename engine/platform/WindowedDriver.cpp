@@ -27,7 +27,8 @@ std::unique_ptr<WindowedDriver> WindowedDriver::Open(const WindowOptions& option
   std::unique_ptr<Window> window = Window::Open(options);
   if (!window) return nullptr;
   auto renderer = std::make_unique<GlRenderer>();
-  auto painter = std::make_unique<UiPainter>(fontFile);
+  // One texture cache: a picture both the scene and the UI use is uploaded once.
+  auto painter = std::make_unique<UiPainter>(fontFile, &renderer->textures());
   return std::unique_ptr<WindowedDriver>(
       new WindowedDriver(sinceOpen, std::move(window), std::move(renderer), std::move(painter)));
 }

@@ -38,8 +38,9 @@ struct DrawRun {
 };
 
 // One frame's visible renderers as instance records grouped into runs: opaque ones batched by
-// (texture, mesh, detail, facing) in any order, then transparent ones far to near. Rebuilt every
-// frame into buffers that keep their capacity, so a steady scene allocates nothing.
+// (texture, mesh, detail, facing), near to far within a batch, then transparent ones far to
+// near. Rebuilt every frame into buffers that keep their capacity, so a steady scene allocates
+// nothing.
 class DrawList {
  public:
   static constexpr std::size_t kMeshSlots = 6;
@@ -48,7 +49,8 @@ class DrawList {
 
   // The round shapes' 24 segments are wasted on a product a few pixels tall, and a software
   // rasterizer pays for every triangle: smaller on screen, they draw coarser copies built by
-  // SimplifyMesh with kCellsAcross[level].
+  // SimplifyMesh with kCellsAcross[level] (level 1 under 64 render pixels across, level 2
+  // under 24). Sizes are in render pixels, so a lower resolution also means coarser shapes.
   static constexpr std::size_t kDetailLevels = 3;
   static constexpr std::array<float, kDetailLevels> kCellsAcross{0.0f, 3.0f, 2.0f};
   static bool HasCoarseDetail(std::size_t meshSlot);

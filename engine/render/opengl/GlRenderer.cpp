@@ -112,6 +112,8 @@ GlRenderer::GlRenderer(GlRendererOptions options) : quality_(options.quality) {
 
 GlRenderer::~GlRenderer() {
   glDeleteBuffers(1, &instanceBuffer_);
+  glDeleteSamplers(1, &trilinearSampler_);
+  glDeleteSamplers(1, &nearestMipSampler_);
 }
 
 void GlRenderer::Draw(Scene& scene, int viewportWidth, int viewportHeight) {

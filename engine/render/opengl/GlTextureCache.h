@@ -25,7 +25,6 @@ class GlTextureCache {
   // Frees the GL textures of engine textures that no longer exist.
   void ReleaseUnused();
 
-  std::size_t size() const { return entries_.size(); }
   // How many uploads have been made, for checking that a texture is uploaded once.
   std::size_t uploadCount() const { return uploads_; }
 

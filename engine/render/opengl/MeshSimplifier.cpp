@@ -76,6 +76,13 @@ MeshData SimplifyMesh(const MeshData& mesh, float cellsAcross) {
     if (!valid || corner[0] == corner[1] || corner[1] == corner[2] || corner[0] == corner[2]) {
       continue;
     }
+    // Merging can fold a triangle over its neighbours; turned inward it would only show as a
+    // hole, so it goes.
+    const Vec3 a = coarse.positions[corner[0]];
+    const Vec3 face = glm::cross(coarse.positions[corner[1]] - a, coarse.positions[corner[2]] - a);
+    const Vec3 outward =
+        coarse.normals[corner[0]] + coarse.normals[corner[1]] + coarse.normals[corner[2]];
+    if (glm::dot(face, outward) <= 0.0f) continue;
     coarse.indices.insert(coarse.indices.end(), {corner[0], corner[1], corner[2]});
   }
   return coarse;

@@ -13,6 +13,10 @@ namespace engine {
 //               Full: fog and lighting per pixel (round shapes shade smoothly).
 //   textures    blended between mipmap levels (trilinear) with Full fog, else read from the
 //               nearest level only, which costs a software rasterizer much less.
+//   detail      round shapes coarsen by their size in render pixels (DrawList), so a lower
+//               resolution also draws fewer triangles.
+// A software rasterizer (llvmpipe) gets no multisampling unless GlRendererOptions asks: there
+// it costs more than the rest of the frame.
 // With the default levels: Very Low 50% / no MSAA / no fog, Low 65% / no MSAA / simple,
 // Medium 80% / no MSAA / simple, High 100% / 2x / simple, Very High 100% / 4x / full,
 // Ultra 100% / 8x (as far as the driver goes) / full. Shadows are not drawn at any level.

@@ -26,7 +26,8 @@ TEST_F(GlRendererTest, RedBoxFillsTheWindowAtEveryResolutionAndSampleCount) {
       {"Smoothed", 1.0f, true, FogDetail::Full, 4},
   });
   engine::GlRenderer renderer({.quality = &levels, .multisampleInSoftware = true});
-  AddMesh(PrimitiveMesh::Box, {0, 0, 5}, Vec3(2.0f), Color::red);
+  // Mirrored, so its faces wind the other way round and must still face the camera.
+  AddMesh(PrimitiveMesh::Box, {0, 0, 5}, {-2, 2, 2}, Color::red);
   for (int level = 0; level < levels.levelCount(); ++level) {
     const engine::QualityLevel& wanted = levels.level(level);
     SCOPED_TRACE(wanted.name);

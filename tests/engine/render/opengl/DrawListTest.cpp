@@ -1,0 +1,130 @@
+#include "engine/render/opengl/DrawList.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ProceduralTextures.h"
+#include "tests/support/TestWorld.h"
+
+namespace engine {
+namespace {
+
+// An eye at the origin looking along +Z; one unit at unit depth covers 100 render pixels.
+class DrawListTest : public ::testing::Test {
+ protected:
+  MeshRenderer& Add(PrimitiveMesh mesh, Vec3 position, Color color = Color::white,
+                    TextureRef texture = nullptr, Vec3 scale = Vec3(1.0f)) {
+    GameObject& object = world_.scene().CreateObject("Mesh");
+    object.transform().SetPosition(position);
+    object.transform().SetLocalScale(scale);
+    auto& renderer = object.AddComponent<MeshRenderer>(
+        mesh, std::make_shared<Material>("Paint", color, std::move(texture)));
+    renderers_.push_back(&renderer);
+    return renderer;
+  }
+  void Build() {
+    const Mat4 projection = glm::perspectiveLH_NO(glm::radians(60.0f), 1.0f, 0.3f, 100.0f);
+    list_.Build(renderers_, {Frustum(projection), Vec3(0.0f), kForward, 100.0f});
+  }
+  float DepthOf(const MeshInstance& instance) const { return instance.model[3].z; }
+
+  testsupport::TestWorld world_;
+  std::vector<MeshRenderer*> renderers_;
+  DrawList list_;
+};
+
+TEST_F(DrawListTest, BatchesByMeshTextureAndFacingAndLeavesOutWhatIsNotInView) {
+  const TextureRef bricks = MakeCheckerTexture("Bricks", 8, 8, 4, Color::red, Color::white);
+  Add(PrimitiveMesh::Box, {0, 0, 5}, Color::red);
+  Add(PrimitiveMesh::Box, {1, 0, 6}, Color::blue);
+  Add(PrimitiveMesh::Box, {-1, 0, 7}, Color::green);
+  Add(PrimitiveMesh::Box, {0, 1, 5}, Color::white, bricks);
+  Add(PrimitiveMesh::Box, {0, -1, 5}, Color::white, bricks);
+  Add(PrimitiveMesh::Box, {2, 0, 5}, Color::white, nullptr, {-1, 1, 1});  // mirrored
+  Add(PrimitiveMesh::Box, {0, 0, -5});                                    // behind the eye
+  Add(PrimitiveMesh::Box, {0, 0, 150});                                   // past the far clip
+  Build();
+
+  EXPECT_EQ(list_.culled(), 2u);
+  ASSERT_EQ(list_.runs().size(), 3u);
+  std::size_t plain = 0, mirrored = 0, textured = 0;
+  for (const DrawRun& run : list_.runs()) {
+    EXPECT_EQ(run.meshSlot, DrawList::MeshSlot(PrimitiveMesh::Box));
+    if (*run.texture == bricks)
+      textured += run.count;
+    else if (run.mirrored)
+      mirrored += run.count;
+    else
+      plain += run.count;
+  }
+  EXPECT_EQ(plain, 3u);  // colours differ per instance, not per batch
+  EXPECT_EQ(mirrored, 1u);
+  EXPECT_EQ(textured, 2u);
+  // Within a batch, near to far.
+  const DrawRun& first = list_.runs().front();
+  for (std::size_t i = first.first + 1; i < first.first + first.count; ++i) {
+    EXPECT_LE(DepthOf(list_.instances()[i - 1]), DepthOf(list_.instances()[i]));
+  }
+}
+
+TEST_F(DrawListTest, RoundShapesDrawCoarserTheSmallerTheyLook) {
+  // A cylinder's box diagonal is about 2.45 units: 245 pixels at depth 1.
+  struct Case {
+    float depth;
+    PrimitiveMesh drawnAs;
+    std::size_t detail;
+  };
+  const Case cases[] = {
+      {3, PrimitiveMesh::Cylinder, 0},   // 82 px
+      {6, PrimitiveMesh::Cylinder, 1},   // 41 px
+      {15, PrimitiveMesh::Cylinder, 2},  // 16 px
+      {40, PrimitiveMesh::Box, 0},       // 6 px: the box around it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.depth);
+    renderers_.clear();
+    Add(PrimitiveMesh::Cylinder, {0, 0, c.depth});
+    Build();
+    ASSERT_EQ(list_.runs().size(), 1u);
+    EXPECT_EQ(list_.runs()[0].meshSlot, DrawList::MeshSlot(c.drawnAs));
+    EXPECT_EQ(list_.runs()[0].detail, c.detail);
+    // The stand-in box is stretched to the cylinder's height of 2.
+    const Mat4& model = list_.instances()[0].model;
+    EXPECT_FLOAT_EQ(glm::length(Vec3(model[1])), c.drawnAs == PrimitiveMesh::Box ? 2.0f : 1.0f);
+  }
+  renderers_.clear();
+  Add(PrimitiveMesh::Box, {0, 0, 40});
+  Build();
+  EXPECT_EQ(list_.runs()[0].detail, 0u);  // boxes have nothing to shed
+}
+
+TEST_F(DrawListTest, SeeThroughInstancesComeLastFarToNear) {
+  const Color glass{0.5f, 0.7f, 0.9f, 0.4f};
+  Add(PrimitiveMesh::Box, {0, 0, 3}, glass);
+  Add(PrimitiveMesh::Box, {0, 0, 5}, Color::red);
+  Add(PrimitiveMesh::Box, {1, 0, 8}, glass);
+  Build();
+  ASSERT_EQ(list_.instances().size(), 3u);
+  EXPECT_FALSE(list_.runs().front().transparent);
+  EXPECT_TRUE(list_.runs().back().transparent);
+  EXPECT_FLOAT_EQ(DepthOf(list_.instances()[1]), 8.0f);
+  EXPECT_FLOAT_EQ(DepthOf(list_.instances()[2]), 3.0f);
+}
+
+TEST_F(DrawListTest, ASteadySceneReusesItsBuffers) {
+  for (int i = 0; i < 50; ++i) Add(PrimitiveMesh::Sphere, {i % 5 - 2.0f, i / 5 - 5.0f, 10});
+  Build();
+  const MeshInstance* instances = list_.instances().data();
+  const DrawRun* runs = list_.runs().data();
+  for (int frame = 0; frame < 3; ++frame) Build();
+  EXPECT_EQ(list_.instances().data(), instances);
+  EXPECT_EQ(list_.runs().data(), runs);
+}
+
+}  // namespace
+}  // namespace engine
