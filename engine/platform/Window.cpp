@@ -65,17 +65,19 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  bool vsync = false;
   if (!options.vsync) {
     SDL_GL_SetSwapInterval(0);
-  } else if (!TurnOnVsync()) {
+  } else if (!(vsync = TurnOnVsync())) {
     Log::Info("window: no vsync on this display");
   }
-  std::unique_ptr<Window> opened(new Window(window, context));
+  std::unique_ptr<Window> opened(new Window(window, context, vsync));
   if (options.fullscreen) opened->SetFullscreen(true);
   return opened;
 }
 
-Window::Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
+Window::Window(SDL_Window* window, void* context, bool vsync)
+    : window_(window), context_(context), vsync_(vsync) {}
 
 Window::~Window() {
   SDL_GL_DeleteContext(context_);

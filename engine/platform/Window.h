@@ -24,15 +24,18 @@ class Window {
   PixelSize drawableSize() const;
 
   bool fullscreen() const { return fullscreen_; }
+  // Whether swaps wait for the display; without it the driver paces the frames itself.
+  bool vsync() const { return vsync_; }
   void SetFullscreen(bool fullscreen);
 
   void Swap();
 
  private:
-  Window(SDL_Window* window, void* context);
+  Window(SDL_Window* window, void* context, bool vsync);
 
   SDL_Window* window_;
   void* context_;  // SDL_GLContext
+  bool vsync_;
   bool fullscreen_ = false;
 };
 

@@ -18,6 +18,9 @@ namespace {
 
 // A minimised window waits this long for an event at a time instead of running frames.
 constexpr int kMinimisedWaitMs = 100;
+// Without vsync the loop would keep a core busy drawing frames nobody sees: it holds to the
+// usual display rate instead.
+constexpr double kUncappedFrameMs = 1000.0 / 60.0;
 
 }  // namespace
 
@@ -68,7 +71,12 @@ void WindowedDriver::Run(Application& app) {
       timer.Lap();  // time spent away is not game time
       continue;
     }
+    const double began = timer.ElapsedMs();
     Frame(app, timer.Lap());
+    const double spent = timer.ElapsedMs() - began;
+    if (!window_->vsync() && spent < kUncappedFrameMs) {
+      SDL_Delay(static_cast<Uint32>(kUncappedFrameMs - spent));
+    }
   }
 }
 
