@@ -43,13 +43,13 @@ struct MenuLayout {
   std::vector<Run> groups;  // by lock group
 };
 
-MenuLayout LayOut(std::span<const FixtureSpec> fixtures, int lockGroups) {
+MenuLayout LayOut(std::span<const FixtureType> fixtures, int lockGroups) {
   MenuLayout layout;
   layout.cells.resize(fixtures.size());
   Cell next;
   for (int group = kAlwaysUnlocked; group < lockGroups; ++group) {
     std::vector<int> types;
-    for (const FixtureSpec& fixture : fixtures) {
+    for (const FixtureType& fixture : fixtures) {
       if (fixture.buildGroup == group) types.push_back(fixture.type);
     }
     if (next.column > 0 && next.column + static_cast<int>(types.size()) > kColumns) {
@@ -105,7 +105,7 @@ void CaptionAndPrice(HudBuilder& hud, engine::Transform& button, const HudPlace&
       .color = hud_style::kMoney;
 }
 
-void BuildObjectButton(HudBuilder& hud, engine::Transform& page, const FixtureSpec& fixture,
+void BuildObjectButton(HudBuilder& hud, engine::Transform& page, const FixtureType& fixture,
                        Cell cell) {
   Manager& manager = hud.manager();
   const HudPlace place = kGrid.Cell(cell.column, cell.row);
@@ -139,10 +139,10 @@ void BuildBuildMenu(HudBuilder& hud, engine::Transform& page) {
   Manager& manager = hud.manager();
   hud.Label(page, "NesneMenuTitle", {{0.0f, 1.0f}, {20.0f, -15.0f}, {600.0f, 60.0f}}, "Build",
             hud_style::kTitleFont, engine::TextAlignment::MiddleLeft);
-  const std::span<const FixtureSpec> fixtures = FixtureSpecs();
+  const std::span<const FixtureType> fixtures = FixtureTypes();
   const int lockGroups = static_cast<int>(manager.MarketKilitFiyatlari.size());
   const MenuLayout layout = LayOut(fixtures, lockGroups);
-  for (const FixtureSpec& fixture : fixtures) {
+  for (const FixtureType& fixture : fixtures) {
     BuildObjectButton(hud, page, fixture, layout.cells[static_cast<std::size_t>(fixture.type)]);
   }
   // Covers come after the buttons so they lie above them and take their taps.

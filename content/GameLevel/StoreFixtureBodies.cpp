@@ -26,7 +26,7 @@ constexpr Color kSpray{0.75f, 0.88f, 0.98f, 1.0f};
 // The materials of one fixture type, shared by all its instances.
 struct Materials {
   MaterialRef frame, board, trim;
-  explicit Materials(const FixtureSpec& s)
+  explicit Materials(const FixtureType& s)
       : frame(SharedPaint(std::string(s.templateName) + " frame", s.palette.frame)),
         board(SharedPaint(std::string(s.templateName) + " board", s.palette.board)),
         trim(SharedPaint(std::string(s.templateName) + " trim", s.palette.trim)) {}
@@ -45,14 +45,14 @@ float LengthFor(int slots) {
 float FirstSlotX(int slots) {
   return -game::kItemSpacing * 0.5f * static_cast<float>(slots - 1);
 }
-float LevelY(const FixtureSpec& s, int level) {
+float LevelY(const FixtureType& s, int level) {
   return s.firstLevel + s.levelPitch * static_cast<float>(level);
 }
-float TopLevelY(const FixtureSpec& s) {
+float TopLevelY(const FixtureType& s) {
   return LevelY(s, s.sections - 1);
 }
 // The middle of the stacked sections, a little above the boards, where the goods are.
-Vec3 MiddleOfLevels(const FixtureSpec& s) {
+Vec3 MiddleOfLevels(const FixtureType& s) {
   return {0.0f, (LevelY(s, 0) + TopLevelY(s)) / 2.0f + 0.15f, 0.0f};
 }
 
@@ -69,7 +69,7 @@ void Posts(GameObject& body, float length, float depth, float height, float thic
 }
 
 // Display shelves and the open chilled display: stacked boards in a cabinet with a back.
-FixtureLayout DisplayShelf(const FixtureSpec& s, GameObject& body, GameObject& trim) {
+FixtureLayout DisplayShelf(const FixtureType& s, GameObject& body, GameObject& trim) {
   const Materials m(s);
   const bool chilled = s.kind == FixtureKind::ChilledDisplay;
   const float length = LengthFor(s.rafSinir);
@@ -110,7 +110,7 @@ FixtureLayout DisplayShelf(const FixtureSpec& s, GameObject& body, GameObject& t
 }
 
 // An open chest freezer: the sections are rows lying side by side inside it.
-FixtureLayout FreezerChest(const FixtureSpec& s, GameObject& body, GameObject& trim) {
+FixtureLayout FreezerChest(const FixtureType& s, GameObject& body, GameObject& trim) {
   const Materials m(s);
   const float length = LengthFor(s.rafSinir);
   const float depth = 1.1f;
@@ -151,7 +151,7 @@ FixtureLayout FreezerChest(const FixtureSpec& s, GameObject& body, GameObject& t
 }
 
 // Sturdy open shelving for goods in their boxes: the sections stack straight above each other.
-FixtureLayout BoxShelf(const FixtureSpec& s, GameObject& body, GameObject& trim) {
+FixtureLayout BoxShelf(const FixtureType& s, GameObject& body, GameObject& trim) {
   const Materials m(s);
   const float length = LengthFor(s.rafSinir);
   const float depth = 0.55f;
@@ -186,7 +186,7 @@ FixtureLayout BoxShelf(const FixtureSpec& s, GameObject& body, GameObject& trim)
 }
 
 // Pallet racking for the stock room: uprights, beams and wire decks for cargo boxes.
-FixtureLayout StockRack(const FixtureSpec& s, GameObject& body, GameObject& trim) {
+FixtureLayout StockRack(const FixtureType& s, GameObject& body, GameObject& trim) {
   const Materials m(s);
   const float length = LengthFor(s.rafSinir);
   const float depth = 0.65f;
@@ -214,7 +214,7 @@ FixtureLayout StockRack(const FixtureSpec& s, GameObject& body, GameObject& trim
 }
 
 // A checkout counter: the belt is the section; the till sits at the +x end, served from +z.
-FixtureLayout Register(const FixtureSpec& s, GameObject& body, GameObject& trim) {
+FixtureLayout Register(const FixtureType& s, GameObject& body, GameObject& trim) {
   const Materials m(s);
   const float length = LengthFor(s.rafSinir) + 0.6f;
   const float depth = 0.8f;
@@ -256,7 +256,7 @@ FixtureLayout Register(const FixtureSpec& s, GameObject& body, GameObject& trim)
 }
 
 // A potted indoor tree: decoration only.
-FixtureLayout Plant(const FixtureSpec& s, GameObject& body, GameObject& trim) {
+FixtureLayout Plant(const FixtureType& s, GameObject& body, GameObject& trim) {
   const Materials m(s);
   Round(body, "Pot", PrimitiveMesh::Cylinder, {0, 0.25f, 0}, {0.6f, 0.5f, 0.6f}, m.frame);
   Round(body, "Rim", PrimitiveMesh::Cylinder, {0, 0.5f, 0}, {0.66f, 0.06f, 0.66f}, m.frame);
@@ -275,7 +275,7 @@ FixtureLayout Plant(const FixtureSpec& s, GameObject& body, GameObject& trim) {
 }
 
 // A round stone fountain with an upper bowl: decoration only.
-FixtureLayout Fountain(const FixtureSpec& s, GameObject& body, GameObject& trim) {
+FixtureLayout Fountain(const FixtureType& s, GameObject& body, GameObject& trim) {
   const Materials m(s);
   Round(body, "Basin", PrimitiveMesh::Cylinder, {0, 0.25f, 0}, {2.4f, 0.5f, 2.4f}, m.frame);
   Round(body, "Pool", PrimitiveMesh::Cylinder, {0, 0.48f, 0}, {2.2f, 0.04f, 2.2f}, m.board);
@@ -292,23 +292,23 @@ FixtureLayout Fountain(const FixtureSpec& s, GameObject& body, GameObject& trim)
 
 }  // namespace
 
-FixtureLayout BuildFixtureBody(const FixtureSpec& spec, GameObject& body, GameObject& trim) {
-  switch (spec.kind) {
+FixtureLayout BuildFixtureBody(const FixtureType& fixture, GameObject& body, GameObject& trim) {
+  switch (fixture.kind) {
     case FixtureKind::DisplayShelf:
     case FixtureKind::ChilledDisplay:
-      return DisplayShelf(spec, body, trim);
+      return DisplayShelf(fixture, body, trim);
     case FixtureKind::FreezerChest:
-      return FreezerChest(spec, body, trim);
+      return FreezerChest(fixture, body, trim);
     case FixtureKind::BoxShelf:
-      return BoxShelf(spec, body, trim);
+      return BoxShelf(fixture, body, trim);
     case FixtureKind::StockRack:
-      return StockRack(spec, body, trim);
+      return StockRack(fixture, body, trim);
     case FixtureKind::Register:
-      return Register(spec, body, trim);
+      return Register(fixture, body, trim);
     case FixtureKind::Plant:
-      return Plant(spec, body, trim);
+      return Plant(fixture, body, trim);
     case FixtureKind::Fountain:
-      return Fountain(spec, body, trim);
+      return Fountain(fixture, body, trim);
   }
   return {};
 }

@@ -15,8 +15,8 @@ struct FixtureLayout {
   engine::Vec3 lookAt{0.0f};           // what the arranging view centres on
 };
 
-// Adds the visible parts of the spec's kind: the structure to `body`, the accents to `trim`.
-FixtureLayout BuildFixtureBody(const FixtureSpec& spec, engine::GameObject& body,
+// Adds the visible parts of the fixture's kind: the structure to `body`, the accents to `trim`.
+FixtureLayout BuildFixtureBody(const FixtureType& fixture, engine::GameObject& body,
                                engine::GameObject& trim);
 
 }  // namespace content

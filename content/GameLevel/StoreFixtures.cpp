@@ -30,7 +30,7 @@ constexpr int kOpen = kAlwaysUnlocked;
 // Prices live in GameManager::NesneFiyatlari; sections x items per section and the build
 // menu's lock groups are fixed here.
 // clang-format off
-const std::array<FixtureSpec, kFixtureTypeCount> kFixtures{{
+const std::array<FixtureType, kFixtureTypeCount> kFixtures{{
     {0, "SmallShelf_0", "Small display shelf", K::DisplayShelf, 3, 6, kOpen, 0.20f, 0.50f, false,
      {{0.82f, 0.84f, 0.86f}, {0.93f, 0.93f, 0.92f}, {0.20f, 0.55f, 0.85f}}},
     {1, "StockRack_1", "Stock rack", K::StockRack, 2, 4, kOpen, 0.15f, 0.65f, false,
@@ -76,13 +76,13 @@ bool IsCustomerTarget(const game::RafKontrol& rk) {
   return !rk.StokDepoMu && !rk.FashionMu;
 }
 
-game::RafKontrol& AddShelfControl(GameObject& root, const FixtureSpec& spec) {
+game::RafKontrol& AddShelfControl(GameObject& root, const FixtureType& fixture) {
   auto& rk = root.AddComponent<game::RafKontrol>();
-  rk.rafSinir = spec.rafSinir;
-  rk.StokDepoMu = spec.kind == K::StockRack;
-  rk.KasaMi = spec.kind == K::Register;
-  rk.KutuRafMi = spec.kind == K::BoxShelf;
-  rk.FashionMu = spec.kind == K::Plant || spec.kind == K::Fountain;
+  rk.rafSinir = fixture.rafSinir;
+  rk.StokDepoMu = fixture.kind == K::StockRack;
+  rk.KasaMi = fixture.kind == K::Register;
+  rk.KutuRafMi = fixture.kind == K::BoxShelf;
+  rk.FashionMu = fixture.kind == K::Plant || fixture.kind == K::Fountain;
   return rk;
 }
 
@@ -109,22 +109,22 @@ void AddSections(GameObject& body, const FixtureLayout& layout, game::RafKontrol
 }
 
 // Child 3: a glowing strip under the selected section's row of items.
-void BuildMarker(GameObject& marker, const FixtureSpec& spec, const FixtureLayout& layout) {
+void BuildMarker(GameObject& marker, const FixtureType& fixture, const FixtureLayout& layout) {
   if (layout.sections.empty()) return;
   marker.transform().SetLocalPosition(layout.sections[0]);
   const float half = game::kItemSpacing / 2;
-  const float end = game::kItemSpacing * static_cast<float>(spec.rafSinir) - half;
+  const float end = game::kItemSpacing * static_cast<float>(fixture.rafSinir) - half;
   AddSlab(marker, "Glow", {-half, 0.003f, -0.24f}, {end, 0.02f, 0.24f},
           SharedPaint("Marker", kMarkerGlow));
 }
 
 // Child 4: where the player stands to arrange the fixture, looking at it from eye height.
 // Registers are served from behind, at the till.
-void PlaceArrangingView(engine::Transform& view, const FixtureSpec& spec,
+void PlaceArrangingView(engine::Transform& view, const FixtureType& fixture,
                         const FixtureLayout& layout) {
   const Vec3 size = layout.footprint;
   Vec3 stand;
-  if (spec.kind == K::Register) {
+  if (fixture.kind == K::Register) {
     stand = {size.x / 2 - 0.5f, metrics::kPlayerRootHeight, size.z / 2 + kStaffGap + 0.2f};
   } else {
     const float fit = (size.x / 2 + 0.1f) / std::tan(glm::radians(kViewHalfAngle));
@@ -136,10 +136,10 @@ void PlaceArrangingView(engine::Transform& view, const FixtureSpec& spec,
 }
 
 // Child 5 and 6: where customers stop (facing the fixture) and where staff stand.
-void PlacePeople(GameObject& customer, GameObject& employee, const FixtureSpec& spec,
+void PlacePeople(GameObject& customer, GameObject& employee, const FixtureType& fixture,
                  const FixtureLayout& layout, bool target) {
   const Vec3 size = layout.footprint;
-  if (spec.kind == K::Register) {
+  if (fixture.kind == K::Register) {
     // Customers pay at the card reader end; the cashier stands behind the till facing them.
     customer.transform().SetLocalPosition({size.x / 2 - 0.8f, 0.0f, -size.z / 2 - kCustomerGap});
     employee.transform().SetLocalPosition({size.x / 2 - 0.5f, 0.0f, size.z / 2 + kStaffGap});
@@ -158,14 +158,14 @@ void PlacePeople(GameObject& customer, GameObject& employee, const FixtureSpec& 
 
 }  // namespace
 
-std::span<const FixtureSpec> FixtureSpecs() {
+std::span<const FixtureType> FixtureTypes() {
   return kFixtures;
 }
 
-void BuildFixture(GameObject& root, const FixtureSpec& spec) {
+void BuildFixture(GameObject& root, const FixtureType& fixture) {
   engine::Scene& scene = root.scene();
   engine::Transform* parent = &root.transform();
-  game::RafKontrol& rk = AddShelfControl(root, spec);
+  game::RafKontrol& rk = AddShelfControl(root, fixture);
   // The saved layout finds placed objects by this tag; the build menu untags a fresh copy.
   root.SetTag("KayitNesne");
   // The children in role order: the game finds them by index.
@@ -177,7 +177,7 @@ void BuildFixture(GameObject& root, const FixtureSpec& spec) {
   GameObject& customer = scene.CreateObject("CustomerPoint", parent);
   GameObject& employee = scene.CreateObject("EmployeePoint", parent);
 
-  const FixtureLayout layout = BuildFixtureBody(spec, body, trim);
+  const FixtureLayout layout = BuildFixtureBody(fixture, body, trim);
   const Vec3 size = layout.footprint;
   const Vec3 middle{0.0f, size.y / 2, 0.0f};
   BuildPlacementVisual(placement, size);
@@ -193,9 +193,9 @@ void BuildFixture(GameObject& root, const FixtureSpec& spec) {
   solid.center = middle;
   solid.size = size;
 
-  BuildMarker(marker, spec, layout);
-  PlaceArrangingView(view.transform(), spec, layout);
-  PlacePeople(customer, employee, spec, layout, IsCustomerTarget(rk));
+  BuildMarker(marker, fixture, layout);
+  PlaceArrangingView(view.transform(), fixture, layout);
+  PlacePeople(customer, employee, fixture, layout, IsCustomerTarget(rk));
 
   // Templates come as the player first sees them: carried, in placement appearance.
   body.SetActive(false);

@@ -31,7 +31,7 @@ struct FixturePalette {
 
 inline constexpr int kAlwaysUnlocked = -1;
 
-struct FixtureSpec {
+struct FixtureType {
   int type;  // object type, the only digits of `templateName`
   std::string_view templateName;
   std::string_view title;  // what the build menu calls it
@@ -48,11 +48,11 @@ struct FixtureSpec {
 inline constexpr int kFixtureTypeCount = 13;
 
 // Every store-object type, by type index.
-std::span<const FixtureSpec> FixtureSpecs();
+std::span<const FixtureType> FixtureTypes();
 
 // Fills a template root: RafKontrol and the children by role (0 placement visual, 1 body with
 // the sections and the selection volume, 2 trim with the solid obstacle, 3 section marker,
 // 4 arranging viewpoint, 5 customer point, 6 employee point), in placement appearance.
-void BuildFixture(engine::GameObject& root, const FixtureSpec& spec);
+void BuildFixture(engine::GameObject& root, const FixtureType& fixture);
 
 }  // namespace content

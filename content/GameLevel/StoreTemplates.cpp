@@ -26,9 +26,9 @@ constexpr char kCargoBoxName[] = "KargoKutu33";
 
 engine::TemplateLibrary BuildLibrary() {
   engine::TemplateLibrary library;
-  for (const FixtureSpec& spec : FixtureSpecs()) {
-    library.Add(std::string(spec.templateName),
-                [&spec](engine::GameObject& root) { BuildFixture(root, spec); });
+  for (const FixtureType& fixture : FixtureTypes()) {
+    library.Add(std::string(fixture.templateName),
+                [&fixture](engine::GameObject& root) { BuildFixture(root, fixture); });
   }
   for (int i = 0; i < kGoodsCount; ++i) {
     const Product& product = ProductAt(i);
@@ -51,8 +51,8 @@ const engine::TemplateLibrary& GameLevelTemplates() {
 void AssignTemplates(game::GameManager& manager) {
   const engine::TemplateLibrary& library = GameLevelTemplates();
   manager.MagazaNesne.clear();
-  for (const FixtureSpec& spec : FixtureSpecs()) {
-    manager.MagazaNesne.push_back(library.Find(spec.templateName));
+  for (const FixtureType& fixture : FixtureTypes()) {
+    manager.MagazaNesne.push_back(library.Find(fixture.templateName));
   }
   manager.Urunler.clear();
   manager.KuruluUrunler.clear();
