@@ -8,19 +8,29 @@ function(dukkan_module name)
   target_link_libraries(dukkan_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# dukkan_tests(NAME DEPS ...): a GoogleTest executable from the .cpp files of the calling folder.
-function(dukkan_tests name)
+# The test program of the calling folder, test_<NAME>, from its .cpp files; `built` tells the
+# caller whether there was anything to build yet.
+function(dukkan_test_program name built)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     message(STATUS "test_${name}: no test sources yet")
+    set(${built} FALSE PARENT_SCOPE)
     return()
   endif()
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} dukkan_test_support GTest::gtest
                         GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
+  set(${built} TRUE PARENT_SCOPE)
+endfunction()
+
+# dukkan_tests(NAME DEPS ...): a GoogleTest executable from the .cpp files of the calling folder.
+function(dukkan_tests name)
+  dukkan_test_program(${name} built ${ARGN})
+  if(built)
+    gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
+  endif()
 endfunction()
 
 # dukkan_layer(NAME DEPS ...): one library from every .cpp under the calling folder, for the
@@ -44,15 +54,10 @@ endfunction()
 # entry under a private X server (xvfb-run, Mesa's software OpenGL), since a clean CI machine
 # has no display.
 function(dukkan_window_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT sources)
-    message(STATUS "test_${name}: no test sources yet")
+  dukkan_test_program(${name} built ${ARGN})
+  if(NOT built)
     return()
   endif()
-  add_executable(test_${name} ${sources})
-  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} dukkan_test_support GTest::gtest
-                        GTest::gmock GTest::gtest_main)
   add_test(NAME window.${name}
            COMMAND xvfb-run -a -s "-screen 0 1280x720x24" $<TARGET_FILE:test_${name}>)
   # Parallel xvfb-run -a can pick the same display number and close each other's server.
