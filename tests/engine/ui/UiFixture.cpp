@@ -1,4 +1,5 @@
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/UiBoxes.h"
 
 namespace engine::uitest {
 
@@ -20,19 +21,11 @@ UiTest::UiTest() {
 }
 
 Canvas& UiTest::MakeCanvas(const std::string& name, int sortingOrder) {
-  Canvas& canvas = scene.CreateObject(name).AddComponent<Canvas>();
-  canvas.sortingOrder = sortingOrder;
-  return canvas;
+  return testsupport::MakeCanvas(scene, name, sortingOrder);
 }
 
 GameObject& UiTest::Box(const std::string& name, GameObject& parent, Vec2 min, Vec2 size) {
-  GameObject& object = scene.CreateObject(name, &parent.transform());
-  RectTransform& box = RectTransform::Require(object);
-  box.SetAnchors(Vec2(0.0f), Vec2(0.0f));
-  box.SetPivot(Vec2(0.0f));
-  box.SetAnchoredPosition(min);
-  box.SetSizeDelta(size);
-  return object;
+  return testsupport::Box(scene, name, parent, min, size);
 }
 
 GameObject& UiTest::Panel(const std::string& name, GameObject& parent, Vec2 min, Vec2 size) {

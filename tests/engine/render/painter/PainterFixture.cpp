@@ -5,6 +5,7 @@
 
 #include "engine/render/opengl/GlApi.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/UiBoxes.h"
 
 namespace engine::paintertest {
 
@@ -52,19 +53,11 @@ void PainterTest::UseViewport(int w, int h) {
 }
 
 Canvas& PainterTest::MakeCanvas(const std::string& name, int sortingOrder) {
-  Canvas& canvas = scene.CreateObject(name).AddComponent<Canvas>();
-  canvas.sortingOrder = sortingOrder;
-  return canvas;
+  return testsupport::MakeCanvas(scene, name, sortingOrder);
 }
 
 GameObject& PainterTest::Box(const std::string& name, GameObject& parent, Vec2 min, Vec2 size) {
-  GameObject& object = scene.CreateObject(name, &parent.transform());
-  RectTransform& box = RectTransform::Require(object);
-  box.SetAnchors(Vec2(0.0f), Vec2(0.0f));
-  box.SetPivot(Vec2(0.0f));
-  box.SetAnchoredPosition(min);
-  box.SetSizeDelta(size);
-  return object;
+  return testsupport::Box(scene, name, parent, min, size);
 }
 
 Image& PainterTest::Panel(const std::string& name, GameObject& parent, Vec2 min, Vec2 size,
