@@ -31,7 +31,7 @@ bench: build
 # A private X server when there is no display (Mesa's software OpenGL draws either way).
 bench-frame: build
 	@if [ -n "$$DISPLAY" ]; then ./build/bench/frame/dukkan_frame_bench; \
-	else xvfb-run -a -s "-screen 0 1280x720x24" ./build/bench/frame/dukkan_frame_bench; fi
+	else xvfb-run -a -s "-screen 0 1280x720x24 -noreset" ./build/bench/frame/dukkan_frame_bench; fi
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -58,8 +58,10 @@ function(dukkan_window_tests name)
   if(NOT built)
     return()
   endif()
+  # -noreset: by default the server resets when its last client leaves, and a test that opens
+  # the next window at that moment finds no display.
   add_test(NAME window.${name}
-           COMMAND xvfb-run -a -s "-screen 0 1280x720x24" $<TARGET_FILE:test_${name}>)
+           COMMAND xvfb-run -a -s "-screen 0 1280x720x24 -noreset" $<TARGET_FILE:test_${name}>)
   # Parallel xvfb-run -a can pick the same display number and close each other's server.
   set_tests_properties(window.${name} PROPERTIES RESOURCE_LOCK xvfb ENVIRONMENT
                        "ASAN_OPTIONS=detect_leaks=0;LIBGL_ALWAYS_SOFTWARE=1")
