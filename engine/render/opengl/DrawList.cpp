@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <tuple>
 
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
@@ -52,9 +51,7 @@ bool DrawList::DrawsBefore(const Item& a, const Item& b) {
   if (a.transparent && a.depth != b.depth) return a.depth > b.depth;
   const std::less<const Texture*> textureOrder;
   if (a.texture->get() != b.texture->get()) return textureOrder(a.texture->get(), b.texture->get());
-  // Near to far within a batch, so hidden pixels fail the depth test before they are shaded.
-  return std::tie(a.meshSlot, a.detail, a.mirrored, a.depth) <
-         std::tie(b.meshSlot, b.detail, b.mirrored, b.depth);
+  return a.depth < b.depth;
 }
 
 void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& view) {
@@ -86,23 +83,17 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
     const Color color = material ? material->color() : Color::white;
     const glm::mat3 linear(model);
     const float determinant = glm::determinant(linear);
-    items_.push_back({depth, static_cast<std::uint32_t>(unsorted_.size()),
-                      static_cast<std::uint8_t>(slot), static_cast<std::uint8_t>(detail),
-                      determinant < 0.0f, color.a < 1.0f,
+    items_.push_back({depth, static_cast<std::uint32_t>(unsorted_.size()), color.a < 1.0f,
                       material ? &material->mainTexture() : &kNoTexture});
-    unsorted_.push_back(
-        {model, NormalMatrix(linear, determinant), Vec4(color.r, color.g, color.b, color.a)});
+    unsorted_.push_back({model, NormalMatrix(linear, determinant),
+                         Vec4(color.r, color.g, color.b, color.a), static_cast<std::uint8_t>(slot),
+                         static_cast<std::uint8_t>(detail), determinant < 0.0f});
   }
   std::sort(items_.begin(), items_.end(), DrawsBefore);
   for (const Item& item : items_) {
-    const bool joins =
-        !runs_.empty() && runs_.back().meshSlot == item.meshSlot &&
-        runs_.back().detail == item.detail && runs_.back().texture->get() == item.texture->get() &&
-        runs_.back().mirrored == item.mirrored && runs_.back().transparent == item.transparent;
-    if (!joins) {
-      runs_.push_back({item.meshSlot, item.detail, item.texture, item.mirrored, item.transparent,
-                       instances_.size(), 0});
-    }
+    const bool joins = !runs_.empty() && runs_.back().texture->get() == item.texture->get() &&
+                       runs_.back().transparent == item.transparent;
+    if (!joins) runs_.push_back({item.texture, item.transparent, instances_.size(), 0});
     instances_.push_back(unsorted_[item.instance]);
     ++runs_.back().count;
   }

@@ -26,21 +26,18 @@ struct DrawView {
   float pixelsPerUnit = 1.0f;
 };
 
-// Consecutive instances drawn in one instanced call: same mesh, detail, texture and facing.
+// Consecutive instances drawn in one call, whatever their meshes: same texture and blending.
 struct DrawRun {
-  std::size_t meshSlot = 0;  // DrawList::MeshSlot
-  std::size_t detail = 0;    // 0: the mesh as built; higher: coarser (DrawList::kDetailLevels)
   const TextureRef* texture = nullptr;  // never null; points into a material (valid this frame)
-  bool mirrored = false;                // negative scale turns the triangles' winding around
   bool transparent = false;             // colour alpha below 1: blended, after everything opaque
   std::size_t first = 0;
   std::size_t count = 0;
 };
 
 // One frame's visible renderers as instance records grouped into runs: opaque ones batched by
-// (texture, mesh, detail, facing), near to far within a batch, then transparent ones far to
-// near. Rebuilt every frame into buffers that keep their capacity, so a steady scene allocates
-// nothing.
+// texture, near to far within a batch so hidden pixels fail the depth test before they are
+// shaded, then transparent ones far to near. Rebuilt every frame into buffers that keep their
+// capacity, so a steady scene allocates nothing.
 class DrawList {
  public:
   static constexpr std::size_t kMeshSlots = 6;
@@ -73,9 +70,6 @@ class DrawList {
   struct Item {
     float depth;
     std::uint32_t instance;
-    std::uint8_t meshSlot;
-    std::uint8_t detail;
-    bool mirrored;
     bool transparent;
     const TextureRef* texture;
   };

@@ -4,29 +4,31 @@ namespace engine {
 
 namespace {
 
-// One triangle covering the viewport, made from the vertex number alone.
+// Two triangles covering the viewport, made from the vertex number alone.
 constexpr const char* kVertex = R"(#version 330 core
+const vec2 kCorners[6] = vec2[6](vec2(0, 0), vec2(1, 0), vec2(0, 1),
+                                 vec2(0, 1), vec2(1, 0), vec2(1, 1));
+out vec2 vUv;
 void main() {
-  vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
-  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+  vUv = kCorners[gl_VertexID];
+  gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
+// The picture's own nearest filtering stretches it.
 constexpr const char* kFragment = R"(#version 330 core
 uniform sampler2D uPicture;
-uniform vec2 uScale;  // picture size over target size
+in vec2 vUv;
 out vec4 fragColor;
 void main() {
-  fragColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy * uScale), 0);
+  fragColor = texture(uPicture, vUv);
 }
 )";
 
 }  // namespace
 
 GlPicturePass::GlPicturePass()
-    : program_("picture", kVertex, kFragment),
-      picture_(program_.Uniform("uPicture")),
-      scale_(program_.Uniform("uScale")) {
+    : program_("picture", kVertex, kFragment), picture_(program_.Uniform("uPicture")) {
   glGenVertexArrays(1, &emptyVertexArray_);
 }
 
@@ -34,8 +36,7 @@ GlPicturePass::~GlPicturePass() {
   glDeleteVertexArrays(1, &emptyVertexArray_);
 }
 
-void GlPicturePass::Draw(GLuint texture, int textureWidth, int textureHeight, int targetWidth,
-                         int targetHeight) const {
+void GlPicturePass::Draw(GLuint texture, int targetWidth, int targetHeight) const {
   if (targetWidth <= 0 || targetHeight <= 0) return;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -43,12 +44,11 @@ void GlPicturePass::Draw(GLuint texture, int textureWidth, int textureHeight, in
   glViewport(0, 0, targetWidth, targetHeight);
   glUseProgram(program_.id());
   glUniform1i(picture_, 0);
-  glUniform2f(scale_, static_cast<float>(textureWidth) / static_cast<float>(targetWidth),
-              static_cast<float>(textureHeight) / static_cast<float>(targetHeight));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
+  glBindSampler(0, 0);  // the scene's filtering sampler would blur the stretch
   glBindVertexArray(emptyVertexArray_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 
 }  // namespace engine

@@ -6,8 +6,9 @@
 namespace engine {
 
 // Draws an offscreen picture over the whole of the bound framebuffer, the nearest texel for
-// each pixel. On a software rasterizer this one-fetch pass is the cheapest way to stretch a
-// reduced-resolution view to the window (a filtered blit costs about half as much again).
+// each pixel. On a software rasterizer this one-lookup pass is the cheapest way to stretch a
+// reduced-resolution view to the window (a filtered blit costs about half as much again, a
+// texel fetch from the pixel's own position a little more).
 class GlPicturePass {
  public:
   GlPicturePass();
@@ -15,13 +16,12 @@ class GlPicturePass {
   GlPicturePass(const GlPicturePass&) = delete;
   GlPicturePass& operator=(const GlPicturePass&) = delete;
 
-  void Draw(GLuint texture, int textureWidth, int textureHeight, int targetWidth,
-            int targetHeight) const;
+  // `texture` must filter to its nearest texel (GlFramebuffer's do).
+  void Draw(GLuint texture, int targetWidth, int targetHeight) const;
 
  private:
   GlShaderProgram program_;
   GLint picture_;
-  GLint scale_;
   GLuint emptyVertexArray_ = 0;  // the core profile draws nothing without one bound
 };
 

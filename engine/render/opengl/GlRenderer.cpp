@@ -11,7 +11,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
-#include "engine/render/opengl/MeshSimplifier.h"
 
 namespace engine {
 
@@ -83,22 +82,12 @@ SceneLighting LightingFor(const Camera& camera, const Light* light, float aspect
 }  // namespace
 
 GlRenderer::GlRenderer(GlRendererOptions options) : quality_(options.quality) {
-  for (std::size_t slot = 0; slot < meshes_.size(); ++slot) {
-    const MeshData& data = PrimitiveMeshData(static_cast<PrimitiveMesh>(slot));
-    meshes_[slot][0] = std::make_unique<GlMesh>(data);
-    if (!DrawList::HasCoarseDetail(slot)) continue;
-    for (std::size_t level = 1; level < DrawList::kDetailLevels; ++level) {
-      meshes_[slot][level] =
-          std::make_unique<GlMesh>(SimplifyMesh(data, DrawList::kCellsAcross[level]));
-    }
-  }
   for (FogDetail detail : {FogDetail::Off, FogDetail::Simple, FogDetail::Full}) {
     for (bool textured : {false, true}) {
       shaders_[static_cast<std::size_t>(detail)][textured] =
           std::make_unique<GlSceneShader>(detail, textured);
     }
   }
-  glGenBuffers(1, &instanceBuffer_);
   trilinearSampler_ = MakeSampler(GL_LINEAR_MIPMAP_LINEAR);
   nearestMipSampler_ = MakeSampler(GL_LINEAR_MIPMAP_NEAREST);
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
@@ -111,7 +100,6 @@ GlRenderer::GlRenderer(GlRendererOptions options) : quality_(options.quality) {
 }
 
 GlRenderer::~GlRenderer() {
-  glDeleteBuffers(1, &instanceBuffer_);
   glDeleteSamplers(1, &trilinearSampler_);
   glDeleteSamplers(1, &nearestMipSampler_);
 }
@@ -207,6 +195,7 @@ void GlRenderer::DrawRuns(const Camera& camera, const Light* light, const Render
       camera.projectionMatrix(aspect)[1][1] * static_cast<float>(stats_.renderHeight) * 0.5f;
   drawList_.Build(renderers_, {Frustum(lighting.viewProjection), lighting.cameraPosition,
                                lighting.cameraForward, pixelsPerUnit});
+  geometry_.Build(drawList_, meshes_);
   stats_.culled = static_cast<int>(drawList_.culled());
   stats_.instances = static_cast<int>(drawList_.instances().size());
 
@@ -217,14 +206,19 @@ void GlRenderer::DrawRuns(const Camera& camera, const Light* light, const Render
   glDepthFunc(GL_LESS);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
+  // Front faces wind clockwise on screen in this left-handed world (mirrored instances have
+  // been turned around already).
+  glFrontFace(GL_CW);
   glDisable(GL_BLEND);
-  UploadInstances();
+  sceneGeometry_.Upload(geometry_);
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, quality.trilinearTextures ? trilinearSampler_ : nearestMipSampler_);
   const auto& shaders = shaders_[static_cast<std::size_t>(quality.fog)];
   const GlSceneShader* current = nullptr;
   bool blending = false;
-  for (const DrawRun& run : drawList_.runs()) {
+  const std::vector<DrawRun>& runs = drawList_.runs();
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const DrawRun& run = runs[i];
     const bool textured = *run.texture != nullptr;
     if (current != shaders[textured].get()) {
       current = shaders[textured].get();
@@ -236,26 +230,11 @@ void GlRenderer::DrawRuns(const Camera& camera, const Light* light, const Render
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);  // see-through surfaces do not hide what is drawn after them
     }
-    // Front faces wind clockwise on screen in this left-handed world; a mirror flips them.
-    glFrontFace(run.mirrored ? GL_CCW : GL_CW);
     if (textured) glBindTexture(GL_TEXTURE_2D, textures_.Get(*run.texture));
-    const GlMesh& mesh = *meshes_[run.meshSlot][run.detail];
-    mesh.DrawInstances(instanceBuffer_, run.first, run.count);
-    stats_.triangles += mesh.triangleCount() * static_cast<int>(run.count);
+    const MergedGeometry::IndexRange range = geometry_.runs()[i];
+    sceneGeometry_.Draw(range);
+    stats_.triangles += static_cast<int>(range.count / 3);
     ++stats_.drawCalls;
-  }
-}
-
-void GlRenderer::UploadInstances() {
-  const std::vector<MeshInstance>& instances = drawList_.instances();
-  const std::size_t bytes = instances.size() * sizeof(MeshInstance);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  if (bytes > instanceCapacity_) instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-  // A fresh store each frame, so the driver need not wait for last frame's draws.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
-               GL_STREAM_DRAW);
-  if (bytes > 0) {
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
   }
 }
 
@@ -276,7 +255,7 @@ void GlRenderer::PresentTarget(GLuint target, int width, int height) {
     picture = &resolved_;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  picturePass_.Draw(picture->colorTexture(), picture->width(), picture->height(), width, height);
+  picturePass_.Draw(picture->colorTexture(), width, height);
 }
 
 void GlRenderer::RestoreState(int width, int height) {

@@ -7,11 +7,13 @@
 #include "engine/render/opengl/DrawList.h"
 #include "engine/render/opengl/GlApi.h"
 #include "engine/render/opengl/GlFramebuffer.h"
-#include "engine/render/opengl/GlMesh.h"
 #include "engine/render/opengl/GlPicturePass.h"
+#include "engine/render/opengl/GlSceneGeometry.h"
 #include "engine/render/opengl/GlSceneShader.h"
 #include "engine/render/opengl/GlTextureCache.h"
+#include "engine/render/opengl/MergedGeometry.h"
 #include "engine/render/opengl/RenderQuality.h"
+#include "engine/render/opengl/SceneMeshes.h"
 
 namespace engine {
 
@@ -71,7 +73,6 @@ class GlRenderer {
   GLuint BeginTarget(const RenderQuality& quality, int width, int height);
   void DrawRuns(const Camera& camera, const Light* light, const RenderQuality& quality,
                 float aspect);
-  void UploadInstances();
   void PresentTarget(GLuint target, int width, int height);
   void RestoreState(int width, int height);
 
@@ -79,9 +80,6 @@ class GlRenderer {
   int maxSamples_ = 0;
   bool windowHasDepth_ = false;
   bool warnedNoCamera_ = false;
-  // By mesh slot and detail level; coarse levels only for shapes that have them.
-  std::array<std::array<std::unique_ptr<GlMesh>, DrawList::kDetailLevels>, DrawList::kMeshSlots>
-      meshes_;
   // By FogDetail, then untextured / textured.
   std::array<std::array<std::unique_ptr<GlSceneShader>, 2>, 3> shaders_;
   GlTextureCache textures_;
@@ -90,10 +88,11 @@ class GlRenderer {
   GlFramebuffer offscreen_;
   GlFramebuffer resolved_;  // multisampled and scaled: resolve first, then stretch
   GlPicturePass picturePass_;
-  GLuint instanceBuffer_ = 0;
-  std::size_t instanceCapacity_ = 0;  // bytes
   std::vector<MeshRenderer*> renderers_;
   DrawList drawList_;
+  SceneMeshes meshes_;
+  MergedGeometry geometry_;
+  GlSceneGeometry sceneGeometry_;
   RenderStats stats_;
 };
 

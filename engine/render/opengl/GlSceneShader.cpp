@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-// Attribute locations match GlMesh.
+// Attribute locations match GlSceneGeometry; positions and normals come in world space.
 constexpr std::string_view kShared = R"(
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
@@ -34,9 +34,7 @@ constexpr std::string_view kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-layout(location = 3) in mat4 aModel;
-layout(location = 7) in mat3 aNormalMatrix;
-layout(location = 10) in vec4 aColor;
+layout(location = 3) in vec4 aColor;
 
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
@@ -59,10 +57,9 @@ out vec3 vFogAdd;
 #endif
 
 void main() {
-  vec4 world = aModel * vec4(aPosition, 1.0);
-  gl_Position = uViewProjection * world;
-  vec3 normal = aNormalMatrix * aNormal;
-  float depth = dot(world.xyz - uCameraPosition, uCameraForward);
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  vec3 normal = aNormal;
+  float depth = dot(aPosition - uCameraPosition, uCameraForward);
 #if TEXTURED
   vUv = aUv;
 #endif

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Math.h"
 
 namespace engine {
 
-// What each drawn copy of a mesh reads per instance (the layout GlMesh feeds the shader).
+// One visible copy of a built-in mesh, placed in the world.
 struct MeshInstance {
   Mat4 model;              // object to world
   glm::mat3 normalMatrix;  // inverse transpose of the model's rotation and scale
   Vec4 color;
+  std::uint8_t meshSlot = 0;  // DrawList::MeshSlot
+  std::uint8_t detail = 0;    // 0: the mesh as built; higher: coarser (DrawList::kDetailLevels)
+  bool mirrored = false;      // negative scale turns the triangles' winding around
 };
 
 }  // namespace engine

@@ -38,38 +38,34 @@ class DrawListTest : public ::testing::Test {
   DrawList list_;
 };
 
-TEST_F(DrawListTest, BatchesByMeshTextureAndFacingAndLeavesOutWhatIsNotInView) {
+TEST_F(DrawListTest, BatchesByTextureNearToFarAndLeavesOutWhatIsNotInView) {
   const TextureRef bricks = MakeCheckerTexture("Bricks", 8, 8, 4, Color::red, Color::white);
-  Add(PrimitiveMesh::Box, {0, 0, 5}, Color::red);
-  Add(PrimitiveMesh::Box, {1, 0, 6}, Color::blue);
-  Add(PrimitiveMesh::Box, {-1, 0, 7}, Color::green);
+  Add(PrimitiveMesh::Box, {0, 0, 7}, Color::red);
+  Add(PrimitiveMesh::Sphere, {1, 0, 6}, Color::blue);
+  Add(PrimitiveMesh::Box, {-1, 0, 5}, Color::green);
   Add(PrimitiveMesh::Box, {0, 1, 5}, Color::white, bricks);
   Add(PrimitiveMesh::Box, {0, -1, 5}, Color::white, bricks);
-  Add(PrimitiveMesh::Box, {2, 0, 5}, Color::white, nullptr, {-1, 1, 1});  // mirrored
+  Add(PrimitiveMesh::Box, {2, 0, 8}, Color::white, nullptr, {-1, 1, 1});  // mirrored
   Add(PrimitiveMesh::Box, {0, 0, -5});                                    // behind the eye
   Add(PrimitiveMesh::Box, {0, 0, 150});                                   // past the far clip
   Build();
 
   EXPECT_EQ(list_.culled(), 2u);
-  ASSERT_EQ(list_.runs().size(), 3u);
-  std::size_t plain = 0, mirrored = 0, textured = 0;
-  for (const DrawRun& run : list_.runs()) {
-    EXPECT_EQ(run.meshSlot, DrawList::MeshSlot(PrimitiveMesh::Box));
-    if (*run.texture == bricks)
-      textured += run.count;
-    else if (run.mirrored)
-      mirrored += run.count;
-    else
-      plain += run.count;
+  // Meshes, colours and facing differ per instance, not per batch.
+  ASSERT_EQ(list_.runs().size(), 2u);
+  const DrawRun& plain = *list_.runs()[0].texture == bricks ? list_.runs()[1] : list_.runs()[0];
+  const DrawRun& textured = *list_.runs()[0].texture == bricks ? list_.runs()[0] : list_.runs()[1];
+  EXPECT_EQ(plain.count, 4u);
+  EXPECT_EQ(textured.count, 2u);
+  std::vector<float> depths;
+  std::size_t mirrored = 0;
+  for (std::size_t i = plain.first; i < plain.first + plain.count; ++i) {
+    depths.push_back(DepthOf(list_.instances()[i]));
+    mirrored += list_.instances()[i].mirrored;
   }
-  EXPECT_EQ(plain, 3u);  // colours differ per instance, not per batch
+  EXPECT_EQ(depths, (std::vector<float>{5, 6, 7, 8}));
   EXPECT_EQ(mirrored, 1u);
-  EXPECT_EQ(textured, 2u);
-  // Within a batch, near to far.
-  const DrawRun& first = list_.runs().front();
-  for (std::size_t i = first.first + 1; i < first.first + first.count; ++i) {
-    EXPECT_LE(DepthOf(list_.instances()[i - 1]), DepthOf(list_.instances()[i]));
-  }
+  EXPECT_EQ(list_.instances()[plain.first + 1].meshSlot, DrawList::MeshSlot(PrimitiveMesh::Sphere));
 }
 
 TEST_F(DrawListTest, RoundShapesDrawCoarserTheSmallerTheyLook) {
@@ -90,17 +86,18 @@ TEST_F(DrawListTest, RoundShapesDrawCoarserTheSmallerTheyLook) {
     renderers_.clear();
     Add(PrimitiveMesh::Cylinder, {0, 0, c.depth});
     Build();
-    ASSERT_EQ(list_.runs().size(), 1u);
-    EXPECT_EQ(list_.runs()[0].meshSlot, DrawList::MeshSlot(c.drawnAs));
-    EXPECT_EQ(list_.runs()[0].detail, c.detail);
+    ASSERT_EQ(list_.instances().size(), 1u);
+    const MeshInstance& instance = list_.instances()[0];
+    EXPECT_EQ(instance.meshSlot, DrawList::MeshSlot(c.drawnAs));
+    EXPECT_EQ(instance.detail, c.detail);
     // The stand-in box is stretched to the cylinder's height of 2.
-    const Mat4& model = list_.instances()[0].model;
+    const Mat4& model = instance.model;
     EXPECT_FLOAT_EQ(glm::length(Vec3(model[1])), c.drawnAs == PrimitiveMesh::Box ? 2.0f : 1.0f);
   }
   renderers_.clear();
   Add(PrimitiveMesh::Box, {0, 0, 40});
   Build();
-  EXPECT_EQ(list_.runs()[0].detail, 0u);  // boxes have nothing to shed
+  EXPECT_EQ(list_.instances()[0].detail, 0u);  // boxes have nothing to shed
 }
 
 TEST_F(DrawListTest, SeeThroughInstancesComeLastFarToNear) {

@@ -1,0 +1,49 @@
+#include "engine/render/opengl/MergedGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/opengl/DrawList.h"
+#include "engine/render/opengl/SceneMeshes.h"
+
+namespace engine {
+
+namespace {
+
+std::uint8_t ColorByte(float channel) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+void MergedGeometry::Build(const DrawList& list, const SceneMeshes& meshes) {
+  vertices_.clear();
+  indices_.clear();
+  runs_.clear();
+  const std::vector<MeshInstance>& instances = list.instances();
+  for (const DrawRun& run : list.runs()) {
+    runs_.push_back({indices_.size(), 0});
+    for (std::size_t i = run.first; i < run.first + run.count; ++i) {
+      const MeshInstance& instance = instances[i];
+      const MeshData& mesh = meshes.Get(instance.meshSlot, instance.detail);
+      const auto base = static_cast<std::uint32_t>(vertices_.size());
+      const std::array<std::uint8_t, 4> color{
+          ColorByte(instance.color.r), ColorByte(instance.color.g), ColorByte(instance.color.b),
+          ColorByte(instance.color.a)};
+      for (std::size_t v = 0; v < mesh.positions.size(); ++v) {
+        vertices_.push_back({Vec3(instance.model * Vec4(mesh.positions[v], 1.0f)),
+                             instance.normalMatrix * mesh.normals[v], mesh.uvs[v], color});
+      }
+      const std::size_t second = instance.mirrored ? 2 : 1;
+      const std::size_t third = instance.mirrored ? 1 : 2;
+      for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        indices_.push_back(base + mesh.indices[t]);
+        indices_.push_back(base + mesh.indices[t + second]);
+        indices_.push_back(base + mesh.indices[t + third]);
+      }
+    }
+    runs_.back().count = indices_.size() - runs_.back().first;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class DrawList;
+class SceneMeshes;
+
+// A vertex already placed in the world, with its instance's colour as bytes.
+struct SceneVertex {
+  Vec3 position;
+  Vec3 normal;  // not normalised: the shader does it
+  Vec2 uv;
+  std::array<std::uint8_t, 4> color;
+};
+
+// A frame's draw list copied into one vertex and index stream in world space, run after run.
+// A software rasterizer pays dearly per draw and per instance, and little per vertex: a whole
+// run then draws in one call without instancing. Mirrored instances get their triangles turned
+// around, so every front face winds the same way. The buffers keep their capacity.
+class MergedGeometry {
+ public:
+  struct IndexRange {
+    std::size_t first = 0;
+    std::size_t count = 0;
+  };
+
+  void Build(const DrawList& list, const SceneMeshes& meshes);
+
+  const std::vector<SceneVertex>& vertices() const { return vertices_; }
+  const std::vector<std::uint32_t>& indices() const { return indices_; }
+  // One per run of the draw list, in the same order.
+  const std::vector<IndexRange>& runs() const { return runs_; }
+
+ private:
+  std::vector<SceneVertex> vertices_;
+  std::vector<std::uint32_t> indices_;
+  std::vector<IndexRange> runs_;
+};
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/render/opengl/MergedGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/ProceduralTextures.h"
+#include "engine/render/opengl/DrawList.h"
+#include "engine/render/opengl/SceneMeshes.h"
+#include "tests/support/TestWorld.h"
+
+namespace engine {
+namespace {
+
+// Boxes in front of an eye at the origin looking along +Z, merged as the renderer merges them.
+class MergedGeometryTest : public ::testing::Test {
+ protected:
+  void AddBox(Vec3 position, Vec3 scale, Color color, TextureRef texture = nullptr) {
+    GameObject& object = world_.scene().CreateObject("Box");
+    object.transform().SetPosition(position);
+    object.transform().SetLocalScale(scale);
+    renderers_.push_back(&object.AddComponent<MeshRenderer>(
+        PrimitiveMesh::Box, std::make_shared<Material>("Paint", color, std::move(texture))));
+  }
+  void Build() {
+    const Mat4 projection = glm::perspectiveLH_NO(glm::radians(60.0f), 1.0f, 0.3f, 100.0f);
+    list_.Build(renderers_, {Frustum(projection), Vec3(0.0f), kForward, 100.0f});
+    geometry_.Build(list_, meshes_);
+  }
+  // The vertices of the instance at `index` in the draw list (boxes only, so all the same size).
+  std::vector<SceneVertex> VerticesOf(std::size_t index) const {
+    const std::size_t perBox = PrimitiveMeshData(PrimitiveMesh::Box).vertexCount();
+    const auto first = geometry_.vertices().begin() + static_cast<std::ptrdiff_t>(index * perBox);
+    return {first, first + static_cast<std::ptrdiff_t>(perBox)};
+  }
+
+  testsupport::TestWorld world_;
+  std::vector<MeshRenderer*> renderers_;
+  DrawList list_;
+  SceneMeshes meshes_;
+  MergedGeometry geometry_;
+};
+
+TEST_F(MergedGeometryTest, PlacesEveryInstanceInTheWorldRunAfterRun) {
+  const TextureRef bricks = MakeCheckerTexture("Bricks", 8, 8, 4, Color::red, Color::white);
+  AddBox({0, 0, 5}, {2, 1, 1}, Color::red);
+  AddBox({3, 1, 9}, {1, 1, 1}, Color::white, bricks);
+  Build();
+
+  const MeshData& box = PrimitiveMeshData(PrimitiveMesh::Box);
+  ASSERT_EQ(geometry_.runs().size(), 2u);
+  ASSERT_EQ(geometry_.vertices().size(), 2 * box.vertexCount());
+  for (std::size_t run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    const MergedGeometry::IndexRange range = geometry_.runs()[run];
+    EXPECT_EQ(range.count, box.indices.size());
+    // A run's indices point at its own instance's vertices.
+    const std::size_t instance = list_.runs()[run].first;
+    for (std::size_t i = range.first; i < range.first + range.count; ++i) {
+      EXPECT_EQ(geometry_.indices()[i] / box.vertexCount(), instance);
+    }
+    const MeshInstance& placed = list_.instances()[instance];
+    const Bounds world = box.bounds().Transformed(placed.model);
+    for (const SceneVertex& vertex : VerticesOf(instance)) {
+      for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(std::abs(vertex.position[axis] - world.center[axis]), world.extents[axis],
+                    1e-4f);
+      }
+      const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+      const std::array<std::uint8_t, 4> red{255, 0, 0, 255};
+      EXPECT_EQ(vertex.color, *list_.runs()[run].texture == bricks ? white : red);
+    }
+  }
+}
+
+TEST_F(MergedGeometryTest, MirroredInstancesKeepTheirFacesWindingOutward) {
+  AddBox({-2, 0, 6}, {1, 1, 1}, Color::white);
+  AddBox({2, 0, 6}, {-1, 1, 1}, Color::white);
+  Build();
+
+  ASSERT_EQ(list_.instances().size(), 2u);
+  ASSERT_EQ(list_.runs().size(), 1u);
+  for (std::size_t instance = 0; instance < 2; ++instance) {
+    SCOPED_TRACE(list_.instances()[instance].mirrored ? "mirrored" : "plain");
+    const Vec3 center(list_.instances()[instance].model[3]);
+    const std::vector<SceneVertex> vertices = VerticesOf(instance);
+    const std::size_t base = instance * vertices.size();
+    const std::size_t perBox = PrimitiveMeshData(PrimitiveMesh::Box).indices.size();
+    for (std::size_t t = instance * perBox; t < (instance + 1) * perBox; t += 3) {
+      const Vec3 a = vertices[geometry_.indices()[t] - base].position;
+      const Vec3 b = vertices[geometry_.indices()[t + 1] - base].position;
+      const Vec3 c = vertices[geometry_.indices()[t + 2] - base].position;
+      const Vec3 outward = (a + b + c) / 3.0f - center;
+      // Front faces wind the same way round seen from outside, and are lit from outside.
+      EXPECT_GT(glm::dot(glm::cross(b - a, c - a), outward), 0.0f);
+      EXPECT_GT(glm::dot(vertices[geometry_.indices()[t] - base].normal, outward), 0.0f);
+    }
+  }
+}
+
+TEST_F(MergedGeometryTest, ASteadySceneReusesItsBuffers) {
+  for (int i = 0; i < 20; ++i) AddBox({i % 5 - 2.0f, i / 5 - 2.0f, 10}, {1, 1, 1}, Color::red);
+  Build();
+  const SceneVertex* vertices = geometry_.vertices().data();
+  const std::uint32_t* indices = geometry_.indices().data();
+  for (int frame = 0; frame < 3; ++frame) Build();
+  EXPECT_EQ(geometry_.vertices().data(), vertices);
+  EXPECT_EQ(geometry_.indices().data(), indices);
+}
+
+}  // namespace
+}  // namespace engine
