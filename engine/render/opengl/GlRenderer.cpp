@@ -195,7 +195,7 @@ void GlRenderer::DrawRuns(const Camera& camera, const Light* light, const Render
       camera.projectionMatrix(aspect)[1][1] * static_cast<float>(stats_.renderHeight) * 0.5f;
   drawList_.Build(renderers_, {Frustum(lighting.viewProjection), lighting.cameraPosition,
                                lighting.cameraForward, pixelsPerUnit});
-  geometry_.Build(drawList_, meshes_);
+  geometry_.Build(drawList_, meshes_, lighting.cameraPosition);
   stats_.culled = static_cast<int>(drawList_.culled());
   stats_.instances = static_cast<int>(drawList_.instances().size());
 

@@ -30,7 +30,7 @@ struct RenderStats {
   int samples = 0;
   int drawCalls = 0;
   int instances = 0;       // drawn
-  int triangles = 0;       // sent to be drawn, before back faces are dropped
+  int triangles = 0;       // sent to be drawn: those facing the camera
   int culled = 0;          // outside the view
   bool drewScene = false;  // false when there was no camera to draw through
 };

@@ -16,7 +16,7 @@ std::uint8_t ColorByte(float channel) {
 
 }  // namespace
 
-void MergedGeometry::Build(const DrawList& list, const SceneMeshes& meshes) {
+void MergedGeometry::Build(const DrawList& list, const SceneMeshes& meshes, Vec3 eye) {
   vertices_.clear();
   indices_.clear();
   runs_.clear();
@@ -26,20 +26,30 @@ void MergedGeometry::Build(const DrawList& list, const SceneMeshes& meshes) {
     for (std::size_t i = run.first; i < run.first + run.count; ++i) {
       const MeshInstance& instance = instances[i];
       const MeshData& mesh = meshes.Get(instance.meshSlot, instance.detail);
-      const auto base = static_cast<std::uint32_t>(vertices_.size());
-      const std::array<std::uint8_t, 4> color{
-          ColorByte(instance.color.r), ColorByte(instance.color.g), ColorByte(instance.color.b),
-          ColorByte(instance.color.a)};
-      for (std::size_t v = 0; v < mesh.positions.size(); ++v) {
-        vertices_.push_back({Vec3(instance.model * Vec4(mesh.positions[v], 1.0f)),
-                             instance.normalMatrix * mesh.normals[v], mesh.uvs[v], color});
+      placed_.clear();
+      for (const Vec3& position : mesh.positions) {
+        placed_.push_back(Vec3(instance.model * Vec4(position, 1.0f)));
       }
+      const auto base = static_cast<std::uint32_t>(vertices_.size());
+      const std::size_t firstIndex = indices_.size();
       const std::size_t second = instance.mirrored ? 2 : 1;
       const std::size_t third = instance.mirrored ? 1 : 2;
       for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-        indices_.push_back(base + mesh.indices[t]);
-        indices_.push_back(base + mesh.indices[t + second]);
-        indices_.push_back(base + mesh.indices[t + third]);
+        const std::uint32_t a = mesh.indices[t];
+        const std::uint32_t b = mesh.indices[t + second];
+        const std::uint32_t c = mesh.indices[t + third];
+        // A front face has the eye on the side its winding points to.
+        const Vec3 facing = glm::cross(placed_[b] - placed_[a], placed_[c] - placed_[a]);
+        if (glm::dot(facing, eye - placed_[a]) <= 0.0f) continue;
+        indices_.insert(indices_.end(), {base + a, base + b, base + c});
+      }
+      if (indices_.size() == firstIndex) continue;
+      const std::array<std::uint8_t, 4> color{
+          ColorByte(instance.color.r), ColorByte(instance.color.g), ColorByte(instance.color.b),
+          ColorByte(instance.color.a)};
+      for (std::size_t v = 0; v < placed_.size(); ++v) {
+        vertices_.push_back(
+            {placed_[v], instance.normalMatrix * mesh.normals[v], mesh.uvs[v], color});
       }
     }
     runs_.back().count = indices_.size() - runs_.back().first;

@@ -23,7 +23,9 @@ struct SceneVertex {
 // A frame's draw list copied into one vertex and index stream in world space, run after run.
 // A software rasterizer pays dearly per draw and per instance, and little per vertex: a whole
 // run then draws in one call without instancing. Mirrored instances get their triangles turned
-// around, so every front face winds the same way. The buffers keep their capacity.
+// around, so every front face winds the same way, and triangles facing away from the eye are
+// left out here rather than culled one vertex at a time by the driver (an instance with none
+// left adds no vertices either). The buffers keep their capacity.
 class MergedGeometry {
  public:
   struct IndexRange {
@@ -31,7 +33,7 @@ class MergedGeometry {
     std::size_t count = 0;
   };
 
-  void Build(const DrawList& list, const SceneMeshes& meshes);
+  void Build(const DrawList& list, const SceneMeshes& meshes, Vec3 eye);
 
   const std::vector<SceneVertex>& vertices() const { return vertices_; }
   const std::vector<std::uint32_t>& indices() const { return indices_; }
@@ -42,6 +44,7 @@ class MergedGeometry {
   std::vector<SceneVertex> vertices_;
   std::vector<std::uint32_t> indices_;
   std::vector<IndexRange> runs_;
+  std::vector<Vec3> placed_;  // the instance being copied, in world space
 };
 
 }  // namespace engine

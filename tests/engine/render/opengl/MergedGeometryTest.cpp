@@ -30,7 +30,7 @@ class MergedGeometryTest : public ::testing::Test {
   void Build() {
     const Mat4 projection = glm::perspectiveLH_NO(glm::radians(60.0f), 1.0f, 0.3f, 100.0f);
     list_.Build(renderers_, {Frustum(projection), Vec3(0.0f), kForward, 100.0f});
-    geometry_.Build(list_, meshes_);
+    geometry_.Build(list_, meshes_, Vec3(0.0f));
   }
   // The vertices of the instance at `index` in the draw list (boxes only, so all the same size).
   std::vector<SceneVertex> VerticesOf(std::size_t index) const {
@@ -52,20 +52,20 @@ TEST_F(MergedGeometryTest, PlacesEveryInstanceInTheWorldRunAfterRun) {
   AddBox({3, 1, 9}, {1, 1, 1}, Color::white, bricks);
   Build();
 
-  const MeshData& box = PrimitiveMeshData(PrimitiveMesh::Box);
+  const std::size_t perBox = PrimitiveMeshData(PrimitiveMesh::Box).vertexCount();
   ASSERT_EQ(geometry_.runs().size(), 2u);
-  ASSERT_EQ(geometry_.vertices().size(), 2 * box.vertexCount());
+  ASSERT_EQ(geometry_.vertices().size(), 2 * perBox);
   for (std::size_t run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
     const MergedGeometry::IndexRange range = geometry_.runs()[run];
-    EXPECT_EQ(range.count, box.indices.size());
+    EXPECT_GT(range.count, 0u);
     // A run's indices point at its own instance's vertices.
     const std::size_t instance = list_.runs()[run].first;
     for (std::size_t i = range.first; i < range.first + range.count; ++i) {
-      EXPECT_EQ(geometry_.indices()[i] / box.vertexCount(), instance);
+      EXPECT_EQ(geometry_.indices()[i] / perBox, instance);
     }
     const MeshInstance& placed = list_.instances()[instance];
-    const Bounds world = box.bounds().Transformed(placed.model);
+    const Bounds world = PrimitiveMeshData(PrimitiveMesh::Box).bounds().Transformed(placed.model);
     for (const SceneVertex& vertex : VerticesOf(instance)) {
       for (int axis = 0; axis < 3; ++axis) {
         EXPECT_NEAR(std::abs(vertex.position[axis] - world.center[axis]), world.extents[axis],
@@ -78,29 +78,58 @@ TEST_F(MergedGeometryTest, PlacesEveryInstanceInTheWorldRunAfterRun) {
   }
 }
 
+TEST_F(MergedGeometryTest, KeepsOnlyTheFacesTurnedToTheEye) {
+  struct Case {
+    Vec3 position;
+    std::size_t triangles;  // two for each side of the box the eye can see
+  };
+  const Case cases[] = {
+      {{0, 0, 5}, 2},  // straight ahead: its near side only
+      {{3, 0, 5}, 4},  // to the right: the near and left sides
+      {{3, 2, 5}, 6},  // up to the right: the bottom too
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.position.x << " " << c.position.y);
+    renderers_.clear();
+    AddBox(c.position, {1, 1, 1}, Color::red);
+    Build();
+    EXPECT_EQ(geometry_.indices().size(), 3 * c.triangles);
+  }
+  // From inside a box the eye sees none of its sides: it adds no vertices either.
+  renderers_.clear();
+  AddBox({0, 0, 0}, {4, 4, 4}, Color::red);
+  AddBox({0, 0, 5}, {1, 1, 1}, Color::red);
+  Build();
+  EXPECT_EQ(list_.instances().size(), 2u);
+  EXPECT_EQ(geometry_.indices().size(), 6u);
+  EXPECT_EQ(geometry_.vertices().size(), PrimitiveMeshData(PrimitiveMesh::Box).vertexCount());
+}
+
 TEST_F(MergedGeometryTest, MirroredInstancesKeepTheirFacesWindingOutward) {
-  AddBox({-2, 0, 6}, {1, 1, 1}, Color::white);
-  AddBox({2, 0, 6}, {-1, 1, 1}, Color::white);
+  AddBox({-2, 1, 6}, {1, 1, 1}, Color::white);
+  AddBox({2, 1, 6}, {-1, 1, 1}, Color::white);
   Build();
 
   ASSERT_EQ(list_.instances().size(), 2u);
   ASSERT_EQ(list_.runs().size(), 1u);
-  for (std::size_t instance = 0; instance < 2; ++instance) {
+  const std::size_t perBox = PrimitiveMeshData(PrimitiveMesh::Box).vertexCount();
+  std::array<std::size_t, 2> kept{};
+  const std::vector<std::uint32_t>& indices = geometry_.indices();
+  for (std::size_t t = 0; t < indices.size(); t += 3) {
+    const std::size_t instance = indices[t] / perBox;
+    ++kept[instance];
     SCOPED_TRACE(list_.instances()[instance].mirrored ? "mirrored" : "plain");
     const Vec3 center(list_.instances()[instance].model[3]);
-    const std::vector<SceneVertex> vertices = VerticesOf(instance);
-    const std::size_t base = instance * vertices.size();
-    const std::size_t perBox = PrimitiveMeshData(PrimitiveMesh::Box).indices.size();
-    for (std::size_t t = instance * perBox; t < (instance + 1) * perBox; t += 3) {
-      const Vec3 a = vertices[geometry_.indices()[t] - base].position;
-      const Vec3 b = vertices[geometry_.indices()[t + 1] - base].position;
-      const Vec3 c = vertices[geometry_.indices()[t + 2] - base].position;
-      const Vec3 outward = (a + b + c) / 3.0f - center;
-      // Front faces wind the same way round seen from outside, and are lit from outside.
-      EXPECT_GT(glm::dot(glm::cross(b - a, c - a), outward), 0.0f);
-      EXPECT_GT(glm::dot(vertices[geometry_.indices()[t] - base].normal, outward), 0.0f);
-    }
+    const SceneVertex& a = geometry_.vertices()[indices[t]];
+    const Vec3 b = geometry_.vertices()[indices[t + 1]].position;
+    const Vec3 c = geometry_.vertices()[indices[t + 2]].position;
+    const Vec3 outward = (a.position + b + c) / 3.0f - center;
+    // Front faces wind the same way round seen from outside, and are lit from outside.
+    EXPECT_GT(glm::dot(glm::cross(b - a.position, c - a.position), outward), 0.0f);
+    EXPECT_GT(glm::dot(a.normal, outward), 0.0f);
   }
+  // Each shows the eye its near, inner and bottom sides.
+  EXPECT_EQ(kept, (std::array<std::size_t, 2>{6, 6}));
 }
 
 TEST_F(MergedGeometryTest, ASteadySceneReusesItsBuffers) {
