@@ -1,7 +1,9 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <sched.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -36,7 +38,15 @@ bool ShowsNothingUnasked(const char* driver) {
 
 }  // namespace
 
+int Window::SoftwareRasterizerThreads() {
+  cpu_set_t cores;
+  const int count =
+      sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : SDL_GetCPUCount();
+  return count + 1;
+}
+
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+  setenv("LP_NUM_THREADS", std::to_string(SoftwareRasterizerThreads()).c_str(), 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Error(std::string("window: no display to open a window on (") + SDL_GetError() + ")");
     return nullptr;

@@ -13,7 +13,13 @@ namespace engine {
 class Window {
  public:
   // Nullptr, with the reason logged, when there is no display or no OpenGL 3.3 core context.
+  // Sets Mesa's software rasterizer to SoftwareRasterizerThreads() unless LP_NUM_THREADS is
+  // set already (other drivers ignore it).
   static std::unique_ptr<Window> Open(const WindowOptions& options);
+  // One drawing thread more than the cores the game may run on. By default the rasterizer
+  // has one per core; measured on 2 cores, a third takes about 2 ms off the median frame and
+  // 4 ms off the slowest, as the cores stay busy drawing while the game's own thread works.
+  static int SoftwareRasterizerThreads();
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

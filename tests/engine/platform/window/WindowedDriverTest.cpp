@@ -234,5 +234,16 @@ TEST(Window, WithoutADisplayOrOpenGlOpeningFailsWithAReason) {
   EXPECT_NE(Window::Open(kSmallWindow), nullptr);
 }
 
+TEST(Window, GivesTheSoftwareRasterizerAThreadMoreThanCoresUnlessTold) {
+  EXPECT_GE(Window::SoftwareRasterizerThreads(), 2);
+  for (const std::optional<std::string>& told : {std::optional<std::string>{}, {"1"}}) {
+    const ScopedEnv threads("LP_NUM_THREADS", told);
+    ASSERT_NE(Window::Open(kSmallWindow), nullptr);
+    EXPECT_STREQ(
+        std::getenv("LP_NUM_THREADS"),
+        told ? told->c_str() : std::to_string(Window::SoftwareRasterizerThreads()).c_str());
+  }
+}
+
 }  // namespace
 }  // namespace engine
