@@ -60,11 +60,14 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
   instances_.clear();
   runs_.clear();
   culled_ = 0;
+  occluded_ = 0;
+  const Frustum frustum(view.viewProjection);
+  occlusion_.Begin(view.viewProjection);
   for (MeshRenderer* renderer : renderers) {
     std::size_t slot = MeshSlot(renderer->mesh);
     Mat4 model = renderer->transform().localToWorld();
     const Bounds box = meshBounds_[slot].Transformed(model);
-    if (!view.frustum.Intersects(box)) {
+    if (!frustum.Intersects(box)) {
       ++culled_;
       continue;
     }
@@ -83,12 +86,18 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
     const Color color = material ? material->color() : Color::white;
     const glm::mat3 linear(model);
     const float determinant = glm::determinant(linear);
-    items_.push_back({depth, static_cast<std::uint32_t>(unsorted_.size()), color.a < 1.0f,
-                      material ? &material->mainTexture() : &kNoTexture});
+    const bool transparent = color.a < 1.0f;
+    if (slot == MeshSlot(PrimitiveMesh::Box) && !transparent && pixels >= kOccluderPixels) {
+      occlusion_.AddBox(meshBounds_[slot], model, view.eye);
+    }
+    items_.push_back({depth, static_cast<std::uint32_t>(unsorted_.size()), transparent,
+                      material ? &material->mainTexture() : &kNoTexture, box});
     unsorted_.push_back({model, NormalMatrix(linear, determinant),
                          Vec4(color.r, color.g, color.b, color.a), static_cast<std::uint8_t>(slot),
                          static_cast<std::uint8_t>(detail), determinant < 0.0f});
   }
+  occluded_ =
+      std::erase_if(items_, [&](const Item& item) { return occlusion_.Hides(item.bounds); });
   std::sort(items_.begin(), items_.end(), DrawsBefore);
   for (const Item& item : items_) {
     const bool joins = !runs_.empty() && runs_.back().texture->get() == item.texture->get() &&

@@ -12,6 +12,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/opengl/Frustum.h"
 #include "engine/render/opengl/MeshInstance.h"
+#include "engine/render/opengl/OcclusionBuffer.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ class MeshRenderer;
 
 // Where the frame is seen from, for culling, ordering and choosing mesh detail.
 struct DrawView {
-  Frustum frustum;
+  Mat4 viewProjection{1.0f};  // clip depth in [-1, 1]
   Vec3 eye{0.0f};
   Vec3 forward = kForward;
   // Render pixels covered by one world unit one unit ahead of the eye.
@@ -36,8 +37,9 @@ struct DrawRun {
 
 // One frame's visible renderers as instance records grouped into runs: opaque ones batched by
 // texture, near to far within a batch so hidden pixels fail the depth test before they are
-// shaded, then transparent ones far to near. Rebuilt every frame into buffers that keep their
-// capacity, so a steady scene allocates nothing.
+// shaded, then transparent ones far to near. What lies outside the view, or wholly behind the
+// big opaque boxes in it (walls, fixtures: OcclusionBuffer), is left out. Rebuilt every frame
+// into buffers that keep their capacity, so a steady scene allocates nothing.
 class DrawList {
  public:
   static constexpr std::size_t kMeshSlots = 6;
@@ -55,16 +57,19 @@ class DrawList {
   static std::size_t DetailFor(std::size_t meshSlot, float pixels);
   // Smaller still, a round shape draws as the box around it: a few pixels look the same.
   static constexpr float kStandInPixels = 10.0f;
+  // Opaque boxes at least this big on screen hide what is behind them.
+  static constexpr float kOccluderPixels = 32.0f;
 
   DrawList();
 
-  // Renderers outside the view's frustum are counted in culled() and left out. The caller has
-  // already dropped inactive and disabled ones.
+  // Renderers outside the view's frustum are counted in culled(), those hidden behind others
+  // in occluded(), and left out. The caller has already dropped inactive and disabled ones.
   void Build(std::span<MeshRenderer* const> renderers, const DrawView& view);
 
   const std::vector<MeshInstance>& instances() const { return instances_; }
   const std::vector<DrawRun>& runs() const { return runs_; }
   std::size_t culled() const { return culled_; }
+  std::size_t occluded() const { return occluded_; }
 
  private:
   struct Item {
@@ -72,6 +77,7 @@ class DrawList {
     std::uint32_t instance;
     bool transparent;
     const TextureRef* texture;
+    Bounds bounds;  // in the world
   };
   static bool DrawsBefore(const Item& a, const Item& b);
 
@@ -81,7 +87,9 @@ class DrawList {
   std::vector<MeshInstance> unsorted_;
   std::vector<MeshInstance> instances_;
   std::vector<DrawRun> runs_;
+  OcclusionBuffer occlusion_;
   std::size_t culled_ = 0;
+  std::size_t occluded_ = 0;
 };
 
 }  // namespace engine

@@ -193,10 +193,11 @@ void GlRenderer::DrawRuns(const Camera& camera, const Light* light, const Render
   // Projection row 1 scales a unit at unit depth to half the view height.
   const float pixelsPerUnit =
       camera.projectionMatrix(aspect)[1][1] * static_cast<float>(stats_.renderHeight) * 0.5f;
-  drawList_.Build(renderers_, {Frustum(lighting.viewProjection), lighting.cameraPosition,
+  drawList_.Build(renderers_, {lighting.viewProjection, lighting.cameraPosition,
                                lighting.cameraForward, pixelsPerUnit});
   geometry_.Build(drawList_, meshes_, lighting.cameraPosition);
   stats_.culled = static_cast<int>(drawList_.culled());
+  stats_.occluded = static_cast<int>(drawList_.occluded());
   stats_.instances = static_cast<int>(drawList_.instances().size());
 
   glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1.0f);

@@ -32,6 +32,7 @@ struct RenderStats {
   int instances = 0;       // drawn
   int triangles = 0;       // sent to be drawn: those facing the camera
   int culled = 0;          // outside the view
+  int occluded = 0;        // wholly behind big opaque boxes
   bool drewScene = false;  // false when there was no camera to draw through
 };
 

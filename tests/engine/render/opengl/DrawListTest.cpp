@@ -29,7 +29,7 @@ class DrawListTest : public ::testing::Test {
   }
   void Build() {
     const Mat4 projection = glm::perspectiveLH_NO(glm::radians(60.0f), 1.0f, 0.3f, 100.0f);
-    list_.Build(renderers_, {Frustum(projection), Vec3(0.0f), kForward, 100.0f});
+    list_.Build(renderers_, {projection, Vec3(0.0f), kForward, 100.0f});
   }
   float DepthOf(const MeshInstance& instance) const { return instance.model[3].z; }
 
@@ -66,6 +66,31 @@ TEST_F(DrawListTest, BatchesByTextureNearToFarAndLeavesOutWhatIsNotInView) {
   EXPECT_EQ(depths, (std::vector<float>{5, 6, 7, 8}));
   EXPECT_EQ(mirrored, 1u);
   EXPECT_EQ(list_.instances()[plain.first + 1].meshSlot, DrawList::MeshSlot(PrimitiveMesh::Sphere));
+}
+
+TEST_F(DrawListTest, BigOpaqueBoxesHideWhatIsWhollyBehindThem) {
+  struct Case {
+    const char* what;
+    Color wallColor;
+    Vec3 wallScale;
+    std::size_t occluded;
+  };
+  const Case cases[] = {
+      {"a wall", Color::white, {3, 3, 0.2f}, 2},
+      {"a see-through wall", {1, 1, 1, 0.5f}, {3, 3, 0.2f}, 0},
+      {"a wall too small on screen to count", Color::white, {0.1f, 0.1f, 0.1f}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    renderers_.clear();
+    Add(PrimitiveMesh::Box, {0, 0, 4}, c.wallColor, nullptr, c.wallScale);
+    Add(PrimitiveMesh::Sphere, {0, 0, 9});
+    Add(PrimitiveMesh::Box, {0.5f, 0.5f, 12});
+    Add(PrimitiveMesh::Box, {6, 0, 12});  // beside the wall
+    Build();
+    EXPECT_EQ(list_.occluded(), c.occluded);
+    EXPECT_EQ(list_.instances().size(), 4 - c.occluded);
+  }
 }
 
 TEST_F(DrawListTest, RoundShapesDrawCoarserTheSmallerTheyLook) {

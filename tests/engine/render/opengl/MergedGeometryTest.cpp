@@ -29,7 +29,7 @@ class MergedGeometryTest : public ::testing::Test {
   }
   void Build() {
     const Mat4 projection = glm::perspectiveLH_NO(glm::radians(60.0f), 1.0f, 0.3f, 100.0f);
-    list_.Build(renderers_, {Frustum(projection), Vec3(0.0f), kForward, 100.0f});
+    list_.Build(renderers_, {projection, Vec3(0.0f), kForward, 100.0f});
     geometry_.Build(list_, meshes_, Vec3(0.0f));
   }
   // The vertices of the instance at `index` in the draw list (boxes only, so all the same size).

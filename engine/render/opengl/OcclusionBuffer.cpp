@@ -1,0 +1,154 @@
+#include "engine/render/opengl/OcclusionBuffer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+constexpr float kNothing = std::numeric_limits<float>::infinity();
+// Points closer to the eye plane than this (in clip w) cannot be projected safely.
+constexpr float kNearestW = 1e-3f;
+// A box is hidden only behind something nearer by this much, so rounding never lets a face
+// hide the box it belongs to.
+constexpr float kDepthMargin = 1e-6f;
+
+// The eight corners of a box, bit 0 picking the x side, bit 1 y and bit 2 z.
+std::array<Vec3, 8> Corners(const Bounds& box) {
+  std::array<Vec3, 8> corners;
+  for (int i = 0; i < 8; ++i) {
+    corners[i] = box.center + Vec3(i & 1 ? box.extents.x : -box.extents.x,
+                                   i & 2 ? box.extents.y : -box.extents.y,
+                                   i & 4 ? box.extents.z : -box.extents.z);
+  }
+  return corners;
+}
+
+// Each side as four corner numbers going round it.
+constexpr std::array<std::array<int, 4>, 6> kSides{{
+    {0, 2, 6, 4},  // -x
+    {1, 3, 7, 5},  // +x
+    {0, 1, 5, 4},  // -y
+    {2, 3, 7, 6},  // +y
+    {0, 1, 3, 2},  // -z
+    {4, 5, 7, 6},  // +z
+}};
+
+float Cross(Vec2 a, Vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
+
+}  // namespace
+
+void OcclusionBuffer::Begin(const Mat4& viewProjection) {
+  viewProjection_ = viewProjection;
+  depth_.assign(static_cast<std::size_t>(kColumns * kRows), kNothing);
+}
+
+bool OcclusionBuffer::Project(Vec3 world, Projected& out) const {
+  const Vec4 clip = viewProjection_ * Vec4(world, 1.0f);
+  if (clip.w < kNearestW) return false;
+  out.cell = Vec2((clip.x / clip.w * 0.5f + 0.5f) * static_cast<float>(kColumns),
+                  (clip.y / clip.w * 0.5f + 0.5f) * static_cast<float>(kRows));
+  out.depth = clip.z / clip.w;
+  return true;
+}
+
+void OcclusionBuffer::AddBox(const Bounds& box, const Mat4& model, Vec3 eye) {
+  if (depth_.empty()) return;
+  std::array<Vec3, 8> world = Corners(box);
+  for (Vec3& corner : world) corner = Vec3(model * Vec4(corner, 1.0f));
+  const Vec3 center = Vec3(model * Vec4(box.center, 1.0f));
+  for (const auto& side : kSides) {
+    const Vec3 middle = (world[side[0]] + world[side[1]] + world[side[2]] + world[side[3]]) * 0.25f;
+    if (glm::dot(middle - center, eye - middle) <= 0.0f) continue;  // turned away
+    std::array<Projected, 4> corners;
+    bool inView = true;
+    for (int i = 0; i < 4 && inView; ++i) inView = Project(world[side[i]], corners[i]);
+    if (inView) AddFace(corners);
+  }
+}
+
+void OcclusionBuffer::AddFace(const std::array<Projected, 4>& corners) {
+  // Depth is affine across the screen on a flat face: depth = d0 + gx * dx + gy * dy.
+  const Vec2 e1 = corners[1].cell - corners[0].cell;
+  const Vec2 e2 = corners[2].cell - corners[0].cell;
+  const float area = Cross(e1, e2);
+  if (std::abs(area) < 1e-6f) return;  // seen edge-on
+  const float d1 = corners[1].depth - corners[0].depth;
+  const float d2 = corners[2].depth - corners[0].depth;
+  const float gx = (d1 * e2.y - d2 * e1.y) / area;
+  const float gy = (d2 * e1.x - d1 * e2.x) / area;
+  const auto depthAt = [&](Vec2 p) {
+    return corners[0].depth + gx * (p.x - corners[0].cell.x) + gy * (p.y - corners[0].cell.y);
+  };
+  // Inside when on the same side of all four edges as the face's own turning.
+  const float turn = area > 0.0f ? 1.0f : -1.0f;
+  const auto inside = [&](Vec2 p) {
+    for (int i = 0; i < 4; ++i) {
+      const Vec2 from = corners[i].cell;
+      const Vec2 to = corners[(i + 1) % 4].cell;
+      if (Cross(to - from, p - from) * turn < 0.0f) return false;
+    }
+    return true;
+  };
+  Vec2 low = corners[0].cell;
+  Vec2 high = corners[0].cell;
+  for (const Projected& corner : corners) {
+    low = glm::min(low, corner.cell);
+    high = glm::max(high, corner.cell);
+  }
+  const int x0 = std::max(0, static_cast<int>(std::ceil(low.x)));
+  const int y0 = std::max(0, static_cast<int>(std::ceil(low.y)));
+  const int x1 = std::min(kColumns, static_cast<int>(std::floor(high.x)));
+  const int y1 = std::min(kRows, static_cast<int>(std::floor(high.y)));
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const std::array<Vec2, 4> cellCorners{Vec2(x, y), Vec2(x + 1, y), Vec2(x, y + 1),
+                                            Vec2(x + 1, y + 1)};
+      float farthest = -kNothing;
+      bool covered = true;
+      for (const Vec2& p : cellCorners) {
+        if (!inside(p)) {
+          covered = false;
+          break;
+        }
+        farthest = std::max(farthest, depthAt(p));
+      }
+      if (!covered) continue;
+      float& cell = depth_[static_cast<std::size_t>(y * kColumns + x)];
+      cell = std::min(cell, farthest);
+    }
+  }
+}
+
+bool OcclusionBuffer::Hides(const Bounds& worldBox) const {
+  if (depth_.empty()) return false;
+  Vec2 low(kNothing);
+  Vec2 high(-kNothing);
+  float nearest = kNothing;
+  for (const Vec3& corner : Corners(worldBox)) {
+    Projected p;
+    if (!Project(corner, p)) return false;
+    low = glm::min(low, p.cell);
+    high = glm::max(high, p.cell);
+    nearest = std::min(nearest, p.depth);
+  }
+  const int x0 = std::max(0, static_cast<int>(std::floor(low.x)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(low.y)));
+  const int x1 = std::min(kColumns, static_cast<int>(std::ceil(high.x)));
+  const int y1 = std::min(kRows, static_cast<int>(std::ceil(high.y)));
+  if (x0 >= x1 || y0 >= y1) return false;  // off the view: not ours to judge
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      if (!(depth_[static_cast<std::size_t>(y * kColumns + x)] < nearest - kDepthMargin)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace engine

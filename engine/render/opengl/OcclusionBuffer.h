@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Bounds.h"
+
+namespace engine {
+
+// A coarse depth picture of the big opaque boxes in view, to leave out what hides behind them
+// before a software rasterizer spends time on pixels that fail the depth test. It only ever
+// errs towards drawing: a cell takes a box face's depth only where the face covers the whole
+// cell, and then the face's farthest depth over it; a face reaching behind the eye is skipped.
+class OcclusionBuffer {
+ public:
+  // Cells across the view; their shape follows the view's.
+  static constexpr int kColumns = 128;
+  static constexpr int kRows = 72;
+
+  // Forgets every box; `viewProjection` maps to clip space with depth in [-1, 1].
+  void Begin(const Mat4& viewProjection);
+  // The sides turned to `eye` of `box` placed by `model` (any rotation, scale or mirroring).
+  void AddBox(const Bounds& box, const Mat4& model, Vec3 eye);
+  // Whether every point of `worldBox` lies behind a box already added.
+  bool Hides(const Bounds& worldBox) const;
+
+ private:
+  struct Projected {
+    Vec2 cell;  // in cells, from the bottom-left corner of the view
+    float depth;
+  };
+  bool Project(Vec3 world, Projected& out) const;
+  void AddFace(const std::array<Projected, 4>& corners);
+
+  Mat4 viewProjection_{1.0f};
+  std::vector<float> depth_;  // normalised device depth per cell; +infinity where nothing is
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/render/opengl/OcclusionBuffer.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+// An eye at the origin looking along +Z with a 90 degree square view; a wall 4 wide and 4 high
+// stands 5 ahead, square to the view unless a case turns it.
+class OcclusionBufferTest : public ::testing::Test {
+ protected:
+  static constexpr Bounds kUnitBox{Vec3(0.0f), Vec3(0.5f)};
+
+  void SetUp() override {
+    buffer_.Begin(glm::perspectiveLH_NO(glm::radians(90.0f), 1.0f, 0.3f, 100.0f));
+  }
+  static Mat4 Wall(float turnDegrees = 0.0f, Vec3 scale = {4, 4, 0.2f}) {
+    const Mat4 placed = glm::translate(Mat4(1.0f), Vec3(0, 0, 5));
+    return glm::scale(glm::rotate(placed, glm::radians(turnDegrees), Vec3(0, 1, 0)), scale);
+  }
+  static Bounds Box(Vec3 center, float half = 0.25f) { return {center, Vec3(half)}; }
+
+  OcclusionBuffer buffer_;
+};
+
+TEST_F(OcclusionBufferTest, HidesOnlyWhatIsWhollyBehindAWall) {
+  buffer_.AddBox(kUnitBox, Wall(), Vec3(0.0f));
+  struct Case {
+    const char* what;
+    Bounds box;
+    bool hidden;
+  };
+  const Case cases[] = {
+      {"straight behind", Box({0, 0, 8}), true},
+      {"behind, near a corner", Box({1.4f, 1.4f, 7}), true},
+      {"far behind", Box({0, 0, 60}, 2.0f), true},
+      {"in front", Box({0, 0, 3}), false},
+      {"touching its front", Box({0, 0, 4.65f}), false},
+      {"peeking past its edge", Box({3.5f, 0, 8}), false},
+      {"beside it", Box({5, 0, 6}), false},
+      {"too big to hide", Box({0, 0, 12}, 6.0f), false},
+      {"behind the eye", Box({0, 0, -8}), false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(buffer_.Hides(c.box), c.hidden) << c.what;
+  }
+}
+
+TEST_F(OcclusionBufferTest, ABoxNeverHidesItselfHoweverItIsPlaced) {
+  const Mat4 placements[] = {Wall(), Wall(35.0f), Wall(0.0f, {-4, 4, 0.2f}), Wall(-60.0f)};
+  for (const Mat4& model : placements) {
+    buffer_.Begin(glm::perspectiveLH_NO(glm::radians(90.0f), 1.0f, 0.3f, 100.0f));
+    buffer_.AddBox(kUnitBox, model, Vec3(0.0f));
+    EXPECT_FALSE(buffer_.Hides(kUnitBox.Transformed(model)));
+    // And a turned or mirrored wall still hides what is straight behind it.
+    EXPECT_TRUE(buffer_.Hides(Box({0, 0, 9}, 0.1f)));
+  }
+}
+
+TEST_F(OcclusionBufferTest, WallsSeenEdgeOnOrReachingBehindTheEyeHideNothing) {
+  buffer_.AddBox(kUnitBox, Wall(90.0f, {4, 4, 0.0f}), Vec3(0.0f));  // a sheet seen edge-on
+  // A long wall from behind the eye to far ahead, seen from the side: no face is safe to use.
+  buffer_.AddBox(kUnitBox,
+                 glm::scale(glm::translate(Mat4(1.0f), Vec3(-1, 0, 0)), Vec3(0.2f, 4, 40)),
+                 Vec3(0.0f));
+  EXPECT_FALSE(buffer_.Hides(Box({0, 0, 8})));
+  EXPECT_FALSE(buffer_.Hides(Box({-3, 0, 8})));
+}
+
+TEST_F(OcclusionBufferTest, NothingIsHiddenBeforeTheFirstBegin) {
+  OcclusionBuffer fresh;
+  fresh.AddBox(kUnitBox, Wall(), Vec3(0.0f));
+  EXPECT_FALSE(fresh.Hides(Box({0, 0, 8})));
+}
+
+}  // namespace
+}  // namespace engine
