@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/platform/WindowedDriver.h"
+#include "engine/render/opengl/GlRenderer.h"
 #include "engine/storage/JsonFile.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/GameLevel/GameManager.h"
@@ -116,7 +117,13 @@ int main() {
       items += section->transform().childCount();
     }
   }
+  const engine::RenderStats& drawn = driver->sceneStats();
   std::printf("store: %zu fixtures holding %zu product items\n", placed.size(), items);
+  std::printf(
+      "3D view: %dx%d, %d instances in %d draws (%d out of view, %d hidden behind "
+      "others), %d triangles\n",
+      drawn.renderWidth, drawn.renderHeight, drawn.instances, drawn.drawCalls, drawn.culled,
+      drawn.occluded, drawn.triangles);
   std::printf("first drawn frame: %.1f ms after launch\n", firstFrameMs);
   std::printf("frame time over %d frames: median %.2f ms, p99 %.2f ms\n", kMeasuredFrames,
               Percentile(frames, 0.5), Percentile(frames, 0.99));

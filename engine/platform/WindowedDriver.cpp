@@ -162,6 +162,10 @@ void WindowedDriver::SetPaused(Application& app) {
   app.Pause(paused);
 }
 
+const RenderStats& WindowedDriver::sceneStats() const {
+  return renderer_->lastFrame();
+}
+
 void WindowedDriver::Draw(Scene& scene) {
   renderer_->Draw(scene, drawable_.width, drawable_.height);
   painter_->Draw(scene, drawable_.width, drawable_.height);

@@ -17,6 +17,7 @@ namespace engine {
 
 class Application;
 class GlRenderer;
+struct RenderStats;
 class Scene;
 
 // Runs an application in a window: the window's events become input, each frame is drawn by
@@ -63,6 +64,8 @@ class WindowedDriver {
 
   Window& window() { return *window_; }
   InputPump& input() { return pump_; }
+  // What the 3D view of the last drawn frame held.
+  const RenderStats& sceneStats() const;
   // Milliseconds from Open to the first frame on screen; 0 before it.
   double firstFrameMs() const { return firstFrameMs_; }
 
