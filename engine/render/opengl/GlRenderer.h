@@ -49,6 +49,11 @@ struct GlRendererOptions {
 // lit by its first directional light (a fixed light from above when it has none). Construct
 // after a GL 3.3 core context is current; destroy before the context goes.
 //
+// A frame: the draw list keeps what is in view and not hidden behind big boxes, picks mesh
+// detail and sorts; the merged geometry copies it into one world-space stream without the
+// faces turned away; each run of one texture then draws in a single call, into an offscreen
+// picture that is stretched to the window when the quality level renders below its size.
+//
 // Every Draw clears and fills the whole viewport, then leaves framebuffer 0 bound with the full
 // viewport and depth test, culling and blending off, ready for the UI to paint over it.
 class GlRenderer {
