@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace engine {
 
@@ -104,23 +105,28 @@ void OcclusionBuffer::AddFace(const std::array<Projected, 4>& corners) {
   const int y0 = std::max(0, static_cast<int>(std::ceil(low.y)));
   const int x1 = std::min(kColumns, static_cast<int>(std::floor(high.x)));
   const int y1 = std::min(kRows, static_cast<int>(std::floor(high.y)));
+  if (x0 >= x1 || y0 >= y1) return;
+  // Cells share their corners: each grid point is judged once, a row at a time, and holds the
+  // face's depth there, or nothing when it lies outside the face.
+  const auto points = static_cast<std::size_t>(x1 - x0 + 1);
+  const auto judgeRow = [&](int y, std::vector<float>& row) {
+    row.resize(points);
+    for (std::size_t i = 0; i < points; ++i) {
+      const Vec2 point(static_cast<float>(x0) + static_cast<float>(i), static_cast<float>(y));
+      row[i] = inside(point) ? depthAt(point) : kNothing;
+    }
+  };
+  judgeRow(y0, rowBelow_);
   for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      const std::array<Vec2, 4> cellCorners{Vec2(x, y), Vec2(x + 1, y), Vec2(x, y + 1),
-                                            Vec2(x + 1, y + 1)};
-      float farthest = -kNothing;
-      bool covered = true;
-      for (const Vec2& p : cellCorners) {
-        if (!inside(p)) {
-          covered = false;
-          break;
-        }
-        farthest = std::max(farthest, depthAt(p));
-      }
-      if (!covered) continue;
-      float& cell = depth_[static_cast<std::size_t>(y * kColumns + x)];
+    judgeRow(y + 1, rowAbove_);
+    for (std::size_t i = 0; i + 1 < points; ++i) {
+      const float farthest =
+          std::max({rowBelow_[i], rowBelow_[i + 1], rowAbove_[i], rowAbove_[i + 1]});
+      if (farthest == kNothing) continue;  // a corner outside: not wholly covered
+      float& cell = depth_[static_cast<std::size_t>(y * kColumns + x0) + i];
       cell = std::min(cell, farthest);
     }
+    std::swap(rowBelow_, rowAbove_);
   }
 }
 

@@ -34,7 +34,9 @@ class OcclusionBuffer {
   void AddFace(const std::array<Projected, 4>& corners);
 
   Mat4 viewProjection_{1.0f};
-  std::vector<float> depth_;  // normalised device depth per cell; +infinity where nothing is
+  std::vector<float> depth_;     // normalised device depth per cell; +infinity where nothing is
+  std::vector<float> rowBelow_;  // AddFace's grid points, kept for their capacity
+  std::vector<float> rowAbove_;
 };
 
 }  // namespace engine
