@@ -12,6 +12,9 @@ namespace {
 constexpr float kNothing = std::numeric_limits<float>::infinity();
 // Points closer to the eye plane than this (in clip w) cannot be projected safely.
 constexpr float kNearestW = 1e-3f;
+// A face with a corner this many cells off the view is skipped: its depth across the view
+// would be worked out from numbers too large to be exact.
+constexpr float kFarthestCell = 1e5f;
 // A box is hidden only behind something nearer by this much, so rounding never lets a face
 // hide the box it belongs to.
 constexpr float kDepthMargin = 1e-6f;
@@ -41,6 +44,11 @@ float Cross(Vec2 a, Vec2 b) {
   return a.x * b.y - a.y * b.x;
 }
 
+// A rounded cell coordinate held within [0, limit] before it becomes an integer.
+int Clamped(float coordinate, int limit) {
+  return static_cast<int>(std::clamp(coordinate, 0.0f, static_cast<float>(limit)));
+}
+
 }  // namespace
 
 void OcclusionBuffer::Begin(const Mat4& viewProjection) {
@@ -50,11 +58,11 @@ void OcclusionBuffer::Begin(const Mat4& viewProjection) {
 
 bool OcclusionBuffer::Project(Vec3 world, Projected& out) const {
   const Vec4 clip = viewProjection_ * Vec4(world, 1.0f);
-  if (clip.w < kNearestW) return false;
+  if (!(clip.w >= kNearestW)) return false;
   out.cell = Vec2((clip.x / clip.w * 0.5f + 0.5f) * static_cast<float>(kColumns),
                   (clip.y / clip.w * 0.5f + 0.5f) * static_cast<float>(kRows));
   out.depth = clip.z / clip.w;
-  return true;
+  return std::isfinite(out.cell.x) && std::isfinite(out.cell.y) && std::isfinite(out.depth);
 }
 
 void OcclusionBuffer::AddBox(const Bounds& box, const Mat4& model, Vec3 eye) {
@@ -67,7 +75,10 @@ void OcclusionBuffer::AddBox(const Bounds& box, const Mat4& model, Vec3 eye) {
     if (glm::dot(middle - center, eye - middle) <= 0.0f) continue;  // turned away
     std::array<Projected, 4> corners;
     bool inView = true;
-    for (int i = 0; i < 4 && inView; ++i) inView = Project(world[side[i]], corners[i]);
+    for (int i = 0; i < 4 && inView; ++i) {
+      inView = Project(world[side[i]], corners[i]) &&
+               glm::all(glm::lessThan(glm::abs(corners[i].cell), Vec2(kFarthestCell)));
+    }
     if (inView) AddFace(corners);
   }
 }
@@ -101,10 +112,10 @@ void OcclusionBuffer::AddFace(const std::array<Projected, 4>& corners) {
     low = glm::min(low, corner.cell);
     high = glm::max(high, corner.cell);
   }
-  const int x0 = std::max(0, static_cast<int>(std::ceil(low.x)));
-  const int y0 = std::max(0, static_cast<int>(std::ceil(low.y)));
-  const int x1 = std::min(kColumns, static_cast<int>(std::floor(high.x)));
-  const int y1 = std::min(kRows, static_cast<int>(std::floor(high.y)));
+  const int x0 = Clamped(std::ceil(low.x), kColumns);
+  const int y0 = Clamped(std::ceil(low.y), kRows);
+  const int x1 = Clamped(std::floor(high.x), kColumns);
+  const int y1 = Clamped(std::floor(high.y), kRows);
   if (x0 >= x1 || y0 >= y1) return;
   // Cells share their corners: each grid point is judged once, a row at a time, and holds the
   // face's depth there, or nothing when it lies outside the face.
@@ -142,10 +153,10 @@ bool OcclusionBuffer::Hides(const Bounds& worldBox) const {
     high = glm::max(high, p.cell);
     nearest = std::min(nearest, p.depth);
   }
-  const int x0 = std::max(0, static_cast<int>(std::floor(low.x)));
-  const int y0 = std::max(0, static_cast<int>(std::floor(low.y)));
-  const int x1 = std::min(kColumns, static_cast<int>(std::ceil(high.x)));
-  const int y1 = std::min(kRows, static_cast<int>(std::ceil(high.y)));
+  const int x0 = Clamped(std::floor(low.x), kColumns);
+  const int y0 = Clamped(std::floor(low.y), kRows);
+  const int x1 = Clamped(std::ceil(high.x), kColumns);
+  const int y1 = Clamped(std::ceil(high.y), kRows);
   if (x0 >= x1 || y0 >= y1) return false;  // off the view: not ours to judge
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {

@@ -11,7 +11,8 @@ namespace engine {
 // A coarse depth picture of the big opaque boxes in view, to leave out what hides behind them
 // before a software rasterizer spends time on pixels that fail the depth test. It only ever
 // errs towards drawing: a cell takes a box face's depth only where the face covers the whole
-// cell, and then the face's farthest depth over it; a face reaching behind the eye is skipped.
+// cell, and then the face's farthest depth over it; a face reaching behind the eye or far off
+// the view is skipped.
 class OcclusionBuffer {
  public:
   // Cells across the view; their shape follows the view's.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -65,6 +67,18 @@ TEST_F(OcclusionBufferTest, WallsSeenEdgeOnOrReachingBehindTheEyeHideNothing) {
                  Vec3(0.0f));
   EXPECT_FALSE(buffer_.Hides(Box({0, 0, 8})));
   EXPECT_FALSE(buffer_.Hides(Box({-3, 0, 8})));
+}
+
+TEST_F(OcclusionBufferTest, HugeAndBrokenNumbersHideNothing) {
+  // Its corners land so far off the view that its depth across it cannot be trusted.
+  buffer_.AddBox(kUnitBox, Wall(0.0f, {1e12f, 1e12f, 0.2f}), Vec3(0.0f));
+  EXPECT_FALSE(buffer_.Hides(Box({0, 0, 8})));
+  EXPECT_FALSE(buffer_.Hides(Box({0, 0, 1e9f}, 1e6f)));
+  EXPECT_FALSE(buffer_.Hides(Box({1e9f, 0, 8})));
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_FALSE(buffer_.Hides(Box({nan, 0, 8})));
+  buffer_.AddBox(kUnitBox, Wall(0.0f, {nan, 1, 1}), Vec3(0.0f));
+  EXPECT_FALSE(buffer_.Hides(Box({0, 0, 4})));
 }
 
 TEST_F(OcclusionBufferTest, NothingIsHiddenBeforeTheFirstBegin) {
