@@ -70,6 +70,8 @@ class DrawList {
   const std::vector<DrawRun>& runs() const { return runs_; }
   std::size_t culled() const { return culled_; }
   std::size_t occluded() const { return occluded_; }
+  // The big opaque boxes of the last Build, which can hide single triangles too.
+  const OcclusionBuffer& occlusion() const { return occlusion_; }
 
  private:
   struct Item {

@@ -41,6 +41,9 @@ void MergedGeometry::Build(const DrawList& list, const SceneMeshes& meshes, Vec3
         // A front face has the eye on the side its winding points to.
         const Vec3 facing = glm::cross(placed_[b] - placed_[a], placed_[c] - placed_[a]);
         if (glm::dot(facing, eye - placed_[a]) <= 0.0f) continue;
+        const Vec3 low = glm::min(placed_[a], glm::min(placed_[b], placed_[c]));
+        const Vec3 high = glm::max(placed_[a], glm::max(placed_[b], placed_[c]));
+        if (list.occlusion().Hides(Bounds::FromMinMax(low, high))) continue;
         indices_.insert(indices_.end(), {base + a, base + b, base + c});
       }
       if (indices_.size() == firstIndex) continue;

@@ -23,9 +23,10 @@ struct SceneVertex {
 // A frame's draw list copied into one vertex and index stream in world space, run after run.
 // A software rasterizer pays dearly per draw and per instance, and little per vertex: a whole
 // run then draws in one call without instancing. Mirrored instances get their triangles turned
-// around, so every front face winds the same way, and triangles facing away from the eye are
-// left out here rather than culled one vertex at a time by the driver (an instance with none
-// left adds no vertices either). The buffers keep their capacity.
+// around, so every front face winds the same way. Triangles facing away from the eye, or
+// wholly behind the draw list's big boxes, are left out here rather than shaded and thrown
+// away by the driver (an instance with none left adds no vertices either). The buffers keep
+// their capacity.
 class MergedGeometry {
  public:
   struct IndexRange {

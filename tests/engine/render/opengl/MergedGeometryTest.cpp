@@ -21,11 +21,15 @@ namespace {
 class MergedGeometryTest : public ::testing::Test {
  protected:
   void AddBox(Vec3 position, Vec3 scale, Color color, TextureRef texture = nullptr) {
-    GameObject& object = world_.scene().CreateObject("Box");
+    Add(PrimitiveMesh::Box, position, scale, color, std::move(texture));
+  }
+  void Add(PrimitiveMesh mesh, Vec3 position, Vec3 scale, Color color,
+           TextureRef texture = nullptr) {
+    GameObject& object = world_.scene().CreateObject("Mesh");
     object.transform().SetPosition(position);
     object.transform().SetLocalScale(scale);
     renderers_.push_back(&object.AddComponent<MeshRenderer>(
-        PrimitiveMesh::Box, std::make_shared<Material>("Paint", color, std::move(texture))));
+        mesh, std::make_shared<Material>("Paint", color, std::move(texture))));
   }
   void Build() {
     const Mat4 projection = glm::perspectiveLH_NO(glm::radians(60.0f), 1.0f, 0.3f, 100.0f);
@@ -103,6 +107,21 @@ TEST_F(MergedGeometryTest, KeepsOnlyTheFacesTurnedToTheEye) {
   EXPECT_EQ(list_.instances().size(), 2u);
   EXPECT_EQ(geometry_.indices().size(), 6u);
   EXPECT_EQ(geometry_.vertices().size(), PrimitiveMeshData(PrimitiveMesh::Box).vertexCount());
+}
+
+TEST_F(MergedGeometryTest, LeavesOutTheTrianglesWhollyBehindABigBox) {
+  // A ball half behind a wall: seen past a see-through wall, then past a solid one.
+  std::vector<std::size_t> triangles;
+  for (const Color wall : {Color{1, 1, 1, 0.5f}, Color::white}) {
+    renderers_.clear();
+    AddBox({0, 0, 4}, {3, 3, 0.2f}, wall);
+    Add(PrimitiveMesh::Sphere, {2.5f, 0, 12}, {6, 6, 6}, Color::red);
+    Build();
+    ASSERT_EQ(list_.instances().size(), 2u);
+    triangles.push_back(geometry_.indices().size() / 3);
+  }
+  EXPECT_LT(triangles[1], triangles[0] * 3 / 4);
+  EXPECT_GT(triangles[1], 2u);  // the ball's side out past the wall, and the wall
 }
 
 TEST_F(MergedGeometryTest, MirroredInstancesKeepTheirFacesWindingOutward) {
