@@ -92,9 +92,9 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
     }
     items_.push_back({depth, static_cast<std::uint32_t>(unsorted_.size()), transparent,
                       material ? &material->mainTexture() : &kNoTexture, box});
-    unsorted_.push_back({model, NormalMatrix(linear, determinant),
-                         Vec4(color.r, color.g, color.b, color.a), static_cast<std::uint8_t>(slot),
-                         static_cast<std::uint8_t>(detail), determinant < 0.0f});
+    unsorted_.push_back({model, NormalMatrix(linear, determinant), color.ToRgba8(),
+                         static_cast<std::uint8_t>(slot), static_cast<std::uint8_t>(detail),
+                         determinant < 0.0f});
   }
   occluded_ =
       std::erase_if(items_, [&](const Item& item) { return occlusion_.Hides(item.bounds); });

@@ -1,20 +1,11 @@
 #include "engine/render/opengl/MergedGeometry.h"
 
-#include <algorithm>
-#include <cmath>
+#include <array>
 
 #include "engine/render/opengl/DrawList.h"
 #include "engine/render/opengl/SceneMeshes.h"
 
 namespace engine {
-
-namespace {
-
-std::uint8_t ColorByte(float channel) {
-  return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
-}
-
-}  // namespace
 
 void MergedGeometry::Build(const DrawList& list, const SceneMeshes& meshes, Vec3 eye) {
   vertices_.clear();
@@ -41,18 +32,14 @@ void MergedGeometry::Build(const DrawList& list, const SceneMeshes& meshes, Vec3
         // A front face has the eye on the side its winding points to.
         const Vec3 facing = glm::cross(placed_[b] - placed_[a], placed_[c] - placed_[a]);
         if (glm::dot(facing, eye - placed_[a]) <= 0.0f) continue;
-        const Vec3 low = glm::min(placed_[a], glm::min(placed_[b], placed_[c]));
-        const Vec3 high = glm::max(placed_[a], glm::max(placed_[b], placed_[c]));
-        if (list.occlusion().Hides(Bounds::FromMinMax(low, high))) continue;
+        const std::array<Vec3, 3> corners{placed_[a], placed_[b], placed_[c]};
+        if (list.occlusion().Hides(corners)) continue;
         indices_.insert(indices_.end(), {base + a, base + b, base + c});
       }
       if (indices_.size() == firstIndex) continue;
-      const std::array<std::uint8_t, 4> color{
-          ColorByte(instance.color.r), ColorByte(instance.color.g), ColorByte(instance.color.b),
-          ColorByte(instance.color.a)};
       for (std::size_t v = 0; v < placed_.size(); ++v) {
         vertices_.push_back(
-            {placed_[v], instance.normalMatrix * mesh.normals[v], mesh.uvs[v], color});
+            {placed_[v], instance.normalMatrix * mesh.normals[v], mesh.uvs[v], instance.color});
       }
     }
     runs_.back().count = indices_.size() - runs_.back().first;

@@ -1,23 +1,23 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Rgba8.h"
 
 namespace engine {
 
 class DrawList;
 class SceneMeshes;
 
-// A vertex already placed in the world, with its instance's colour as bytes.
+// A vertex already placed in the world, with its instance's colour.
 struct SceneVertex {
   Vec3 position;
   Vec3 normal;  // not normalised: the shader does it
   Vec2 uv;
-  std::array<std::uint8_t, 4> color;
+  Rgba8 color;
 };
 
 // A frame's draw list copied into one vertex and index stream in world space, run after run.

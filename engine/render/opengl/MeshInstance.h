@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Math.h"
+#include "engine/render/Rgba8.h"
 
 namespace engine {
 
@@ -10,7 +11,7 @@ namespace engine {
 struct MeshInstance {
   Mat4 model;              // object to world
   glm::mat3 normalMatrix;  // inverse transpose of the model's rotation and scale
-  Vec4 color;
+  Rgba8 color;
   std::uint8_t meshSlot = 0;  // DrawList::MeshSlot
   std::uint8_t detail = 0;    // 0: the mesh as built; higher: coarser (DrawList::kDetailLevels)
   bool mirrored = false;      // negative scale turns the triangles' winding around

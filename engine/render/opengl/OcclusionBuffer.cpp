@@ -142,13 +142,18 @@ void OcclusionBuffer::AddFace(const std::array<Projected, 4>& corners) {
 }
 
 bool OcclusionBuffer::Hides(const Bounds& worldBox) const {
-  if (depth_.empty()) return false;
+  const std::array<Vec3, 8> corners = Corners(worldBox);
+  return Hides(corners);
+}
+
+bool OcclusionBuffer::Hides(std::span<const Vec3> points) const {
+  if (depth_.empty() || points.empty()) return false;
   Vec2 low(kNothing);
   Vec2 high(-kNothing);
   float nearest = kNothing;
-  for (const Vec3& corner : Corners(worldBox)) {
+  for (const Vec3& point : points) {
     Projected p;
-    if (!Project(corner, p)) return false;
+    if (!Project(point, p)) return false;
     low = glm::min(low, p.cell);
     high = glm::max(high, p.cell);
     nearest = std::min(nearest, p.depth);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -25,6 +26,9 @@ class OcclusionBuffer {
   void AddBox(const Bounds& box, const Mat4& model, Vec3 eye);
   // Whether every point of `worldBox` lies behind a box already added.
   bool Hides(const Bounds& worldBox) const;
+  // The same for the shape the `points` span (a triangle's corners, say): its nearest point is
+  // one of them and its outline on screen lies within theirs.
+  bool Hides(std::span<const Vec3> points) const;
 
  private:
   struct Projected {

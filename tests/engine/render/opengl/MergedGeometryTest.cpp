@@ -75,8 +75,8 @@ TEST_F(MergedGeometryTest, PlacesEveryInstanceInTheWorldRunAfterRun) {
         EXPECT_NEAR(std::abs(vertex.position[axis] - world.center[axis]), world.extents[axis],
                     1e-4f);
       }
-      const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
-      const std::array<std::uint8_t, 4> red{255, 0, 0, 255};
+      const Rgba8 white{255, 255, 255, 255};
+      const Rgba8 red{255, 0, 0, 255};
       EXPECT_EQ(vertex.color, *list_.runs()[run].texture == bricks ? white : red);
     }
   }
