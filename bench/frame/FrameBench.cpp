@@ -102,6 +102,7 @@ int main() {
       std::chrono::duration<double, std::milli>(Clock::now() - launch).count();
 
   for (int i = 0; i < kWarmUpFrames; ++i) driver->Frame(app, kFrameTime);
+  const int uiPaintsBefore = driver->uiPaints();
   std::vector<double> frames;
   frames.reserve(kMeasuredFrames);
   for (int i = 0; i < kMeasuredFrames; ++i) {
@@ -124,6 +125,7 @@ int main() {
       "others), %d triangles\n",
       drawn.renderWidth, drawn.renderHeight, drawn.instances, drawn.drawCalls, drawn.culled,
       drawn.occluded, drawn.triangles);
+  std::printf("UI: rasterized in %d of the measured frames\n", driver->uiPaints() - uiPaintsBefore);
   std::printf("first drawn frame: %.1f ms after launch\n", firstFrameMs);
   std::printf("frame time over %d frames: median %.2f ms, p99 %.2f ms\n", kMeasuredFrames,
               Percentile(frames, 0.5), Percentile(frames, 0.99));

@@ -166,6 +166,10 @@ const RenderStats& WindowedDriver::sceneStats() const {
   return renderer_->lastFrame();
 }
 
+int WindowedDriver::uiPaints() const {
+  return painter_->layerPaints();
+}
+
 void WindowedDriver::Draw(Scene& scene) {
   renderer_->Draw(scene, drawable_.width, drawable_.height);
   painter_->Draw(scene, drawable_.width, drawable_.height);

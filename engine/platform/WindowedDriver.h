@@ -66,6 +66,8 @@ class WindowedDriver {
   InputPump& input() { return pump_; }
   // What the 3D view of the last drawn frame held.
   const RenderStats& sceneStats() const;
+  // How many times the UI has been rasterized anew (it is only laid over again while unchanged).
+  int uiPaints() const;
   // Milliseconds from Open to the first frame on screen; 0 before it.
   double firstFrameMs() const { return firstFrameMs_; }
 

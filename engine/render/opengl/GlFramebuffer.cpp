@@ -20,10 +20,13 @@ GLuint MakeTexture(int width, int height) {
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  // Unsized with BGRA pixels, so the driver keeps it as BGRA.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return id;
 }
 
@@ -42,8 +45,9 @@ void GlFramebuffer::Release() {
   width_ = height_ = samples_ = 0;
 }
 
-bool GlFramebuffer::Ensure(int width, int height, int samples) {
-  if (framebuffer_ != 0 && width == width_ && height == height_ && samples == samples_) {
+bool GlFramebuffer::Ensure(int width, int height, int samples, Depth depth) {
+  if (framebuffer_ != 0 && width == width_ && height == height_ && samples == samples_ &&
+      depth == depthKind_) {
     return true;
   }
   Release();
@@ -56,8 +60,10 @@ bool GlFramebuffer::Ensure(int width, int height, int samples) {
     colorTexture_ = MakeTexture(width, height);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture_, 0);
   }
-  depth_ = MakeRenderbuffer(GL_DEPTH_COMPONENT24, width, height, samples);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+  if (depth == Depth::Buffer) {
+    depth_ = MakeRenderbuffer(GL_DEPTH_COMPONENT24, width, height, samples);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+  }
   const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (status != GL_FRAMEBUFFER_COMPLETE) {
@@ -70,6 +76,7 @@ bool GlFramebuffer::Ensure(int width, int height, int samples) {
   width_ = width;
   height_ = height;
   samples_ = samples;
+  depthKind_ = depth;
   return true;
 }
 

@@ -4,19 +4,22 @@
 
 namespace engine {
 
-// An offscreen colour + depth target of a given size and sample count, (re)allocated only when
-// either changes. The 3D view renders here when it runs below window resolution or
-// multisampled, then is copied to the window. Without multisampling the colour is a texture,
-// so it can be drawn from.
+// An offscreen colour target, with or without depth, of a given size and sample count,
+// (re)allocated only when one of them changes. The 3D view renders here and is then copied to
+// the window; so does the UI. Without multisampling the colour is a texture, so it can be drawn
+// from: stored as BGRA, filtering to the nearest texel and clamped at its edges, which is what
+// a software rasterizer copies fastest.
 class GlFramebuffer {
  public:
+  enum class Depth { None, Buffer };
+
   GlFramebuffer() = default;
   ~GlFramebuffer();
   GlFramebuffer(const GlFramebuffer&) = delete;
   GlFramebuffer& operator=(const GlFramebuffer&) = delete;
 
   // False (with an error logged) if the driver refuses the combination.
-  bool Ensure(int width, int height, int samples);
+  bool Ensure(int width, int height, int samples, Depth depth = Depth::Buffer);
   GLuint id() const { return framebuffer_; }
   // 0 when multisampled.
   GLuint colorTexture() const { return colorTexture_; }
@@ -33,6 +36,7 @@ class GlFramebuffer {
   int width_ = 0;
   int height_ = 0;
   int samples_ = 0;
+  Depth depthKind_ = Depth::Buffer;
 };
 
 }  // namespace engine

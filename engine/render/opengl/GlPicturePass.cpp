@@ -4,13 +4,12 @@ namespace engine {
 
 namespace {
 
-// Two triangles covering the viewport, made from the vertex number alone.
 constexpr const char* kVertex = R"(#version 330 core
-const vec2 kCorners[6] = vec2[6](vec2(0, 0), vec2(1, 0), vec2(0, 1),
-                                 vec2(0, 1), vec2(1, 0), vec2(1, 1));
+uniform vec2 uTargetSize;
+layout(location = 0) in vec2 aCorner;
 out vec2 vUv;
 void main() {
-  vUv = kCorners[gl_VertexID];
+  vUv = aCorner / uTargetSize;
   gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -25,30 +24,68 @@ void main() {
 }
 )";
 
+// Two triangles a part, wound as the rasterizer's rectangle path expects.
+void AddCorners(const FramebufferRect& part, std::vector<float>& corners) {
+  const auto x0 = static_cast<float>(part.x);
+  const auto y0 = static_cast<float>(part.y);
+  const auto x1 = static_cast<float>(part.x + part.width);
+  const auto y1 = static_cast<float>(part.y + part.height);
+  corners.insert(corners.end(), {x0, y0, x1, y0, x0, y1, x0, y1, x1, y0, x1, y1});
+}
+
 }  // namespace
 
 GlPicturePass::GlPicturePass()
-    : program_("picture", kVertex, kFragment), picture_(program_.Uniform("uPicture")) {
-  glGenVertexArrays(1, &emptyVertexArray_);
+    : program_("picture", kVertex, kFragment),
+      picture_(program_.Uniform("uPicture")),
+      targetSize_(program_.Uniform("uTargetSize")) {
+  glGenVertexArrays(1, &vertexArray_);
+  glBindVertexArray(vertexArray_);
+  glGenBuffers(1, &vertexBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+  glBindVertexArray(0);
 }
 
 GlPicturePass::~GlPicturePass() {
-  glDeleteVertexArrays(1, &emptyVertexArray_);
+  glDeleteVertexArrays(1, &vertexArray_);
+  glDeleteBuffers(1, &vertexBuffer_);
 }
 
-void GlPicturePass::Draw(GLuint texture, int targetWidth, int targetHeight) const {
-  if (targetWidth <= 0 || targetHeight <= 0) return;
+void GlPicturePass::Draw(GLuint texture, int targetWidth, int targetHeight, Blend blend) {
+  const FramebufferRect whole{0, 0, targetWidth, targetHeight};
+  Draw(texture, targetWidth, targetHeight, blend, std::span(&whole, 1));
+}
+
+void GlPicturePass::Draw(GLuint texture, int targetWidth, int targetHeight, Blend blend,
+                         std::span<const FramebufferRect> parts) {
+  if (targetWidth <= 0 || targetHeight <= 0 || parts.empty()) return;
+  corners_.clear();
+  for (const FramebufferRect& part : parts) AddCorners(part, corners_);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glDisable(GL_BLEND);
+  if (blend == Blend::Replace) {
+    glDisable(GL_BLEND);
+  } else {
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
   glViewport(0, 0, targetWidth, targetHeight);
   glUseProgram(program_.id());
   glUniform1i(picture_, 0);
+  glUniform2f(targetSize_, static_cast<float>(targetWidth), static_cast<float>(targetHeight));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
   glBindSampler(0, 0);  // the scene's filtering sampler would blur the stretch
-  glBindVertexArray(emptyVertexArray_);
-  glDrawArrays(GL_TRIANGLES, 0, 6);
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  const auto bytes = static_cast<GLsizeiptr>(corners_.size() * sizeof(float));
+  glBufferData(GL_ARRAY_BUFFER, bytes, corners_.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners_.size() / 2));
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
 }
 
 }  // namespace engine

@@ -1,28 +1,48 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/render/opengl/GlApi.h"
 #include "engine/render/opengl/GlShaderProgram.h"
 
 namespace engine {
 
-// Draws an offscreen picture over the whole of the bound framebuffer, the nearest texel for
-// each pixel. On a software rasterizer this one-lookup pass is the cheapest way to stretch a
-// reduced-resolution view to the window (a filtered blit costs about half as much again, a
-// texel fetch from the pixel's own position a little more).
+// A part of a framebuffer in whole pixels, from its bottom-left corner.
+struct FramebufferRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Draws an offscreen picture over the bound framebuffer, the nearest texel for each pixel,
+// either replacing what is there or over it with premultiplied alpha. A software rasterizer
+// runs this one-lookup pass as a plain copy or blend of rows when the picture is a
+// GlFramebuffer's and the target has no depth buffer.
 class GlPicturePass {
  public:
+  enum class Blend { Replace, PremultipliedOver };
+
   GlPicturePass();
   ~GlPicturePass();
   GlPicturePass(const GlPicturePass&) = delete;
   GlPicturePass& operator=(const GlPicturePass&) = delete;
 
-  // `texture` must filter to its nearest texel (GlFramebuffer's do).
-  void Draw(GLuint texture, int targetWidth, int targetHeight) const;
+  // Stretches the picture over the whole target. `texture` must filter to its nearest texel
+  // (GlFramebuffer's do). Both leave depth test, culling and blending off.
+  void Draw(GLuint texture, int targetWidth, int targetHeight, Blend blend = Blend::Replace);
+  // Only these parts of a picture as big as the target, each over the same pixels.
+  void Draw(GLuint texture, int targetWidth, int targetHeight, Blend blend,
+            std::span<const FramebufferRect> parts);
 
  private:
   GlShaderProgram program_;
   GLint picture_;
-  GLuint emptyVertexArray_ = 0;  // the core profile draws nothing without one bound
+  GLint targetSize_;
+  GLuint vertexArray_ = 0;
+  GLuint vertexBuffer_ = 0;
+  std::vector<float> corners_;  // x, y in target pixels, six corners a part
 };
 
 }  // namespace engine

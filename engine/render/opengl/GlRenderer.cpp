@@ -39,18 +39,6 @@ GLuint MakeSampler(GLint minFilter) {
   return sampler;
 }
 
-bool WindowHasDepthBuffer() {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  GLint type = GL_NONE;
-  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
-                                        GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
-  if (type == GL_NONE) return false;
-  GLint bits = 0;
-  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
-                                        GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
-  return bits > 0;
-}
-
 void Blit(GLuint from, int fromWidth, int fromHeight, GLuint to, int toWidth, int toHeight) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
@@ -96,7 +84,6 @@ GlRenderer::GlRenderer(GlRendererOptions options) : quality_(options.quality) {
     maxSamples_ = 0;
     Log::Info(std::string("Renderer: no multisampling on the software rasterizer ") + name);
   }
-  windowHasDepth_ = WindowHasDepthBuffer();
 }
 
 GlRenderer::~GlRenderer() {
@@ -116,7 +103,7 @@ void GlRenderer::Draw(Scene& scene, int viewportWidth, int viewportHeight) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, viewportWidth, viewportHeight);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     return;
   }
   warnedNoCamera_ = false;
@@ -161,19 +148,14 @@ RenderQuality GlRenderer::QualityFor(const Scene& scene) const {
 GLuint GlRenderer::BeginTarget(const RenderQuality& quality, int width, int height) {
   const int renderWidth = quality.Scaled(width);
   const int renderHeight = quality.Scaled(height);
-  GLuint target = 0;
-  int samples = 0;
-  const bool direct =
-      renderWidth == width && renderHeight == height && quality.samples == 0 && windowHasDepth_;
-  if (!direct) {
-    samples = quality.samples;
-    if (!offscreen_.Ensure(renderWidth, renderHeight, samples) && samples > 0) {
-      maxSamples_ = 0;  // the driver refused: stop asking for multisampling
-      samples = 0;
-      offscreen_.Ensure(renderWidth, renderHeight, samples);
-    }
-    target = offscreen_.id();
+  int samples = quality.samples;
+  if (!offscreen_.Ensure(renderWidth, renderHeight, samples) && samples > 0) {
+    maxSamples_ = 0;  // the driver refused: stop asking for multisampling
+    samples = 0;
+    offscreen_.Ensure(renderWidth, renderHeight, samples);
   }
+  // Without an offscreen target (logged) the view goes straight to the window.
+  const GLuint target = offscreen_.id();
   if (target == 0) {
     stats_.renderWidth = width;
     stats_.renderHeight = height;

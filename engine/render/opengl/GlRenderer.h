@@ -52,7 +52,8 @@ struct GlRendererOptions {
 // A frame: the draw list keeps what is in view and not hidden behind big boxes, picks mesh
 // detail and sorts; the merged geometry copies it into one world-space stream without the
 // faces turned away; each run of one texture then draws in a single call, into an offscreen
-// picture that is stretched to the window when the quality level renders below its size.
+// picture (with the depth buffer the window does not have) that is then copied to the window,
+// stretched when the quality level renders below its size.
 //
 // Every Draw clears and fills the whole viewport, then leaves framebuffer 0 bound with the full
 // viewport and depth test, culling and blending off, ready for the UI to paint over it.
@@ -84,7 +85,6 @@ class GlRenderer {
 
   const QualitySettings* quality_;
   int maxSamples_ = 0;
-  bool windowHasDepth_ = false;
   bool warnedNoCamera_ = false;
   // By FogDetail, then untextured / textured.
   std::array<std::array<std::unique_ptr<GlSceneShader>, 2>, 3> shaders_;

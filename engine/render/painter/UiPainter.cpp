@@ -7,11 +7,13 @@
 
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
+#include "engine/render/opengl/GlApi.h"
 #include "engine/render/opengl/GlTextureCache.h"
 #include "engine/render/painter/CanvasDrawOrder.h"
 #include "engine/render/painter/CanvasPainter.h"
 #include "engine/render/painter/CanvasViewport.h"
 #include "engine/render/painter/FlatShading.h"
+#include "engine/render/painter/UiCoverage.h"
 #include "engine/render/painter/UiFonts.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Canvas.h"
@@ -24,6 +26,8 @@ namespace {
 
 // ImGui wants a positive frame time; nothing of ours reads it.
 constexpr float kImGuiFrameTime = 1.0f / 60.0f;
+// The layer is laid over the frame in squares of this many pixels that the UI draws on.
+constexpr int kCoverCell = 32;
 
 // Makes the painter's ImGui context current for a scope, and gives the caller's back after.
 class ContextScope {
@@ -90,9 +94,46 @@ void UiPainter::Draw(Scene& scene, int viewportWidth, int viewportHeight) {
   }
 
   ImGui::Render();
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  PaintThroughLayer(*ImGui::GetDrawData(), viewportWidth, viewportHeight);
   // A shared cache is swept by its owner.
   if (ownTextures_) ownTextures_->ReleaseUnused();
+}
+
+void UiPainter::PaintThroughLayer(ImDrawData& data, int width, int height) {
+  if (data.TotalVtxCount == 0) return;
+  GLint target = 0;
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const bool scissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+  glDisable(GL_SCISSOR_TEST);
+  // A texture id may come back for a new texture after an upload, with other pixels.
+  if (textures_->uploadCount() != uploadsSeen_) {
+    uploadsSeen_ = textures_->uploadCount();
+    painted_.Forget();
+  }
+  const bool resized = layer_.width() != width || layer_.height() != height;
+  layerRefused_ = layerRefused_ || !layer_.Ensure(width, height, 0, GlFramebuffer::Depth::None);
+  if (layerRefused_) {
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    ImGui_ImplOpenGL3_RenderDrawData(&data);
+  } else {
+    if (painted_.Update(data) || resized) {
+      glBindFramebuffer(GL_FRAMEBUFFER, layer_.id());
+      glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+      glClear(GL_COLOR_BUFFER_BIT);
+      // ImGui blends colour by source alpha and alpha by one, which leaves the layer
+      // premultiplied.
+      ImGui_ImplOpenGL3_RenderDrawData(&data);
+      cover_ = UiCoverage(data, width, height, kCoverCell);
+      ++layerPaints_;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    layerPass_.Draw(layer_.colorTexture(), width, height, GlPicturePass::Blend::PremultipliedOver,
+                    cover_);
+  }
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  if (scissor) glEnable(GL_SCISSOR_TEST);
 }
 
 bool UiPainter::CaretShown(const Scene& scene, const InputField* focused) {

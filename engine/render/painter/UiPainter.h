@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/render/opengl/GlFramebuffer.h"
+#include "engine/render/opengl/GlPicturePass.h"
+#include "engine/render/painter/DrawDataSnapshot.h"
 
+struct ImDrawData;
 struct ImGuiContext;
 
 namespace engine {
@@ -20,9 +24,12 @@ class UiFonts;
 
 // Paints a scene's screen-space UI over the frame with Dear ImGui's draw lists and its OpenGL 3
 // backend. It keeps an ImGui context of its own and runs the whole ImGui frame inside Draw;
-// ImGui sees no input, since the UI event system does layout and hit testing. Build it and
-// destroy it with the GL context current. When the backend cannot start (logged), Draw does
-// nothing.
+// ImGui sees no input, since the UI event system does layout and hit testing. The UI is
+// rasterized into a layer of its own with premultiplied alpha and that layer is laid over the
+// frame; while the draw lists stay the same from frame to frame, the layer is only laid over
+// again (a software rasterizer spends more on the UI's triangles than on the rest of a frame
+// but the 3D view). Build it and destroy it with the GL context current. When the backend
+// cannot start (logged), Draw does nothing.
 class UiPainter {
  public:
   static constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -42,11 +49,17 @@ class UiPainter {
 
   // Paints the scene's active screen canvases, lowest sortingOrder first, over the bound
   // framebuffer's viewport of this many pixels (the input's screen size, so that what is
-  // drawn is what pointers hit). Leaves the GL state as it found it.
+  // drawn is what pointers hit). Leaves the bound framebuffer, the viewport and the scissor test
+  // as it found them; blending, depth test and culling off.
   void Draw(Scene& scene, int viewportWidth, int viewportHeight);
+
+  // How many times the UI has been rasterized into its layer.
+  int layerPaints() const { return layerPaints_; }
 
  private:
   bool CaretShown(const Scene& scene, const InputField* focused);
+  // Brings the layer up to date with `data` and lays it over the bound framebuffer.
+  void PaintThroughLayer(ImDrawData& data, int width, int height);
 
   ImGuiContext* context_ = nullptr;
   std::unique_ptr<UiFonts> fonts_;
@@ -58,6 +71,13 @@ class UiPainter {
   std::vector<Canvas*> canvases_;
   Ref<const InputField> focused_;
   double focusedSince_ = 0.0;
+  GlFramebuffer layer_;
+  bool layerRefused_ = false;  // then the UI is drawn straight over the frame
+  GlPicturePass layerPass_;
+  DrawDataSnapshot painted_;
+  std::vector<FramebufferRect> cover_;  // where the layer holds anything
+  std::size_t uploadsSeen_ = 0;
+  int layerPaints_ = 0;
 };
 
 }  // namespace engine

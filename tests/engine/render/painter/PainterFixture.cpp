@@ -67,8 +67,8 @@ Image& PainterTest::Panel(const std::string& name, GameObject& parent, Vec2 min,
   return image;
 }
 
-void PainterTest::Paint() {
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+void PainterTest::Paint(Color background) {
+  glClearColor(background.r, background.g, background.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
   painter->Draw(scene, width, height);
   pixels = target->Read();

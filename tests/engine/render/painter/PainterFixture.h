@@ -56,8 +56,8 @@ class PainterTest : public ::testing::Test {
   GameObject& Box(const std::string& name, GameObject& parent, Vec2 min, Vec2 size);
   Image& Panel(const std::string& name, GameObject& parent, Vec2 min, Vec2 size, Color color);
 
-  // Clears to black, paints the scene and reads the pixels back.
-  void Paint();
+  // Clears to the background, paints the scene and reads the pixels back.
+  void Paint(Color background = Color::black);
   // The pixel under a canvas point of a reference-sized canvas.
   Rgba8 At(Vec2 canvasPoint) const;
   // The share of the pixels in a canvas box that pass the test.
