@@ -20,11 +20,11 @@ Vec3 Transform::lossyScale() const {
 }
 
 void Transform::SetPosition(Vec3 world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quat world) {
-  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+  SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 void Transform::SetPositionAndRotation(Vec3 world, Quat rotation) {
@@ -33,9 +33,19 @@ void Transform::SetPositionAndRotation(Vec3 world, Quat rotation) {
 }
 
 Mat4 Transform::localToWorld() const {
-  Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-               glm::scale(Mat4(1.0f), localScale_);
-  return parent_ ? parent_->localToWorld() * local : local;
+  if (!localToWorldKnown_) {
+    const Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                       glm::scale(Mat4(1.0f), localScale_);
+    localToWorld_ = parent_ ? parent_->localToWorld() * local : local;
+    localToWorldKnown_ = true;
+  }
+  return localToWorld_;
+}
+
+void Transform::Moved() {
+  if (!localToWorldKnown_) return;
+  localToWorldKnown_ = false;
+  for (Transform* child : children_) child->Moved();
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
@@ -75,9 +85,10 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     SetRotation(worldRotation);
     const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3(1.0f);
     auto safeDivide = [](float v, float s) { return s == 0.0f ? v : v / s; };
-    localScale_ = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
-                   safeDivide(worldScale.z, parentScale.z)};
+    SetLocalScale({safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
+                   safeDivide(worldScale.z, parentScale.z)});
   }
+  Moved();
   owner_.OnParentChanged();
 }
 
@@ -108,6 +119,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   parent_ = nullptr;
+  Moved();
 }
 
 }  // namespace engine

@@ -10,7 +10,9 @@ namespace engine {
 class GameObject;
 
 // Position, rotation and scale of a game object relative to its parent, and its ordered
-// children. World values are derived from the parent chain on demand.
+// children. World values are derived from the parent chain on demand; the world matrix is kept
+// until this transform or one above it changes, since the renderer asks for every one each
+// frame and most never move.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -23,10 +25,22 @@ class Transform {
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
   Vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
-  void SetLocalRotation(Quat q) { localRotation_ = glm::normalize(q); }
-  void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = QuatFromEuler(degrees); }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Moved();
+  }
+  void SetLocalRotation(Quat q) {
+    localRotation_ = glm::normalize(q);
+    Moved();
+  }
+  void SetLocalEulerAngles(Vec3 degrees) {
+    localRotation_ = QuatFromEuler(degrees);
+    Moved();
+  }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    Moved();
+  }
 
   Vec3 position() const;
   Quat rotation() const;
@@ -65,6 +79,8 @@ class Transform {
   friend class GameObject;
   friend class Scene;
   void DetachFromParent();
+  // Forgets the world matrices of this transform and everything under it.
+  void Moved();
 
   GameObject& owner_;
   Transform* parent_ = nullptr;
@@ -72,6 +88,10 @@ class Transform {
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 localScale_{1.0f};
+  // Known only while the parent's is, so a transform whose matrix is unknown has no known
+  // matrix below it.
+  mutable Mat4 localToWorld_{1.0f};
+  mutable bool localToWorldKnown_ = false;
 };
 
 }  // namespace engine

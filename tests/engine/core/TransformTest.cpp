@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/core/Scene.h"
 #include "tests/support/TestWorld.h"
 
@@ -76,6 +79,82 @@ TEST(Transform, ReparentUnderInactiveParentDeactivatesInHierarchy) {
   EXPECT_TRUE(o.activeSelf());
   EXPECT_FALSE(o.activeInHierarchy());
 }
+
+// A grandparent, parent and child whose world matrices have all been asked for once (and so
+// are kept), then one change somewhere; the child's matrix must match one built afresh.
+struct MoveCase {
+  const char* name;
+  std::function<void(Transform& grandparent, Transform& parent, Transform& child, Transform& other)>
+      move;
+};
+
+Mat4 Fresh(const Transform& t) {
+  Mat4 world(1.0f);
+  for (const Transform* at = &t; at; at = at->parent()) {
+    world = glm::translate(Mat4(1.0f), at->localPosition()) * glm::mat4_cast(at->localRotation()) *
+            glm::scale(Mat4(1.0f), at->localScale()) * world;
+  }
+  return world;
+}
+
+class KeptWorldMatrixTest : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(KeptWorldMatrixTest, FollowsAChangeAboveIt) {
+  testsupport::TestWorld world;
+  Scene& s = world.scene();
+  Transform& grandparent = s.CreateObject("grandparent").transform();
+  Transform& parent = s.CreateObject("parent", &grandparent).transform();
+  Transform& child = s.CreateObject("child", &parent).transform();
+  Transform& other = s.CreateObject("other").transform();
+  grandparent.SetPosition({1, 2, 3});
+  parent.SetLocalEulerAngles({0, 30, 0});
+  child.SetLocalPosition({0, 0, 2});
+  other.SetPosition({-5, 0, 0});
+  for (Transform* t : {&grandparent, &parent, &child, &other}) t->localToWorld();
+
+  GetParam().move(grandparent, parent, child, other);
+  const Mat4 kept = child.localToWorld();
+  const Mat4 fresh = Fresh(child);
+  for (int column = 0; column < 4; ++column) {
+    for (int row = 0; row < 4; ++row) EXPECT_NEAR(kept[column][row], fresh[column][row], 1e-5f);
+  }
+  ExpectNear(Vec3(kept[3]), child.position());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, KeptWorldMatrixTest,
+    ::testing::Values(
+        MoveCase{"GrandparentMoved",
+                 [](Transform& g, Transform&, Transform&, Transform&) {
+                   g.Translate({0, 5, 0});
+                 }},
+        MoveCase{"GrandparentTurned",
+                 [](Transform& g, Transform&, Transform&, Transform&) { g.RotateYaw(90); }},
+        MoveCase{"ParentScaled",
+                 [](Transform&, Transform& p, Transform&, Transform&) {
+                   p.SetLocalScale({2, 2, 2});
+                 }},
+        MoveCase{"ParentLookedAway",
+                 [](Transform&, Transform& p, Transform&, Transform&) {
+                   p.LookAt({9, 0, 9});
+                 }},
+        MoveCase{"ChildMovedInTheWorld",
+                 [](Transform&, Transform&, Transform& c, Transform&) {
+                   c.SetPosition({7, 7, 7});
+                 }},
+        MoveCase{"ParentTakenAway",
+                 [](Transform&, Transform& p, Transform&, Transform&) { p.SetParent(nullptr); }},
+        MoveCase{"ParentPutUnderAnother", [](Transform&, Transform& p, Transform&,
+                                             Transform& o) { p.SetParent(&o, false); }},
+        MoveCase{"GrandparentPutUnderAnother", [](Transform& g, Transform&, Transform&,
+                                                  Transform& o) { g.SetParent(&o, false); }},
+        MoveCase{"OtherMovedAfterTheParentJoinedIt",
+                 [](Transform&, Transform& p, Transform&, Transform& o) {
+                   p.SetParent(&o);
+                   p.localToWorld();
+                   o.SetLocalPosition({0, -3, 0});
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine
