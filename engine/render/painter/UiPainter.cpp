@@ -3,6 +3,7 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Scene.h"
@@ -13,7 +14,7 @@
 #include "engine/render/painter/CanvasPainter.h"
 #include "engine/render/painter/CanvasViewport.h"
 #include "engine/render/painter/FlatShading.h"
-#include "engine/render/painter/UiCoverage.h"
+#include "engine/render/painter/UiCells.h"
 #include "engine/render/painter/UiFonts.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Canvas.h"
@@ -26,8 +27,29 @@ namespace {
 
 // ImGui wants a positive frame time; nothing of ours reads it.
 constexpr float kImGuiFrameTime = 1.0f / 60.0f;
-// The layer is laid over the frame in squares of this many pixels that the UI draws on.
-constexpr int kCoverCell = 32;
+// The layer is painted and laid over the frame in squares of this many pixels.
+constexpr int kCell = 32;
+// More stale parts than this are painted again as the one rectangle around them all, since
+// each part paints the whole draw data clipped to it.
+constexpr std::size_t kMostRepaintedParts = 4;
+
+FramebufferRect Union(const std::vector<FramebufferRect>& parts) {
+  int x0 = parts.front().x;
+  int y0 = parts.front().y;
+  int x1 = x0 + parts.front().width;
+  int y1 = y0 + parts.front().height;
+  for (const FramebufferRect& p : parts) {
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x + p.width);
+    y1 = std::max(y1, p.y + p.height);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+ImVec4 Intersection(const ImVec4& a, const ImVec4& b) {
+  return {std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w)};
+}
 
 // Makes the painter's ImGui context current for a scope, and gives the caller's back after.
 class ContextScope {
@@ -107,26 +129,24 @@ void UiPainter::PaintThroughLayer(ImDrawData& data, int width, int height) {
   glGetIntegerv(GL_VIEWPORT, viewport);
   const bool scissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
   glDisable(GL_SCISSOR_TEST);
-  // A texture id may come back for a new texture after an upload, with other pixels.
-  if (textures_->uploadCount() != uploadsSeen_) {
+  // A texture id may come back for a new texture after an upload, with other pixels; a layer
+  // of another size starts empty.
+  const bool resized = layer_.width() != width || layer_.height() != height;
+  if (textures_->uploadCount() != uploadsSeen_ || resized) {
     uploadsSeen_ = textures_->uploadCount();
     painted_.Forget();
+    cells_ = UiCells();
   }
-  const bool resized = layer_.width() != width || layer_.height() != height;
   layerRefused_ = layerRefused_ || !layer_.Ensure(width, height, 0, GlFramebuffer::Depth::None);
   if (layerRefused_) {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     ImGui_ImplOpenGL3_RenderDrawData(&data);
   } else {
-    if (painted_.Update(data) || resized) {
-      glBindFramebuffer(GL_FRAMEBUFFER, layer_.id());
-      glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-      glClear(GL_COLOR_BUFFER_BIT);
-      // ImGui blends colour by source alpha and alpha by one, which leaves the layer
-      // premultiplied.
-      ImGui_ImplOpenGL3_RenderDrawData(&data);
-      cover_ = UiCoverage(data, width, height, kCoverCell);
-      ++layerPaints_;
+    if (painted_.Update(data)) {
+      UiCells cells(data, width, height, kCell);
+      RepaintLayer(data, cells.ChangedSince(cells_), height);
+      cells_ = std::move(cells);
+      cover_ = cells_.Covered();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     layerPass_.Draw(layer_.colorTexture(), width, height, GlPicturePass::Blend::PremultipliedOver,
@@ -134,6 +154,40 @@ void UiPainter::PaintThroughLayer(ImDrawData& data, int width, int height) {
   }
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   if (scissor) glEnable(GL_SCISSOR_TEST);
+}
+
+void UiPainter::RepaintLayer(ImDrawData& data, std::vector<FramebufferRect> stale, int height) {
+  if (stale.empty()) return;
+  if (stale.size() > kMostRepaintedParts) stale = {Union(stale)};
+  glBindFramebuffer(GL_FRAMEBUFFER, layer_.id());
+  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+  for (const FramebufferRect& part : stale) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(part.x, part.y, part.width, part.height);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    // ImGui scissors each command by its clip rectangle: narrowed to the part, the rest of the
+    // layer is left as it is. ImGui's rectangles run from the top.
+    const auto top = static_cast<float>(height - part.y - part.height);
+    const ImVec4 partClip(static_cast<float>(part.x) + data.DisplayPos.x, top + data.DisplayPos.y,
+                          static_cast<float>(part.x + part.width) + data.DisplayPos.x,
+                          top + static_cast<float>(part.height) + data.DisplayPos.y);
+    clips_.clear();
+    for (int l = 0; l < data.CmdListsCount; ++l) {
+      for (ImDrawCmd& command : data.CmdLists[l]->CmdBuffer) {
+        clips_.push_back(command.ClipRect);
+        command.ClipRect = Intersection(command.ClipRect, partClip);
+      }
+    }
+    // ImGui blends colour by source alpha and alpha by one, which leaves the layer
+    // premultiplied.
+    ImGui_ImplOpenGL3_RenderDrawData(&data);
+    auto clip = clips_.begin();
+    for (int l = 0; l < data.CmdListsCount; ++l) {
+      for (ImDrawCmd& command : data.CmdLists[l]->CmdBuffer) command.ClipRect = *clip++;
+    }
+  }
+  ++layerPaints_;
 }
 
 bool UiPainter::CaretShown(const Scene& scene, const InputField* focused) {

@@ -8,8 +8,8 @@
 #include "engine/render/opengl/GlFramebuffer.h"
 #include "engine/render/opengl/GlPicturePass.h"
 #include "engine/render/painter/DrawDataSnapshot.h"
+#include "engine/render/painter/UiCells.h"
 
-struct ImDrawData;
 struct ImGuiContext;
 
 namespace engine {
@@ -26,9 +26,10 @@ class UiFonts;
 // backend. It keeps an ImGui context of its own and runs the whole ImGui frame inside Draw;
 // ImGui sees no input, since the UI event system does layout and hit testing. The UI is
 // rasterized into a layer of its own with premultiplied alpha and that layer is laid over the
-// frame; while the draw lists stay the same from frame to frame, the layer is only laid over
-// again (a software rasterizer spends more on the UI's triangles than on the rest of a frame
-// but the 3D view). Build it and destroy it with the GL context current. When the backend
+// frame; while the draw lists stay the same from frame to frame the layer is only laid over
+// again, and when they change only the squares that paint differently are painted anew (a
+// software rasterizer spends more on the UI's triangles than on the rest of a frame but the 3D
+// view). Build it and destroy it with the GL context current. When the backend
 // cannot start (logged), Draw does nothing.
 class UiPainter {
  public:
@@ -53,13 +54,15 @@ class UiPainter {
   // as it found them; blending, depth test and culling off.
   void Draw(Scene& scene, int viewportWidth, int viewportHeight);
 
-  // How many times the UI has been rasterized into its layer.
+  // How many times the UI has been rasterized into its layer, wholly or in part.
   int layerPaints() const { return layerPaints_; }
 
  private:
   bool CaretShown(const Scene& scene, const InputField* focused);
   // Brings the layer up to date with `data` and lays it over the bound framebuffer.
   void PaintThroughLayer(ImDrawData& data, int width, int height);
+  // Clears the stale parts of the layer and paints `data` into them, leaving the rest.
+  void RepaintLayer(ImDrawData& data, std::vector<FramebufferRect> stale, int height);
 
   ImGuiContext* context_ = nullptr;
   std::unique_ptr<UiFonts> fonts_;
@@ -75,7 +78,9 @@ class UiPainter {
   bool layerRefused_ = false;  // then the UI is drawn straight over the frame
   GlPicturePass layerPass_;
   DrawDataSnapshot painted_;
+  UiCells cells_;                       // of what the layer holds
   std::vector<FramebufferRect> cover_;  // where the layer holds anything
+  std::vector<ImVec4> clips_;           // the draw data's own, while narrowed
   std::size_t uploadsSeen_ = 0;
   int layerPaints_ = 0;
 };

@@ -73,6 +73,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {0, 255, 0, 255}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(UiLayerTest, WhatDidNotChangeStaysWhenAnotherPartIsPaintedAgain) {
+  Image& corner = Panel("Corner", MakeCanvas("Other").gameObject(), Vec2(1600.0f, 900.0f),
+                        Vec2(200.0f, 100.0f), Color::green);
+  Paint();
+  panel->color = Color::blue;
+  Paint();
+  corner.color = Color::white;
+  Paint();
+  EXPECT_EQ(painter->layerPaints(), 3);
+  EXPECT_TRUE(Near(At(kInside), {0, 0, 255, 255}, 3));
+  EXPECT_TRUE(Near(At(Vec2(1700.0f, 950.0f)), {255, 255, 255, 255}, 3));
+  EXPECT_TRUE(IsBlack(At(Vec2(1200.0f, 900.0f))));
+}
+
 TEST_F(UiLayerTest, NothingDrawnLeavesTheFrameAsItWas) {
   panel->gameObject().SetActive(false);
   Paint(Color::blue);
