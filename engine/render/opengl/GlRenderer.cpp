@@ -29,11 +29,15 @@ bool IsSoftwareRasterizer(std::string_view name) {
   return false;
 }
 
-GLuint MakeSampler(GLint minFilter) {
+GLuint MakeSampler(TextureFilter filter) {
   GLuint sampler = 0;
   glGenSamplers(1, &sampler);
+  const GLint minFilter = filter == TextureFilter::Nearest    ? GL_NEAREST_MIPMAP_NEAREST
+                          : filter == TextureFilter::Bilinear ? GL_LINEAR_MIPMAP_NEAREST
+                                                              : GL_LINEAR_MIPMAP_LINEAR;
   glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minFilter);
-  glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER,
+                      filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR);
   glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
   return sampler;
@@ -76,8 +80,10 @@ GlRenderer::GlRenderer(GlRendererOptions options) : quality_(options.quality) {
           std::make_unique<GlSceneShader>(detail, textured);
     }
   }
-  trilinearSampler_ = MakeSampler(GL_LINEAR_MIPMAP_LINEAR);
-  nearestMipSampler_ = MakeSampler(GL_LINEAR_MIPMAP_NEAREST);
+  for (TextureFilter filter :
+       {TextureFilter::Nearest, TextureFilter::Bilinear, TextureFilter::Trilinear}) {
+    samplers_[static_cast<std::size_t>(filter)] = MakeSampler(filter);
+  }
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   if (IsSoftwareRasterizer(name ? name : "") && !options.multisampleInSoftware) {
@@ -87,8 +93,7 @@ GlRenderer::GlRenderer(GlRendererOptions options) : quality_(options.quality) {
 }
 
 GlRenderer::~GlRenderer() {
-  glDeleteSamplers(1, &trilinearSampler_);
-  glDeleteSamplers(1, &nearestMipSampler_);
+  glDeleteSamplers(static_cast<GLsizei>(samplers_.size()), samplers_.data());
 }
 
 void GlRenderer::Draw(Scene& scene, int viewportWidth, int viewportHeight) {
@@ -195,7 +200,7 @@ void GlRenderer::DrawRuns(const Camera& camera, const Light* light, const Render
   glDisable(GL_BLEND);
   sceneGeometry_.Upload(geometry_);
   glActiveTexture(GL_TEXTURE0);
-  glBindSampler(0, quality.trilinearTextures ? trilinearSampler_ : nearestMipSampler_);
+  glBindSampler(0, samplers_[static_cast<std::size_t>(quality.textures)]);
   const auto& shaders = shaders_[static_cast<std::size_t>(quality.fog)];
   const GlSceneShader* current = nullptr;
   bool blending = false;

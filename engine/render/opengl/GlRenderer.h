@@ -89,8 +89,7 @@ class GlRenderer {
   // By FogDetail, then untextured / textured.
   std::array<std::array<std::unique_ptr<GlSceneShader>, 2>, 3> shaders_;
   GlTextureCache textures_;
-  GLuint trilinearSampler_ = 0;
-  GLuint nearestMipSampler_ = 0;
+  std::array<GLuint, 3> samplers_{};  // by TextureFilter
   GlFramebuffer offscreen_;
   GlFramebuffer resolved_;  // multisampled and scaled: resolve first, then stretch
   GlPicturePass picturePass_;

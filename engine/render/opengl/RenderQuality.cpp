@@ -5,6 +5,22 @@
 
 namespace engine {
 
+namespace {
+
+TextureFilter FilterFor(FogDetail fog) {
+  switch (fog) {
+    case FogDetail::Off:
+      return TextureFilter::Nearest;
+    case FogDetail::Simple:
+      return TextureFilter::Bilinear;
+    case FogDetail::Full:
+      break;
+  }
+  return TextureFilter::Trilinear;
+}
+
+}  // namespace
+
 RenderQuality RenderQuality::For(const QualityLevel& level, int maxSamples) {
   const float scale =
       std::isfinite(level.resolutionScale) ? std::clamp(level.resolutionScale, 0.25f, 1.0f) : 1.0f;
@@ -15,7 +31,7 @@ RenderQuality RenderQuality::For(const QualityLevel& level, int maxSamples) {
   const bool knownFog =
       fog >= static_cast<int>(FogDetail::Off) && fog <= static_cast<int>(FogDetail::Full);
   const FogDetail fogDetail = knownFog ? level.fog : FogDetail::Full;
-  return {scale, samples, fogDetail, fogDetail == FogDetail::Full};
+  return {scale, samples, fogDetail, FilterFor(fogDetail)};
 }
 
 int RenderQuality::Scaled(int windowSide) const {

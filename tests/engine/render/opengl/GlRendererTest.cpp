@@ -73,6 +73,35 @@ TEST_F(GlRendererTest, TexturedQuadShowsItsTextureUprightUploadedOnce) {
   EXPECT_EQ(renderer_->lastFrame().instances, 2);
 }
 
+TEST_F(GlRendererTest, TheLowestDetailKeepsTexelsSharpTheOthersBlendThem) {
+  using engine::FogDetail;
+  engine::QualitySettings levels({
+      {"Nearest", 1.0f, false, FogDetail::Off, 0},
+      {"Bilinear", 1.0f, false, FogDetail::Simple, 0},
+      {"Trilinear", 1.0f, false, FogDetail::Full, 0},
+  });
+  engine::GlRenderer renderer({.quality = &levels});
+  // Two texels, red and blue, magnified across most of the view.
+  const auto texture = std::make_shared<const engine::Texture>(
+      "Halves", 2, 1, std::vector<Rgba8>{Color::red.ToRgba8(), Color::blue.ToRgba8()});
+  AddMesh(PrimitiveMesh::Quad, {0, 0, 2}, {3, 3, 1}, Color::white, texture);
+  for (int level = 0; level < levels.levelCount(); ++level) {
+    SCOPED_TRACE(levels.level(level).name);
+    levels.SetQualityLevel(level);
+    Draw(renderer);
+    int blended = 0;
+    for (int x = kWidth / 4; x < kWidth * 3 / 4; ++x) {
+      const Rgba8 p = PixelAt(x, kHeight / 2);
+      if (!Near(p, Color::red) && !Near(p, Color::blue)) ++blended;
+    }
+    if (level == 0) {
+      EXPECT_EQ(blended, 0);
+    } else {
+      EXPECT_GT(blended, 10);
+    }
+  }
+}
+
 TEST_F(GlRendererTest, FogBlendsDistantObjectsToTheClearColourAndTheFarClipCutsThem) {
   struct Case {
     int level;
