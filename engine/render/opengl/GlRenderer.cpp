@@ -159,7 +159,8 @@ GLuint GlRenderer::BeginTarget(const RenderQuality& quality, int width, int heig
     samples = 0;
     offscreen_.Ensure(renderWidth, renderHeight, samples);
   }
-  // Without an offscreen target (logged) the view goes straight to the window.
+  // Without an offscreen target (logged) the view goes straight to the window, which has no
+  // depth buffer: better a wrongly layered view than none.
   const GLuint target = offscreen_.id();
   if (target == 0) {
     stats_.renderWidth = width;
