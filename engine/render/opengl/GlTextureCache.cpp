@@ -1,5 +1,10 @@
 #include "engine/render/opengl/GlTextureCache.h"
 
+#include <span>
+#include <vector>
+
+#include "engine/render/MipLevels.h"
+
 namespace engine {
 
 namespace {
@@ -10,7 +15,15 @@ GLuint UploadPixels(int width, int height, const Rgba8* pixels) {
   glBindTexture(GL_TEXTURE_2D, id);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   // Mipmaps keep distant tiles and stripes from shimmering.
-  glGenerateMipmap(GL_TEXTURE_2D);
+  const std::vector<MipLevel> levels = MipLevelsBelow(
+      width, height,
+      std::span(pixels, static_cast<std::size_t>(width) * static_cast<std::size_t>(height)));
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const MipLevel& level = levels[i];
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, level.width, level.height, 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
