@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/opengl/GlTextureCache.h"
-#include "engine/render/painter/FlatShading.h"
 #include "engine/render/painter/ImGuiColor.h"
 #include "engine/render/painter/ImageFill.h"
 #include "engine/render/painter/ImageShapes.h"
@@ -93,7 +92,7 @@ void CanvasPainter::DrawGraphics(const GameObject& object, const PixelRect& box,
       const float pixelSize =
           static_cast<float>(text->fontSize) * unitsScale * viewport_->scale().y;
       UseClip(branch.clip);
-      text_.Draw(*frame_->list, *frame_->shading, *text, box, pixelSize, branch.look, caret);
+      text_.Draw(*frame_->list, *text, box, pixelSize, branch.look, caret);
     }
   }
 }
@@ -102,7 +101,6 @@ void CanvasPainter::DrawImage(const Image& image, const PixelRect& box, const Br
   const Color color = Tinted(image.color, branch.look);
   if (color.a <= 0.0f) return;
   ImDrawList& list = *frame_->list;
-  frame_->shading->Use(list, !image.sprite);
   if (&image == branch.checkMark && !image.sprite) {
     DrawCheckMark(list, box, ToImGuiColor(color));
     return;

@@ -11,7 +11,6 @@
 namespace engine {
 
 class Canvas;
-class FlatShading;
 class GlTextureCache;
 class GameObject;
 class Graphic;
@@ -28,7 +27,6 @@ class CanvasPainter {
  public:
   struct Frame {
     ImDrawList* list = nullptr;
-    FlatShading* shading = nullptr;
     ImTextureID atlas = nullptr;
     ImVec2 whiteUv{0.0f, 0.0f};
     const InputField* focusedField = nullptr;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/painter/FlatShading.h"
 #include "engine/render/painter/ImGuiColor.h"
 #include "engine/render/painter/UiFonts.h"
 #include "engine/ui/Text.h"
@@ -49,17 +48,15 @@ void Slant(ImDrawList& list, int firstVertex, float baseline) {
 
 }  // namespace
 
-void TextPainter::Draw(ImDrawList& list, FlatShading& shading, const Text& text,
-                       const PixelRect& box, float pixelSize, ControlLook look, bool caret) {
+void TextPainter::Draw(ImDrawList& list, const Text& text, const PixelRect& box, float pixelSize,
+                       ControlLook look, bool caret) {
   if (!(pixelSize >= 1.0f)) return;
   const FontMetrics metrics(fonts_, pixelSize);
   layout_.LayOut(text.runs(), text.alignment, box.size(), pixelSize, metrics);
   const Vec2 origin = glm::round(box.min);
-  if (!layout_.pieces().empty()) shading.Use(list, false);
   DrawPieces(list, text, origin, pixelSize, look, true);
   DrawPieces(list, text, origin, pixelSize, look, false);
   if (!caret) return;
-  shading.Use(list, true);
   const Color color = Tinted(text.color, look);
   const Vec2 top = origin + layout_.caret();
   const float halfWidth = std::max(1.0f, kCaretWidthPerPixel * pixelSize) * 0.5f;

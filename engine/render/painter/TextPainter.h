@@ -8,7 +8,6 @@
 
 namespace engine {
 
-class FlatShading;
 class Text;
 class UiFonts;
 
@@ -20,8 +19,8 @@ class TextPainter {
 
   // `pixelSize` is the label's font size in pixels. With `caret`, a text cursor follows the
   // last character (the focused input field's label).
-  void Draw(ImDrawList& list, FlatShading& shading, const Text& text, const PixelRect& box,
-            float pixelSize, ControlLook look, bool caret);
+  void Draw(ImDrawList& list, const Text& text, const PixelRect& box, float pixelSize,
+            ControlLook look, bool caret);
 
  private:
   void DrawPieces(ImDrawList& list, const Text& text, Vec2 origin, float pixelSize,

@@ -13,8 +13,8 @@ namespace engine {
 // `cell` pixels gets a signature of the triangles reaching into it (by their bounds within
 // their clip rectangle), in draw order. Where two frames' signatures agree they paint the same
 // pixels, up to a 64-bit hash collision, so the UI's layer is painted again only where they
-// differ and laid over the frame only where anything is drawn. Draw callbacks are left out:
-// ours only switch between programs that shade alike.
+// differ and laid over the frame only where anything is drawn. Draw callbacks draw nothing of
+// their own and are left out.
 class UiCells {
  public:
   UiCells() = default;

@@ -13,7 +13,6 @@
 #include "engine/render/painter/CanvasDrawOrder.h"
 #include "engine/render/painter/CanvasPainter.h"
 #include "engine/render/painter/CanvasViewport.h"
-#include "engine/render/painter/FlatShading.h"
 #include "engine/render/painter/UiCells.h"
 #include "engine/render/painter/UiFonts.h"
 #include "engine/time/Clock.h"
@@ -77,10 +76,7 @@ UiPainter::UiPainter(const std::filesystem::path& fontFile, GlTextureCache* text
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
-  // Lines drawn as plain triangles shade flat too.
-  ImGui::GetStyle().AntiAliasedLinesUseTex = false;
   fonts_ = std::make_unique<UiFonts>(*io.Fonts, fontFile);
-  shading_ = std::make_unique<FlatShading>();
   canvasPainter_ = std::make_unique<CanvasPainter>(*fonts_, *textures_);
   ready_ = ImGui_ImplOpenGL3_Init("#version 330 core");
   if (!ready_) Log::Error("ui painter: the ImGui OpenGL 3 backend did not start; no UI is drawn");
@@ -103,13 +99,11 @@ void UiPainter::Draw(Scene& scene, int viewportWidth, int viewportHeight) {
   io.DeltaTime = kImGuiFrameTime;
   ImGui_ImplOpenGL3_NewFrame();
   ImGui::NewFrame();
-  shading_->BeginFrame(viewportSize);
 
   const auto* events = scene.FindSystem<UiEventSystem>();
   const InputField* focused = events ? events->focusedField() : nullptr;
-  const CanvasPainter::Frame frame{
-      ImGui::GetBackgroundDrawList(), shading_.get(), io.Fonts->TexID,
-      io.Fonts->TexUvWhitePixel,      focused,        CaretShown(scene, focused)};
+  const CanvasPainter::Frame frame{ImGui::GetBackgroundDrawList(), io.Fonts->TexID,
+                                   io.Fonts->TexUvWhitePixel, focused, CaretShown(scene, focused)};
   ScreenCanvasesInDrawOrder(scene, canvases_);
   for (Canvas* canvas : canvases_) {
     canvasPainter_->Paint(*canvas, CanvasViewport(canvas->size(), viewportSize), frame);

@@ -16,7 +16,6 @@ namespace engine {
 
 class Canvas;
 class CanvasPainter;
-class FlatShading;
 class GlTextureCache;
 class InputField;
 class Scene;
@@ -68,7 +67,6 @@ class UiPainter {
   std::unique_ptr<UiFonts> fonts_;
   std::unique_ptr<GlTextureCache> ownTextures_;
   GlTextureCache* textures_;
-  std::unique_ptr<FlatShading> shading_;
   std::unique_ptr<CanvasPainter> canvasPainter_;
   bool ready_ = false;
   std::vector<Canvas*> canvases_;
