@@ -57,8 +57,9 @@ class DrawList {
   static std::size_t DetailFor(std::size_t meshSlot, float pixels);
   // Smaller still, a round shape draws as the box around it: a few pixels look the same.
   static constexpr float kStandInPixels = 10.0f;
-  // Opaque boxes at least this big on screen hide what is behind them.
-  static constexpr float kOccluderPixels = 32.0f;
+  // Opaque boxes at least this big on screen hide what is behind them: a few occlusion cells
+  // across, so smaller ones would rarely cover a whole cell.
+  static constexpr float kOccluderPixels = 64.0f;
 
   DrawList();
 

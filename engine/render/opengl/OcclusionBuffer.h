@@ -16,9 +16,11 @@ namespace engine {
 // the view is skipped.
 class OcclusionBuffer {
  public:
-  // Cells across the view; their shape follows the view's.
-  static constexpr int kColumns = 128;
-  static constexpr int kRows = 72;
+  // Cells across the view; their shape follows the view's. What hides things is walls and
+  // fixtures many cells wide: twice as fine took twice the time and hid no more in a furnished
+  // store.
+  static constexpr int kColumns = 64;
+  static constexpr int kRows = 36;
 
   // Forgets every box; `viewProjection` maps to clip space with depth in [-1, 1].
   void Begin(const Mat4& viewProjection);
