@@ -57,7 +57,7 @@ UiCells::UiCells(const ImDrawData& data, int width, int height, int cell)
     for (const ImDrawCmd& command : list.CmdBuffer) {
       if (command.UserCallback) continue;
       const Box clip = ClipOf(command, data.DisplayPos, width_, height_);
-      std::uint64_t commandSeed = Fold(Fold(0, command.ClipRect), command.TextureId);
+      const std::uint64_t commandSeed = Fold(Fold(0, command.ClipRect), command.TextureId);
       const unsigned end = command.IdxOffset + command.ElemCount;
       for (unsigned i = command.IdxOffset; i + 2 < end; i += 3) {
         Box box{INFINITY, INFINITY, -INFINITY, -INFINITY};
