@@ -14,13 +14,13 @@ MipLevel Halve(int width, int height, std::span<const Rgba8> pixels) {
   level.pixels.reserve(static_cast<std::size_t>(level.width) *
                        static_cast<std::size_t>(level.height));
   // Integer spans: with an odd side the last texel of the level takes three of the level above.
-  const auto span = [](int to, int from, int at) {
+  const auto covered = [](int to, int from, int at) {
     return std::pair(at * from / to, (at + 1) * from / to);
   };
   for (int y = 0; y < level.height; ++y) {
-    const auto [y0, y1] = span(level.height, height, y);
+    const auto [y0, y1] = covered(level.height, height, y);
     for (int x = 0; x < level.width; ++x) {
-      const auto [x0, x1] = span(level.width, width, x);
+      const auto [x0, x1] = covered(level.width, width, x);
       std::uint32_t sum[4] = {};
       for (int sy = y0; sy < y1; ++sy) {
         for (int sx = x0; sx < x1; ++sx) {

@@ -123,10 +123,9 @@ void UiPainter::PaintThroughLayer(ImDrawData& data, int width, int height) {
   glGetIntegerv(GL_VIEWPORT, viewport);
   const bool scissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
   glDisable(GL_SCISSOR_TEST);
-  // A texture id may come back for a new texture after an upload, with other pixels; a layer
-  // of another size starts empty.
-  const bool resized = layer_.width() != width || layer_.height() != height;
-  if (textures_->uploadCount() != uploadsSeen_ || resized) {
+  // A texture id may come back for a new texture after an upload, with other pixels. (A layer
+  // of another size needs nothing here: its cells all differ from the old size's.)
+  if (textures_->uploadCount() != uploadsSeen_) {
     uploadsSeen_ = textures_->uploadCount();
     painted_.Forget();
     cells_ = UiCells();
