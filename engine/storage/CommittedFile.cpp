@@ -68,9 +68,11 @@ CommittedFile::SaveResult CommittedFile::Save(std::string_view contents) {
       failing_ = true;
       return SaveResult::Failed;
     }
-    if (failing_) Log::Info(file_.string() + " can be written again");
-    failing_ = false;
-    settings_.HoldCommits(false);
+    if (failing_) {
+      Log::Info(file_.string() + " can be written again");
+      settings_.HoldCommits(false);
+      failing_ = false;
+    }
     settings_.SetString(digestKey_, digest);
     stagedDigest_ = digest;
     staged_ = true;

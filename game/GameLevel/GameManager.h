@@ -61,6 +61,8 @@ class GameManager : public engine::Component {
   static constexpr int kCargoBoxProduct = 33;  // the cargo box's product index
   static constexpr int kProductCount = 34;     // goods and the cargo box
   static constexpr int kTutorialPages = 21;
+  // A layout save the disk refused is tried again this many frames later.
+  static constexpr int kLayoutRetryFrames = 60;
   static constexpr int kUrunSiparisKilitFiyati = 2000;  // one order-menu group
   // Advertising package i: 5,000, 10,000, 20,000.
   static constexpr int ReklamVermeFiyati(int i) { return 5000 * (i < 1 ? 1 : 2 * i); }
@@ -262,7 +264,6 @@ class GameManager : public engine::Component {
   bool InsideStore(engine::Vec3 position) const;  // a placement may stand there
   // Objects placed before placement was checked may stand a little outside the interior.
   static constexpr float kRestoreMargin = 5.0f;
-  static constexpr int kLayoutRetryFrames = 60;
 
   // Store construction helpers (GameManagerPlacement.cpp unless noted).
   static void ShowObject(const ObjectRef& object, bool shown);  // null-safe SetActive
