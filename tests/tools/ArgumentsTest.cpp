@@ -23,6 +23,15 @@ TEST(SplitArguments, SplitsLikeAShell) {
       {R"(type Field "say \"hi\"")", {"type", "Field", "say \"hi\""}},
       {R"(type Field a\ b)", {"type", "Field", "a b"}},
       {"type Field \"\"", {"type", "Field", ""}},
+      // The escapes the console prints read back the same inside double quotes and outside
+      // quotes; single quotes keep a backslash.
+      {R"(expect == "Limit \n4 boxes")", {"expect", "==", "Limit \n4 boxes"}},
+      {R"(type Field two\nlines)", {"type", "Field", "two\nlines"}},
+      {R"(type Field "a\rb")", {"type", "Field", "a\rb"}},
+      {R"(type Field "C:\\dir" C:\\dir)", {"type", "Field", "C:\\dir", "C:\\dir"}},
+      {R"(type Field 'C:\dir\n')", {"type", "Field", "C:\\dir\\n"}},
+      {R"(type Field "\q" \q)", {"type", "Field", "q", "q"}},
+      {R"(type Field end\)", {"type", "Field", "end\\"}},
   };
   for (const Case& c : cases) {
     const auto words = SplitArguments(c.line);
@@ -30,6 +39,31 @@ TEST(SplitArguments, SplitsLikeAShell) {
     EXPECT_EQ(*words, c.words) << c.line;
   }
   EXPECT_FALSE(SplitArguments("type Field \"open"));
+}
+
+TEST(ValueFormat, OneLineEscapesLineBreaksAndBackslashes) {
+  struct Case {
+    const char* value;
+    const char* printed;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"x10", "x10"},
+      {"Max CargoBox Limit \n4 CargoBox!", R"(Max CargoBox Limit \n4 CargoBox!)"},
+      {"C:\\dir\\", R"(C:\\dir\\)"},
+      {"dos\r\n", R"(dos\r\n)"},
+      {"\\n", R"(\\n)"},  // a backslash then n, not a line break
+      {"tab\tand \"quote\"", "tab\tand \"quote\""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(OneLine(c.value), c.printed) << c.value;
+    // What the console prints, put in double quotes, reads back as the value.
+    if (std::string(c.value).find('"') == std::string::npos) {
+      const auto words = SplitArguments("\"" + OneLine(c.value) + "\"");
+      ASSERT_TRUE(words && words->size() == 1) << c.value;
+      EXPECT_EQ(words->front(), c.value);
+    }
+  }
 }
 
 TEST(ValueFormat, NumbersPrintShortestWithAPoint) {

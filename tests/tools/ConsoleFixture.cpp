@@ -29,7 +29,9 @@ namespace {
 void BuildRoom(engine::Scene& scene) {
   engine::GameObject& box = scene.CreateObject("Box");
   box.AddComponent<Counter>();
-  scene.CreateObject("Lid", &box.transform()).transform().SetLocalPosition({0, 1, 0});
+  engine::GameObject& lid = scene.CreateObject("Lid", &box.transform());
+  lid.transform().SetLocalPosition({0, 1, 0});
+  scene.CreateObject("Hinge", &lid.transform());
   scene.CreateObject("Base", &box.transform());
   engine::GameObject& crate = scene.CreateObject("Crate");
   crate.SetTag("Cargo");

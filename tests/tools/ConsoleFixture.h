@@ -30,7 +30,8 @@ class Counter : public engine::Component {
   int Doubled() const { return count * 2; }
 };
 
-// A console on a one-scene game: "Box" (with a Counter and children "Lid", "Base"),
+// A console on a one-scene game: "Box" (with a Counter and children "Lid", which holds
+// "Hinge", and "Base"),
 // "Crate" (tagged "Cargo", a Counter) and "Shelf" (tagged "Cargo").
 std::unique_ptr<console::Console> MakeConsole();
 

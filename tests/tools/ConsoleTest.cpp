@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/log/Log.h"
 #include "tests/tools/ConsoleFixture.h"
 #include "tools/console/ScriptRunner.h"
 
@@ -208,6 +209,72 @@ TEST(ScriptRunnerTest, ACleanScriptExitsZero) {
   std::ostringstream out;
   EXPECT_EQ(console::RunScript(*console, script, out), 0);
   EXPECT_THAT(out.str(), HasSubstr("1 passed, 0 failed"));
+}
+
+TEST(ConsoleTest, EveryAnswerIsOneLineWithLineBreaksAndBackslashesEscaped) {
+  auto console = consoletest::MakeConsole();
+  Converse(
+      *console,
+      {
+          {R"(call @Box Counter.SetLabel "Max CargoBox Limit \n4 CargoBox!")", "ok"},
+          {"get field @Box Counter.label", R"(Max CargoBox Limit \n4 CargoBox!)"},
+          {R"(expect get field @Box Counter.label == "Max CargoBox Limit \n4 CargoBox!")", "pass"},
+          {R"(expect get field @Box Counter.label == Max CargoBox Limit \n4 CargoBox!)", "pass"},
+          {R"(expect get field @Box Counter.label contains "Limit \n4")", "pass"},
+          {R"(expect get field @Box Counter.label == "Max CargoBox Limit 4 CargoBox!")",
+           R"(FAIL: expected get field @Box Counter.label == Max CargoBox Limit 4 CargoBox!, )"
+           R"(found Max CargoBox Limit \n4 CargoBox!)"},
+          {R"(call @Box Counter.SetLabel 'C:\dir')", "ok"},
+          {"get field @Box Counter.label", R"(C:\\dir)"},
+          {R"(expect get field @Box Counter.label == "C:\\dir")", "pass"},
+          {R"(expect get field @Box Counter.label == 'C:\dir')", "pass"},
+          {R"(expect get field @Box Counter.label == "C:\dir")",
+           R"(FAIL: expected get field @Box Counter.label == C:dir, found C:\\dir)"},
+          {R"(pref set text Note "two\nlines\r")", "ok"},
+          {"pref get Note", R"(two\nlines\r)"},
+          {R"(expect pref get Note == "two\nlines\r")", "pass"},
+          {R"(get name "no\nbody")", R"(error: line 15: no object named 'no\nbody')"},
+          {R"(expect get name "no\nbody" == x)",
+           R"(FAIL: get name no\nbody == x: no object named 'no\nbody')"},
+          {"get log", "*"},
+      });
+  engine::Log::Info("Saved to:\n/tmp/a\\b");
+  Converse(*console, {{"get log", R"(Saved to:\n/tmp/a\\b)"}});
+}
+
+TEST(ConsoleTest, ExpectReadsAValueAsItIsNotAsAScriptLine) {
+  struct Case {
+    const char* label;
+    const char* expectation;  // what follows "expect get field @Box Counter.label"
+    bool passes;
+  };
+  const Case cases[] = {
+      {"3", "== 3.0", true},  {"1  2", "== 1 2", true},  {"3 # left", "== 3", false},
+      {"'4'", "== 4", false}, {"1\n2", "== 1 2", false}, {"1\n2", R"(== "1\n2")", true},
+  };
+  for (const Case& c : cases) {
+    auto console = consoletest::MakeConsole();
+    console->app().scene()->Find("Box")->GetComponent<consoletest::Counter>()->label = c.label;
+    const std::string line = std::string("expect get field @Box Counter.label ") + c.expectation;
+    const auto answer = console->Execute(line, 1);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(*answer == "pass", c.passes) << c.label << " " << c.expectation << ": " << *answer;
+  }
+}
+
+TEST(ScriptRunnerTest, AMultiLineValueDoesNotShiftTheAnswersThatFollow) {
+  auto console = consoletest::MakeConsole();
+  std::istringstream script(
+      "call @Box Counter.SetLabel \"first\\nsecond\"\n"
+      "get field @Box Counter.label\n"
+      "get name Box/0/0\n");
+  std::ostringstream out;
+  EXPECT_EQ(console::RunScript(*console, script, out), 0);
+  EXPECT_EQ(out.str(),
+            "ok\n"
+            "first\\nsecond\n"
+            "Hinge\n"
+            "0 passed, 0 failed\n");
 }
 
 }  // namespace

@@ -9,6 +9,13 @@ bool IsIdWord(std::string_view line, std::size_t hash) {
   return hash + 1 < line.size() && line[hash + 1] >= '0' && line[hash + 1] <= '9';
 }
 
+// The character a backslash followed by `c` stands for.
+char Unescaped(char c) {
+  if (c == 'n') return '\n';
+  if (c == 'r') return '\r';
+  return c;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::string>> SplitArguments(std::string_view line) {
@@ -22,7 +29,7 @@ std::optional<std::vector<std::string>> SplitArguments(std::string_view line) {
       if (c == quote) {
         quote = 0;
       } else if (c == '\\' && quote == '"' && i + 1 < line.size()) {
-        word += line[++i];
+        word += Unescaped(line[++i]);
       } else {
         word += c;
       }
@@ -38,7 +45,7 @@ std::optional<std::vector<std::string>> SplitArguments(std::string_view line) {
       quote = c;
       inWord = true;
     } else if (c == '\\' && i + 1 < line.size()) {
-      word += line[++i];
+      word += Unescaped(line[++i]);
       inWord = true;
     } else {
       word += c;

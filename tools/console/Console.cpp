@@ -1,5 +1,6 @@
 #include "tools/console/Console.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -22,16 +23,20 @@ bool IsOperator(std::string_view w) {
          w == "contains";
 }
 
-// Numbers separated by blanks (a number, a vector, a colour), or nullopt.
-std::optional<std::vector<double>> Numbers(const std::string& text) {
-  const auto words = SplitArguments(text);
-  if (!words || words->empty()) return std::nullopt;
+// Numbers separated by spaces (a number, a vector, a colour), or nullopt. A value is read as
+// it is: no quotes, escapes or comments, so a label "3 # left" is text, not the number 3.
+std::optional<std::vector<double>> Numbers(std::string_view text) {
   std::vector<double> numbers;
-  for (const std::string& w : *words) {
-    const auto v = ParseNumber(w);
-    if (!v) return std::nullopt;
-    numbers.push_back(*v);
+  while (!text.empty()) {
+    const std::size_t space = std::min(text.find(' '), text.size());
+    if (space > 0) {
+      const auto v = ParseNumber(text.substr(0, space));
+      if (!v) return std::nullopt;
+      numbers.push_back(*v);
+    }
+    text.remove_prefix(std::min(space + 1, text.size()));
   }
+  if (numbers.empty()) return std::nullopt;
   return numbers;
 }
 
@@ -100,19 +105,25 @@ std::optional<std::string> Console::Execute(std::string_view line, int lineNumbe
     return "error: " + where + "unclosed quote";
   }
   if (words->empty()) return std::nullopt;
+  std::string answer;
   try {
     if (finished_) Fail("the game has quit");
-    if ((*words)[0] == "expect") return Expect(*words);
-    const auto it = commands_.find((*words)[0]);
-    if (it == commands_.end()) Fail("unknown command '" + (*words)[0] + "'");
-    return (this->*(it->second))(*words);
+    if ((*words)[0] == "expect") {
+      answer = Expect(*words);
+    } else {
+      const auto it = commands_.find((*words)[0]);
+      if (it == commands_.end()) Fail("unknown command '" + (*words)[0] + "'");
+      answer = (this->*(it->second))(*words);
+    }
   } catch (const CommandError& e) {
     ++failed_;
-    return "error: " + where + e.what();
+    answer = "error: " + where + e.what();
   } catch (const std::exception& e) {
     ++failed_;
-    return "error: " + where + "the command failed: " + e.what();
+    answer = "error: " + where + "the command failed: " + e.what();
   }
+  // Values, names and quoted words may hold line breaks; escaped here, once, for every answer.
+  return OneLine(answer);
 }
 
 engine::Scene& Console::scene() {
@@ -145,6 +156,8 @@ std::string Console::Expect(const Words& w) {
     ++failed_;
     return "FAIL: " + query + " " + w[op] + " " + expected + ": " + e.what();
   }
+  // The splitter has read VALUE's escapes, so comparing the values as they are compares what
+  // the script wrote with the escaped answer `get` prints.
   if (Compare(found, w[op], expected)) {
     ++passed_;
     return "pass";

@@ -19,6 +19,23 @@ std::string Shortest(T value) {
 
 }  // namespace
 
+std::string OneLine(std::string_view text) {
+  std::string line;
+  line.reserve(text.size());
+  for (const char c : text) {
+    if (c == '\n') {
+      line += "\\n";
+    } else if (c == '\r') {
+      line += "\\r";
+    } else if (c == '\\') {
+      line += "\\\\";
+    } else {
+      line += c;
+    }
+  }
+  return line;
+}
+
 std::string FormatNumber(double value) {
   return Shortest(value);
 }
