@@ -30,8 +30,7 @@ class Counter : public engine::Component {
   int Doubled() const { return count * 2; }
 };
 
-// A console on a one-scene game: "Box" (with a Counter and children "Lid", which holds
-// "Hinge", and "Base"),
+// A console on a one-scene game: "Box" (with a Counter and children "Lid", "Base"),
 // "Crate" (tagged "Cargo", a Counter) and "Shelf" (tagged "Cargo").
 std::unique_ptr<console::Console> MakeConsole();
 
