@@ -12,6 +12,7 @@
 namespace engine {
 
 class ColliderProxy;
+class FixtureBroadphase;
 
 // Which colliders a query may return.
 struct QueryFilter {
@@ -67,7 +68,7 @@ class BulletScene {
   std::unique_ptr<PairFilter> pairFilter_;
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
-  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<FixtureBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
 };

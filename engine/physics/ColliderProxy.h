@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -37,6 +38,8 @@ class ColliderProxy {
   const std::uint64_t id;  // the collider's instance id, for a stable order of pairs
   const bool isCharacter;
   std::size_t index = 0;  // in the world's list
+  static constexpr std::size_t kNotFresh = static_cast<std::size_t>(-1);
+  std::size_t freshAt = kNotFresh;  // in the world's list of colliders added since the last sync
 
   // What the collider was placed as; the world re-places it when any of these change.
   BodyProxy* body = nullptr;    // the rigidbody it moves with

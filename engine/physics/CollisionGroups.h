@@ -11,6 +11,9 @@ inline constexpr int kKinematic = 1 << 3;  // kinematic bodies, characters, what
 inline constexpr int kMovingTrigger = 1 << 4;
 inline constexpr int kAll = kStaticSolid | kStaticTrigger | kDynamic | kKinematic | kMovingTrigger;
 
+// What never moves by itself: the broadphase keeps these apart from the rest.
+inline constexpr int kFixtures = kStaticSolid | kStaticTrigger;
+
 // Which groups a member of `group` meets; the relation is symmetric.
 constexpr int MaskOf(int group) {
   switch (group) {
@@ -24,5 +27,8 @@ constexpr int MaskOf(int group) {
       return kAll;
   }
 }
+
+// The broadphase never looks for pairs between two fixtures.
+static_assert((MaskOf(kStaticSolid) & kFixtures) == 0 && (MaskOf(kStaticTrigger) & kFixtures) == 0);
 
 }  // namespace engine::collision

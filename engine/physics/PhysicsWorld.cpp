@@ -127,13 +127,20 @@ void PhysicsWorld::SyncTransforms() {
   DropDestroyed();
   for (auto& body : bodies_) SyncBody(*body);
   for (auto& proxy : colliders_) SyncCollider(*proxy);
-  fresh_.clear();
+  ClearFresh();
 }
 
 void PhysicsWorld::SyncFresh() {
   // Typically set up right after AddComponent: queries should see the shape as configured.
   for (ColliderProxy* proxy : fresh_) {
-    if (!proxy->collider.destroying()) SyncCollider(*proxy);
+    if (proxy && !proxy->collider.destroying()) SyncCollider(*proxy);
+  }
+  ClearFresh();
+}
+
+void PhysicsWorld::ClearFresh() {
+  for (ColliderProxy* proxy : fresh_) {
+    if (proxy) proxy->freshAt = ColliderProxy::kNotFresh;
   }
   fresh_.clear();
 }
@@ -328,6 +335,7 @@ void PhysicsWorld::Add(Collider& collider) {
   colliders_.push_back(std::move(owned));
   collider.world_ = this;
   collider.proxy_ = &proxy;
+  proxy.freshAt = fresh_.size();
   fresh_.push_back(&proxy);
   RefreshPlacement(proxy);
   if (character) AddMover(collider.gameObject(), {nullptr, &proxy});
@@ -343,7 +351,8 @@ void PhysicsWorld::Remove(Collider& collider) {
 void PhysicsWorld::RemoveCollider(ColliderProxy& proxy) {
   Unplace(proxy);
   contacts_->Forget(proxy);
-  std::erase(fresh_, &proxy);
+  // Left as a gap: a whole store torn down at once must not search the list for each.
+  if (proxy.freshAt != ColliderProxy::kNotFresh) fresh_[proxy.freshAt] = nullptr;
   proxy.collider.world_ = nullptr;
   proxy.collider.proxy_ = nullptr;
   SwapRemove(colliders_, proxy);

@@ -113,6 +113,7 @@ class PhysicsWorld : public SceneSystem {
 
   void DropDestroyed();
   void SyncFresh();
+  void ClearFresh();
   void SyncBody(BodyProxy& body);
   void SyncCollider(ColliderProxy& proxy);
   // Places the collider anew when what it is attached to, its trigger flag or its shape
@@ -135,7 +136,7 @@ class PhysicsWorld : public SceneSystem {
   std::unique_ptr<BulletScene> bullet_;
   std::vector<std::unique_ptr<ColliderProxy>> colliders_;
   std::vector<std::unique_ptr<BodyProxy>> bodies_;
-  std::vector<ColliderProxy*> fresh_;  // added since the last sync
+  std::vector<ColliderProxy*> fresh_;  // added since the last sync; null once removed
   std::unordered_map<const GameObject*, Mover> movers_;
   std::unique_ptr<TriggerContacts> contacts_;
   std::vector<std::pair<ColliderProxy*, ColliderProxy*>> overlaps_;  // reused every step

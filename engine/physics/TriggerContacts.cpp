@@ -34,6 +34,7 @@ TriggerEvent EventFor(TriggerPhase phase, const Pair& pair) {
 }  // namespace
 
 void TriggerContacts::Update(std::vector<Pair>& overlaps, std::vector<TriggerEvent>& events) {
+  DropForgotten();
   for (Pair& pair : overlaps) pair = Normalized(pair);
   std::sort(overlaps.begin(), overlaps.end(), Before);
   overlaps.erase(std::unique(overlaps.begin(), overlaps.end(), Same), overlaps.end());
@@ -64,9 +65,25 @@ void TriggerContacts::Update(std::vector<Pair>& overlaps, std::vector<TriggerEve
 }
 
 void TriggerContacts::Forget(const ColliderProxy& proxy) {
-  std::erase_if(current_, [&proxy](const Pair& pair) {
-    return pair.first == &proxy || pair.second == &proxy;
-  });
+  if (!current_.empty()) forgotten_.push_back(&proxy);
+}
+
+std::size_t TriggerContacts::size() const {
+  DropForgotten();
+  return current_.size();
+}
+
+void TriggerContacts::DropForgotten() const {
+  if (forgotten_.empty()) return;
+  // A proxy made since at a forgotten one's address is not in current_ yet: it only enters at
+  // an Update, which drops the old pairs first.
+  std::sort(forgotten_.begin(), forgotten_.end());
+  auto forgotten = [this](const ColliderProxy* proxy) {
+    return std::binary_search(forgotten_.begin(), forgotten_.end(), proxy);
+  };
+  std::erase_if(current_,
+                [&](const Pair& pair) { return forgotten(pair.first) || forgotten(pair.second); });
+  forgotten_.clear();
 }
 
 }  // namespace engine

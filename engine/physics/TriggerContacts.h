@@ -34,11 +34,17 @@ class TriggerContacts {
   // Takes this step's overlaps (any order, repeats allowed; the vector is reordered) and
   // appends the messages to `events`: exits, then enters, then stays, each in a fixed order.
   void Update(std::vector<Pair>& overlaps, std::vector<TriggerEvent>& events);
+  // Its pairs are dropped at the next Update or size(), all forgotten colliders in one pass:
+  // a store torn down around the player must not go through the player's pairs for each.
   void Forget(const ColliderProxy& proxy);
-  std::size_t size() const { return current_.size(); }
+  std::size_t size() const;
 
  private:
-  std::vector<Pair> current_;  // sorted, unique
+  void DropForgotten() const;
+
+  // Sorted, unique. Only the pointers of a forgotten proxy's pairs are read: it may be gone.
+  mutable std::vector<Pair> current_;
+  mutable std::vector<const ColliderProxy*> forgotten_;
 };
 
 }  // namespace engine

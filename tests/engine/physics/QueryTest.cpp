@@ -86,6 +86,22 @@ TEST_F(QueryTest, QueriesSeeMovesOnceSynced) {
   EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
 }
 
+TEST_F(QueryTest, AColliderGoneBeforeItsFirstStepIsLeftOut) {
+  auto& gone = Box("Gone", Vec3(0.0f, 0.0f, 3.0f), Vec3(1.0f));
+  auto& kept = Box("Kept", Vec3(0.0f, 0.0f, 5.0f), Vec3(1.0f));
+  gone.SetEnabled(false);
+  auto& later = Box("Later", Vec3(0.0f, 0.0f, 4.0f), Vec3(1.0f));
+  later.size = Vec3(0.5f);  // set up after adding, as game code does
+  RaycastHit hit;
+  ASSERT_TRUE(physics().Raycast(Vec3(0.0f), kForward, 100.0f, &hit));
+  EXPECT_EQ(hit.collider, &later);
+  EXPECT_NEAR(hit.distance, 3.75f, 1e-3f);
+  later.SetEnabled(false);
+  Frame();
+  ASSERT_TRUE(physics().Raycast(Vec3(0.0f), kForward, 100.0f, &hit));
+  EXPECT_EQ(hit.collider, &kept);
+}
+
 TEST_F(QueryTest, ScaleAppliesToTheShape) {
   auto& box = Box("Crate", Vec3(0.0f, 0.0f, 5.0f), Vec3(1.0f));
   box.transform().SetLocalScale(Vec3(1.0f, 1.0f, 4.0f));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -174,6 +175,38 @@ TEST_F(TriggerTest, DestroyedWhileInsideReportsNoExit) {
     scene_.Destroy(destroyZone ? mover : zone);
     Frame();
   }
+}
+
+TEST_F(TriggerTest, AStackOfZonesAtOneSpotReportsEachAndForgetsTheRemovedQuietly) {
+  constexpr int kZones = 300;
+  std::vector<GameObject*> zones;
+  for (int i = 0; i < kZones; ++i) zones.push_back(&Zone());
+  GameObject& mover = Mover(MoverKind::KinematicBody);
+  Frame();
+  EXPECT_THAT(TakeLog(), IsEmpty()) << "zones never report each other";
+
+  auto count = [](const std::vector<std::string>& lines, const std::string& line) {
+    return std::count(lines.begin(), lines.end(), line);
+  };
+  mover.transform().SetPosition(kInside);
+  Frame();
+  std::vector<std::string> lines = TakeLog();
+  EXPECT_EQ(count(lines, "zone Enter Walker/Musteri"), kZones);
+  EXPECT_EQ(count(lines, "mover Enter Door/Kapi"), kZones);
+  EXPECT_EQ(physics().triggerPairCount(), static_cast<std::size_t>(kZones));
+
+  for (int i = 0; i < kZones; i += 2) scene_.Destroy(*zones[static_cast<std::size_t>(i)]);
+  for (int i = 1; i < kZones; i += 4) zones[static_cast<std::size_t>(i)]->SetActive(false);
+  scene_.FlushDestroyed();
+  EXPECT_EQ(physics().triggerPairCount(), static_cast<std::size_t>(kZones / 4));
+  Frame();
+  lines = TakeLog();
+  EXPECT_EQ(count(lines, "zone Stay Walker/Musteri"), kZones / 4);
+  EXPECT_EQ(lines.size(), static_cast<std::size_t>(kZones / 2)) << "no Exit from the removed";
+
+  mover.transform().SetPosition(kFarAway);
+  Frame();
+  EXPECT_EQ(count(TakeLog(), "zone Exit Walker/Musteri"), kZones / 4);
 }
 
 // Does something drastic to the other side when it enters.
