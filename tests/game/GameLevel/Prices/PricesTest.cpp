@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
+#include "game/Progress/Keys.h"
 #include "tests/game/GameLevel/Prices/PricesWorld.h"
 
 namespace pricestest {
@@ -17,6 +18,10 @@ using game::GameManager;
 
 constexpr int kGood = 6;  // bought for 12, first sold for 17
 constexpr int kCargoBox = GameManager::kCargoBoxProduct;
+
+std::string SalePriceKey(int product) {
+  return game::keys::Family(game::keys::SatisFiyatUrun, product);
+}
 
 engine::Culture CultureNamed(const char* name) {
   return *engine::Culture::Named(name);
@@ -41,7 +46,7 @@ TEST(SalePriceRows, EveryGoodShowsItsFirstRunPriceWithTwoDecimals) {
 // what it has and says what is missing.
 TEST(SalePriceRows, OnlyTheGoodsRowsTheListHasAreFilled) {
   PricesWorld extra(engine::Culture::Invariant(), GameManager::kProductCount);
-  extra.settings().SetFloat("SatisFiyatUrun33", 9.0f);
+  extra.settings().SetFloat(SalePriceKey(kCargoBox), 9.0f);
   extra.manager().UrunSatisFiyatYazdir();
   EXPECT_EQ(extra.RowPrice(kCargoBox - 1), "69.00");
   EXPECT_EQ(extra.RowPrice(kCargoBox), "-");
@@ -118,7 +123,7 @@ TEST(TypedPrice, ANumberIsStoredForTheChosenGoodAndShownAnythingElseChangesNothi
     PricesWorld world(CultureNamed(c.culture));
     world.manager().HangiUrunSFBelirle(kGood);
     world.manager().UrunSatisFiyatYazdir();
-    world.settings().SetFloat("SatisFiyatUrun7", 50.0f);  // written behind the rows' back
+    world.settings().SetFloat(SalePriceKey(kGood + 1), 50.0f);  // written behind the rows' back
     engine::Log::Clear();
     world.manager().UrunSatisFiyatOnayla(c.typed);
     EXPECT_FLOAT_EQ(world.SalePrice(kGood), c.stored.value_or(17.0f));
