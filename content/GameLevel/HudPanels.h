@@ -4,8 +4,9 @@
 // file Hud<Part>.cpp builds one and points the manager's fields at what it made.
 
 namespace engine {
+class Button;
 class Transform;
-}
+}  // namespace engine
 
 namespace content {
 
@@ -22,13 +23,16 @@ void BuildHelp(HudBuilder& hud, engine::Transform& hudCanvas, engine::Transform&
 void BuildPlacementPanels(HudBuilder& hud, engine::Transform& canvas);
 // The stock list and the stock and register controls shown while a shelf is arranged.
 void BuildShelfPanels(HudBuilder& hud, engine::Transform& canvas);
-// The tablet: build menu, order page, advertising and settings.
+// The tablet: build menu, order page, advertising, settings and sale prices.
 void BuildTablet(HudBuilder& hud, engine::Transform& canvas);
 // Tablet pages, each filling `page`.
 void BuildBuildMenu(HudBuilder& hud, engine::Transform& page);
 void BuildOrderMenu(HudBuilder& hud, engine::Transform& page);
 void BuildAdsPage(HudBuilder& hud, engine::Transform& page);
 void BuildSettingsPage(HudBuilder& hud, engine::Transform& page);
+void BuildPricesPage(HudBuilder& hud, engine::Transform& page);
+// What a tab does besides showing its page.
+void BindPricesTab(HudBuilder& hud, engine::Button& tab);
 // The warning banner, over the tablet but catching no taps.
 void BuildWarningBanner(HudBuilder& hud, engine::Transform& canvas);
 

@@ -22,12 +22,14 @@ struct TabletPage {
   const char* button;  // the tab's name
   const char* caption;
   void (*build)(HudBuilder&, engine::Transform&);
+  void (*bindTab)(HudBuilder&, engine::Button&) = nullptr;  // besides showing the page
 };
 
 // The build menu comes first: it is the page the tablet opens on.
 constexpr TabletPage kPages[] = {
     {"NesneMenuPanel", "NesneMenuBtn", "Build", BuildBuildMenu},
     {"UrunSiparisPanel", "UrunSiparisBtn", "Order", BuildOrderMenu},
+    {"SatisFiyatPanelSayfa", "SatisFiyatMenuBtn", "Prices", BuildPricesPage, BindPricesTab},
     {"ReklamMenuPanel", "ReklamMenuBtn", "Advertising", BuildAdsPage},
     {"AyarlarPanel", "AyarlarBtn", "Settings", BuildSettingsPage},
 };
@@ -68,8 +70,10 @@ void BuildTablet(HudBuilder& hud, engine::Transform& canvas) {
                                     {{1.0f, 0.0f}, {-30.0f, 30.0f}, pageSize}, hud_style::kCard);
     tab.build(hud, page.transform());
     pages.emplace_back(page.gameObject());
-    tabButtons.push_back(
-        &hud.TextButton(tablet.transform(), tab.button, tabs.Cell(0, row++), tab.caption));
+    engine::Button& tabButton =
+        hud.TextButton(tablet.transform(), tab.button, tabs.Cell(0, row++), tab.caption);
+    if (tab.bindTab) tab.bindTab(hud, tabButton);
+    tabButtons.push_back(&tabButton);
   }
   for (std::size_t i = 0; i < pages.size(); ++i) {
     tabButtons[i]->onClick.AddListener([pages, shown = pages[i]] { ShowOnly(pages, shown); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,9 +35,10 @@ void CallBound(const Ref<Component>& target, const Operation& operation,
 }  // namespace detail
 
 // A control's event (a click, a new slider value): listeners run in the order they were added.
-// A listener is a callback, or a registered operation of a component called by name either
-// with a fixed argument chosen when binding (a "buy" button passing its shelf number) or with
-// the event's own arguments (a volume slider passing its value). Bindings are checked against
+// A listener is a callback, or a registered operation of a component called by name with a
+// fixed argument chosen when binding (a "buy" button passing its shelf number), with the
+// event's own arguments (a volume slider passing its value), or with a value read as the event
+// fires (a confirm button passing the text its field holds then). Bindings are checked against
 // the operation's parameters when made. Listeners added during an Invoke wait for the next
 // one; listeners removed during it do not run.
 template <class... Args>
@@ -79,6 +81,16 @@ class UiEvent {
     return Bind(target, operation, kParameters, std::move(listener));
   }
 
+  // The operation gets what `read` gives at each invoke.
+  template <std::invocable Read>
+  ListenerId AddCallReading(Component& target, std::string_view operation, Read read) {
+    using Result = std::invoke_result_t<Read>;
+    static constexpr std::array<ValueKind, 1> kParameters{ValueTraitsOf<Result>::kind};
+    Listener listener;
+    listener.read = [read = std::move(read)] { return ValueTraitsOf<Result>::To(read()); };
+    return Bind(target, operation, kParameters, std::move(listener));
+  }
+
   void RemoveListener(ListenerId id) {
     std::erase_if(listeners_, [id](const std::shared_ptr<Listener>& l) {
       if (l->id != id) return false;
@@ -99,6 +111,9 @@ class UiEvent {
       if (l->removed) continue;
       if (l->callback) {
         l->callback(args...);
+      } else if (l->read) {
+        const std::array<Value, 1> value{l->read()};
+        detail::CallBound(l->target, *l->operation, value);
       } else if (l->dynamic) {
         const std::array<Value, sizeof...(Args)> values{ValueTraitsOf<Args>::To(args)...};
         detail::CallBound(l->target, *l->operation, values);
@@ -115,6 +130,7 @@ class UiEvent {
     Ref<Component> target;
     const Operation* operation = nullptr;
     std::vector<Value> arguments;
+    std::function<Value()> read;
     bool dynamic = false;
     bool removed = false;
   };

@@ -106,6 +106,13 @@ DK_REFLECT(GameManager) {
   DK_FIELD(KasaObjelerKonum);
   DK_FIELD(MagazaObjeler);
   DK_FIELD(PlayerSonKonum);
+  DK_OP(UrunSatisFiyatYazdir);
+  DK_OP(HangiUrunSFBelirle);
+  DK_OP(UrunSatisFiyatOnayla);
+  DK_FIELD(SatisFiyatPanel);
+  DK_FIELD(EtiketText);
+  DK_FIELD(EtiketUrunicon);
+  DK_FIELD(HangiUrun);
 }
 
 engine::SettingsStore& GameManager::settings() const {

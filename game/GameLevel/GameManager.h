@@ -131,6 +131,13 @@ class GameManager : public engine::Component {
   LabelRef TutoimgSayText;
   LabelRef TotalEffectText;
 
+  // Sale prices.
+  ObjectRef SatisFiyatPanel;  // row i: product i's sale-price label, then its name label
+  std::vector<engine::TextureRef> UrunlerSprite;  // product icons by product index
+  std::vector<LabelRef> EtiketText;  // the price tag: 0 name, 1 purchase price, 2 sale price
+  engine::Ref<engine::Image> EtiketUrunicon;
+  int HangiUrun = 0;  // the product the price tag shows and a confirmed price goes to
+
   // Numbers and flags.
   float farClipPlaneValue = 150.0f;
   float UrunFiyatCarpan = 0.0f;
@@ -240,6 +247,11 @@ class GameManager : public engine::Component {
   void KargoKutuYerlestir(int i);
   void TabletAcKapat(bool i);
   void MusteriKonumlariUret();
+
+  // Sale prices.
+  void UrunSatisFiyatYazdir();
+  void HangiUrunSFBelirle(int i);
+  void UrunSatisFiyatOnayla(std::string i);  // i: the text the player typed
 
   // Money refused for lack of it: refusal sound and the panel offering more.
   void ParaYetersiz();

@@ -72,6 +72,22 @@ TEST_F(Controls, ABindingPassesTheEventsValueAndSkipsADestroyedTarget) {
   EXPECT_FLOAT_EQ(volume.value(), 0.75f);
 }
 
+TEST_F(Controls, AReadingBindingPassesWhatItReadsAtEachClick) {
+  Button& confirm = Make<Button>("Confirm", root, {100, 100}, {300, 100});
+  Counter& shop = scene.CreateObject("Shop").AddComponent<Counter>();
+  int typed = 2;
+  ASSERT_NE(confirm.onClick.AddCallReading(shop, "Add", [&typed] { return typed; }), 0u);
+  events().Click(confirm.gameObject());
+  typed = 5;
+  events().Click(confirm.gameObject());
+  EXPECT_EQ(shop.total, 7);
+
+  Log::Clear();
+  EXPECT_EQ(confirm.onClick.AddCallReading(shop, "Add", [] { return std::string("3"); }), 0u);
+  EXPECT_TRUE(Log::Contains("argument 1 must be int, the binding gives text"));
+  EXPECT_EQ(confirm.onClick.listenerCount(), 1u);
+}
+
 TEST_F(Controls, ListenersChangedDuringAnEventTakeEffectAsDocumented) {
   UiEvent<int> event;
   std::vector<std::string> calls;

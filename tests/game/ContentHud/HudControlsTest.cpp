@@ -73,6 +73,7 @@ TEST_F(HudControlsTest, TabletOpensOverTheMinimapAndClosesBackToIt) {
 TEST_F(HudControlsTest, TabsShowOnePageAtATime) {
   const std::vector<std::pair<const char*, const char*>> tabs = {
       {"UrunSiparisBtn", "UrunSiparisPanel"},
+      {"SatisFiyatMenuBtn", "SatisFiyatPanelSayfa"},
       {"ReklamMenuBtn", "ReklamMenuPanel"},
       {"AyarlarBtn", "AyarlarPanel"},
       {"NesneMenuBtn", "NesneMenuPanel"}};
