@@ -52,7 +52,7 @@ std::optional<pid_t> WriterOf(std::string_view name) {
     return std::nullopt;
   }
   const std::string_view pid = pidAndCount.substr(0, dash);
-  if (!AllDigits(pid) || pid.size() > 9) return std::nullopt;
+  if (!AllDigits(pid) || pid.size() > 9) return std::nullopt;  // longer ones are no PID
   return static_cast<pid_t>(std::stol(std::string(pid)));
 }
 

@@ -178,34 +178,46 @@ const Blocker kBlockers[] = {
 struct SavedState {
   const char* name;
   void (*make)(const fs::path& file);
-  std::map<std::string, int> values;
+  std::map<std::string, int> readAtStart;
+  std::map<std::string, int> onDiskAfterwards;
 };
 
+void KillWriterAfterTwoCommits(const fs::path& file) {
+  const pid_t child = fork();
+  if (child == 0) {
+    auto store = SettingsStore::Open(file);
+    store->SetInt("Para", 1500);
+    store->Commit();
+    store->SetInt("Seviye", 3);
+    store->Commit();
+    store->SetInt("Uncommitted", 1);
+    raise(SIGKILL);
+  }
+  waitpid(child, nullptr, 0);
+}
+
+const std::map<std::string, int> kSaved = {{"Para", 1500}, {"Seviye", 3}, {"Uncommitted", 0}};
+
 const SavedState kSavedStates[] = {
-    {"NoFileYet", [](const fs::path&) {}, {}},
+    {"NoFileYet", [](const fs::path&) {}, {}, {}},
     {"ClosedCleanly",
      [](const fs::path& file) {
        auto store = SettingsStore::Open(file);
        store->SetInt("Para", 1500);
        store->SetInt("Seviye", 3);
      },
-     {{"Para", 1500}, {"Seviye", 3}}},
-    // Leaves the write-ahead log and its index behind, holding the last committed write.
-    {"WriterWasKilled",
+     kSaved, kSaved},
+    // The write-ahead log and its index stay behind, holding the committed writes.
+    {"WriterWasKilled", KillWriterAfterTwoCommits, kSaved, kSaved},
+    // Without the index the log cannot be read from a folder that cannot make one, but it is
+    // kept, and applied once the folder can be written.
+    {"WriterWasKilledAndItsIndexLost",
      [](const fs::path& file) {
-       const pid_t child = fork();
-       if (child == 0) {
-         auto store = SettingsStore::Open(file);
-         store->SetInt("Para", 1500);
-         store->Commit();
-         store->SetInt("Seviye", 3);
-         store->Commit();
-         store->SetInt("Uncommitted", 1);
-         raise(SIGKILL);
-       }
-       waitpid(child, nullptr, 0);
+       KillWriterAfterTwoCommits(file);
+       fs::remove(file.string() + "-shm");
      },
-     {{"Para", 1500}, {"Seviye", 3}, {"Uncommitted", 0}}},
+     {{"Para", 0}, {"Seviye", 0}},
+     kSaved},
 };
 
 class SettingsBlockedAtStart : public testing::TestWithParam<std::tuple<Blocker, SavedState>> {
@@ -223,7 +235,12 @@ TEST_P(SettingsBlockedAtStart, ReadsWhatItCanAndSavesOnceUnblocked) {
   Log::Clear();
 
   auto store = SettingsStore::Open(file);
-  for (const auto& [key, value] : state.values) EXPECT_EQ(store->GetInt(key), value) << key;
+  for (const auto& [key, value] : state.readAtStart) {
+    EXPECT_EQ(store->GetInt(key), value) << key;
+  }
+  // Saved values it cannot read yet are named in a warning.
+  EXPECT_EQ(testsupport::LogLinesWith(LogLevel::Warning, "cannot be read until").size(),
+            state.readAtStart == state.onDiskAfterwards ? 0u : 1u);
   store->SetString("new", kBigValue);
   for (int i = 0; i < 2 * kEvery; ++i) ASSERT_FALSE(store->Commit()) << i;
   EXPECT_EQ(store->GetString("new"), kBigValue);
@@ -241,7 +258,9 @@ TEST_P(SettingsBlockedAtStart, ReadsWhatItCanAndSavesOnceUnblocked) {
   store.reset();
   auto reopened = SettingsStore::Open(file);
   EXPECT_TRUE(reopened->persistent());
-  for (const auto& [key, value] : state.values) EXPECT_EQ(reopened->GetInt(key), value) << key;
+  for (const auto& [key, value] : state.onDiskAfterwards) {
+    EXPECT_EQ(reopened->GetInt(key), value) << key;
+  }
   EXPECT_EQ(reopened->GetString("new"), kBigValue);
   EXPECT_EQ(testsupport::LogLinesWith(LogLevel::Error, "").size(), 1u);
 }
