@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
 
   engine::ApplicationOptions options;
   options.dataFolder = line->dataFolder.empty() ? engine::PersistentDataPath()
-                                                : std::filesystem::path(line->dataFolder);
+                                                : engine::EnsureDataFolder(line->dataFolder);
   options.seed = line->seed;
   options.frameTime = line->frameTime;
   const auto makeApp = [&] {

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/storage/JsonFile.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace engine {
@@ -30,6 +31,8 @@ Application::Application(SceneRegistry scenes, ApplicationOptions options)
   services_.quality = quality_.get();
   services_.culture = &options_.culture;
   services_.app = this;
+  // A kill during a save leaves its temporary behind; nothing else would ever remove it.
+  if (!options_.dataFolder.empty()) RemoveStaleTemporaries(options_.dataFolder);
 }
 
 Application::~Application() {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 #include "engine/log/Log.h"
 
@@ -35,6 +36,10 @@ fs::path PersistentDataPath() {
         "None of DUKKAN_DATA_DIR, XDG_DATA_HOME or HOME is set; keeping the player's files in " +
         folder.string() + " under the working folder");
   }
+  return EnsureDataFolder(std::move(folder));
+}
+
+fs::path EnsureDataFolder(fs::path folder) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) {

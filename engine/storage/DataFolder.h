@@ -11,6 +11,10 @@ namespace engine {
 // the usual logged way instead of stopping the game.
 std::filesystem::path PersistentDataPath();
 
+// Creates `folder` and its parents if needed, for a data folder named on the command line too.
+// Logs an error when that fails and returns `folder` either way.
+std::filesystem::path EnsureDataFolder(std::filesystem::path folder);
+
 // The resolution behind PersistentDataPath() from the three variables' values ("" when unset).
 // A relative $XDG_DATA_HOME is ignored, as the XDG rules ask. Empty when nothing is usable.
 std::filesystem::path ResolveDataFolder(std::string_view dukkanDataDir,

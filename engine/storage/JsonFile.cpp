@@ -1,11 +1,15 @@
 #include "engine/storage/JsonFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <system_error>
 
 #include "engine/log/Log.h"
@@ -18,11 +22,42 @@ std::string ErrnoText() {
   return std::strerror(errno);
 }
 
-// Unique per process and call, so concurrent writers of the same file never share a temporary.
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
+// Unique per process and call, so concurrent writers of the same file never share a temporary:
+// ".NAME.PID-N.tmp".
 fs::path TemporaryNameFor(const fs::path& file) {
   static std::atomic<unsigned> counter{0};
   return file.parent_path() / ("." + file.filename().string() + "." + std::to_string(getpid()) +
-                               "-" + std::to_string(counter++) + ".tmp");
+                               "-" + std::to_string(counter++) + std::string(kTemporaryEnd));
+}
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(),
+                                      [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+// The PID in a name TemporaryNameFor() made; nullopt for any other name.
+std::optional<pid_t> WriterOf(std::string_view name) {
+  if (name.size() <= kTemporaryEnd.size() || name.front() != '.' ||
+      !name.ends_with(kTemporaryEnd)) {
+    return std::nullopt;
+  }
+  name.remove_suffix(kTemporaryEnd.size());
+  const std::size_t dot = name.rfind('.');
+  if (dot == 0 || dot == std::string_view::npos) return std::nullopt;
+  const std::string_view pidAndCount = name.substr(dot + 1);
+  const std::size_t dash = pidAndCount.find('-');
+  if (dash == std::string_view::npos || !AllDigits(pidAndCount.substr(dash + 1))) {
+    return std::nullopt;
+  }
+  const std::string_view pid = pidAndCount.substr(0, dash);
+  if (!AllDigits(pid) || pid.size() > 9) return std::nullopt;  // longer ones are no PID
+  return static_cast<pid_t>(std::stol(std::string(pid)));
+}
+
+bool IsGone(pid_t pid) {
+  return pid > 0 && kill(pid, 0) == -1 && errno == ESRCH;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -95,6 +130,27 @@ bool ReplaceFile(const fs::path& from, const fs::path& to) {
   }
   WarnIfFolderNotSynced(to);
   return true;
+}
+
+int RemoveStaleTemporaries(const fs::path& folder) {
+  int removed = 0;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::optional<pid_t> writer = WriterOf(it->path().filename().string());
+    if (!writer || !IsGone(*writer)) continue;
+    std::error_code removing;
+    if (fs::remove(it->path(), removing)) {
+      ++removed;
+    } else if (removing) {
+      Log::Warning("Cannot remove the stale temporary " + it->path().string() + ": " +
+                   removing.message());
+    }
+  }
+  if (removed > 0) {
+    Log::Info("Removed " + std::to_string(removed) + " stale temporary files from " +
+              folder.string());
+  }
+  return removed;
 }
 
 std::optional<std::string> ReadTextFile(const fs::path& file) {

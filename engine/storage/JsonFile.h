@@ -18,6 +18,10 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
 // logs an error and returns false.
 bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Removes the temporaries WriteFileAtomically() left in `folder` when its process was killed
+// mid-write: those whose process no longer exists. Logs how many it removed; returns the count.
+int RemoveStaleTemporaries(const std::filesystem::path& folder);
+
 // The whole file as bytes, or nullopt when it is missing (silently) or unreadable (logged).
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file);
 

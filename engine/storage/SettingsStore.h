@@ -8,23 +8,31 @@
 namespace engine {
 
 // The player's settings: a key -> value map that outlives the process. Reads come from memory;
-// writes go to memory at once and to disk inside an open transaction that Commit() ends, so a
-// crash loses at most the writes since the last Commit(). Keys are case-sensitive.
+// writes go to memory at once and are remembered until a Commit() saves them all in one
+// transaction, so a crash loses at most the writes since the last successful Commit(). Keys are
+// case-sensitive.
 //
 // Each key holds one type. Writing a key with another type replaces both its value and its
 // type; reading a key as a type other than the stored one returns that type's zero (0, 0.0f,
 // ""), the same as an absent key, so a setting that changed type reads as "never set".
 //
-// Never throws. A settings file that cannot be read is moved aside and a fresh one started; if
-// no file can be written at all the store keeps working in memory only. Both are logged.
+// Never throws and never gives up on the disk. A file whose contents cannot be read is moved
+// aside (NAME.corrupt) and a fresh one started. A file that cannot be written (read-only folder,
+// full disk, another program's lock) is read if it can be, and the store keeps the player's
+// changes in memory and tries again every kCommitsBetweenRetries commits: one error line when
+// saving stops, one info line when it works again.
 class SettingsStore {
  public:
   enum class Type { Absent, Int, Float, Text };
 
+  // The frame loop commits once per frame: at 60 frames a second a disk that refuses writes
+  // costs one try a second.
+  static constexpr int kCommitsBetweenRetries = 60;
+
   static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
   static std::unique_ptr<SettingsStore> InMemory();
 
-  ~SettingsStore();  // commits pending writes
+  ~SettingsStore();  // a last try to save pending writes, whatever the retry pacing says
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
 
@@ -40,15 +48,18 @@ class SettingsStore {
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
 
-  // Makes every write since the previous Commit() durable; cheap when nothing is pending.
-  // True when every write made so far is on disk.
+  // Saves the writes not yet on disk; cheap when there are none. True when every write made so
+  // far is on disk; false for InMemory() stores, while the file could not be opened for
+  // writing and while the disk refuses writes (they stay pending for a later Commit()).
   bool Commit();
   // While held, Commit() writes nothing and returns false: a file that must be saved together
   // with these settings could not be written, and they must not get ahead of it.
   void HoldCommits(bool held);
+  // Some write is not on disk yet; for InMemory() stores, some write since the last Commit().
   bool HasPendingWrites() const;
 
-  // False for InMemory() stores and for stores that fell back to memory after a disk failure.
+  // The settings file is open for writing (a full disk may still refuse a Commit()). False for
+  // InMemory() stores and while the file could only be read, or not opened at all.
   bool persistent() const;
 
  private:

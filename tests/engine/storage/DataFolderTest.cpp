@@ -64,6 +64,20 @@ TEST(DataFolder, CreatesTheFolder) {
   EXPECT_TRUE(std::filesystem::is_directory(wanted));
 }
 
+// A folder named on the command line is made like the default one.
+TEST(DataFolder, EnsureCreatesMissingFoldersAndKeepsExistingOnes) {
+  Log::SetEchoToStderr(false);
+  Log::Clear();
+  testsupport::TempDir dir;
+  std::ofstream(dir.path() / "kept") << "x";
+  for (const auto& wanted : {dir.path() / "a" / "b", dir.path() / "a", dir.path()}) {
+    EXPECT_EQ(EnsureDataFolder(wanted), wanted);
+    EXPECT_TRUE(std::filesystem::is_directory(wanted)) << wanted;
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "kept"));
+  EXPECT_TRUE(Log::Lines().empty());
+}
+
 TEST(DataFolder, LogsWhenTheFolderCannotBeCreated) {
   Log::SetEchoToStderr(false);
   Log::Clear();

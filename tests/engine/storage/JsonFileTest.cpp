@@ -1,27 +1,22 @@
 #include "engine/storage/JsonFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <map>
 #include <string>
 
 #include "engine/log/Log.h"
+#include "tests/engine/storage/Observations.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {
 namespace fs = std::filesystem;
 
-// Every file under `folder` with its contents, to see that nothing else was touched.
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    const std::string name = fs::relative(entry.path(), folder).string();
-    files[name] = entry.is_regular_file() ? ReadTextFile(entry.path()).value_or("?") : "<folder>";
-  }
-  return files;
-}
+using testsupport::Snapshot;
 
 class FileHelpers : public testing::Test {
  protected:
@@ -53,6 +48,45 @@ TEST_F(FileHelpers, FailedAtomicWriteLeavesEverythingAsItWas) {
     EXPECT_TRUE(Log::Contains("Cannot write " + (dir_.path() / target).string())) << target;
     EXPECT_EQ(Snapshot(dir_.path()), before) << target;
   }
+}
+
+// A process that has exited and been reaped: its PID names no live process.
+pid_t DeadProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(FileHelpers, RemovesOnlyTheTemporariesOfProcessesThatAreGone) {
+  const std::string dead = std::to_string(DeadProcess());
+  const std::string alive = std::to_string(getpid());
+  struct Name {
+    std::string name;
+    bool removed;
+  };
+  const Name names[] = {
+      {".layout.json." + dead + "-0.tmp", true},
+      {".layout.json." + dead + "-17.tmp", true},
+      {".settings.db." + dead + "-3.tmp", true},
+      {".layout.json." + alive + "-0.tmp", false},
+      {"layout.json." + dead + "-0.tmp", false},
+      {".layout.json." + dead + ".tmp", false},
+      {".layout.json." + dead + "-x.tmp", false},
+      {".layout.json." + dead + "-0.tmp.bak", false},
+      {"." + dead + "-0.tmp", false},
+      {"layout.json", false},
+  };
+  for (const Name& n : names) std::ofstream(dir_.path() / n.name) << n.name;
+
+  EXPECT_EQ(RemoveStaleTemporaries(dir_.path()), 3);
+  EXPECT_TRUE(Log::Contains("Removed 3 stale temporary files from " + dir_.path().string()));
+  for (const Name& n : names) EXPECT_NE(fs::exists(dir_.path() / n.name), n.removed) << n.name;
+
+  Log::Clear();
+  EXPECT_EQ(RemoveStaleTemporaries(dir_.path()), 0);
+  EXPECT_EQ(RemoveStaleTemporaries(dir_.path() / "missing"), 0);
+  EXPECT_TRUE(Log::Lines().empty());
 }
 
 TEST_F(FileHelpers, ReadTextFile) {

@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "engine/log/Log.h"
+#include "engine/storage/JsonFile.h"
 #include "engine/storage/SettingsStore.h"
+#include "tests/engine/storage/Observations.h"
+#include "tests/engine/storage/ScratchFolder.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {
@@ -142,6 +150,168 @@ TEST(SettingsRecoveryHistory, KeepsEarlierAsideCopiesAndMovesTheLogAlong) {
   }
   EXPECT_EQ(ReadBytes(dir.path() / "settings.db.corrupt"), RandomBytes(4096, 0));
   EXPECT_EQ(ReadBytes(dir.path() / "settings.db.corrupt-1"), RandomBytes(4096, 1));
+}
+
+constexpr std::size_t kScratchBytes = 1 << 20;
+constexpr int kEvery = SettingsStore::kCommitsBetweenRetries;
+// Larger than anything the file or its log has room for already, so saving it needs new space.
+const std::string kBigValue(64 * 1024, 'b');
+
+// What keeps the store from writing when it starts, short of the file's contents.
+struct Blocker {
+  const char* name;
+  std::string (*whyUntestable)(const testsupport::ScratchFolder& folder);
+  void (*block)(testsupport::ScratchFolder& folder);
+  void (*unblock)(testsupport::ScratchFolder& folder);
+  const char* says;  // in the one error line
+};
+
+const Blocker kBlockers[] = {
+    {"ReadOnlyFolder", [](const auto& folder) { return folder.WhyNoReadOnly(); },
+     [](auto& folder) { folder.SetReadOnly(true); },
+     [](auto& folder) { folder.SetReadOnly(false); }, "cannot be written: "},
+    {"FullDisk", [](const auto& folder) { return folder.WhyNoFill(); },
+     [](auto& folder) { folder.Fill(); }, [](auto& folder) { folder.Free(); }, "the disk is full"},
+};
+
+// What the folder holds when the game starts.
+struct SavedState {
+  const char* name;
+  void (*make)(const fs::path& file);
+  std::map<std::string, int> readAtStart;
+  std::map<std::string, int> onDiskAfterwards;
+};
+
+void KillWriterAfterTwoCommits(const fs::path& file) {
+  const pid_t child = fork();
+  if (child == 0) {
+    auto store = SettingsStore::Open(file);
+    store->SetInt("Para", 1500);
+    store->Commit();
+    store->SetInt("Seviye", 3);
+    store->Commit();
+    store->SetInt("Uncommitted", 1);
+    raise(SIGKILL);
+  }
+  waitpid(child, nullptr, 0);
+}
+
+const std::map<std::string, int> kSaved = {{"Para", 1500}, {"Seviye", 3}, {"Uncommitted", 0}};
+
+const SavedState kSavedStates[] = {
+    {"NoFileYet", [](const fs::path&) {}, {}, {}},
+    {"ClosedCleanly",
+     [](const fs::path& file) {
+       auto store = SettingsStore::Open(file);
+       store->SetInt("Para", 1500);
+       store->SetInt("Seviye", 3);
+     },
+     kSaved, kSaved},
+    // The write-ahead log and its index stay behind, holding the committed writes.
+    {"WriterWasKilled", KillWriterAfterTwoCommits, kSaved, kSaved},
+    // Without the index the log cannot be read from a folder that cannot make one, but it is
+    // kept, and applied once the folder can be written.
+    {"WriterWasKilledAndItsIndexLost",
+     [](const fs::path& file) {
+       KillWriterAfterTwoCommits(file);
+       fs::remove(file.string() + "-shm");
+     },
+     {{"Para", 0}, {"Seviye", 0}},
+     kSaved},
+};
+
+class SettingsBlockedAtStart : public testing::TestWithParam<std::tuple<Blocker, SavedState>> {
+ protected:
+  void SetUp() override { Log::SetEchoToStderr(false); }
+};
+
+TEST_P(SettingsBlockedAtStart, ReadsWhatItCanAndSavesOnceUnblocked) {
+  const auto& [blocker, state] = GetParam();
+  testsupport::ScratchFolder folder(kScratchBytes);
+  if (const std::string why = blocker.whyUntestable(folder); !why.empty()) GTEST_SKIP() << why;
+  const fs::path file = folder.path() / "settings.db";
+  state.make(file);
+  blocker.block(folder);
+  Log::Clear();
+
+  auto store = SettingsStore::Open(file);
+  for (const auto& [key, value] : state.readAtStart) {
+    EXPECT_EQ(store->GetInt(key), value) << key;
+  }
+  // Saved values it cannot read yet are named in a warning.
+  EXPECT_EQ(testsupport::LogLinesWith(LogLevel::Warning, "cannot be read until").size(),
+            state.readAtStart == state.onDiskAfterwards ? 0u : 1u);
+  store->SetString("new", kBigValue);
+  for (int i = 0; i < 2 * kEvery; ++i) ASSERT_FALSE(store->Commit()) << i;
+  EXPECT_EQ(store->GetString("new"), kBigValue);
+  const auto errors = testsupport::LogLinesWith(LogLevel::Error, "");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find(blocker.says), std::string::npos) << errors[0];
+  EXPECT_EQ(errors[0].find("integrity"), std::string::npos) << errors[0];
+  EXPECT_FALSE(fs::exists(file.string() + ".corrupt"));
+
+  blocker.unblock(folder);
+  bool saved = false;
+  for (int i = 0; i < kEvery && !saved; ++i) saved = store->Commit();
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(testsupport::LogLinesWith(LogLevel::Info, "is saved again").size(), 1u);
+  store.reset();
+  auto reopened = SettingsStore::Open(file);
+  EXPECT_TRUE(reopened->persistent());
+  for (const auto& [key, value] : state.onDiskAfterwards) {
+    EXPECT_EQ(reopened->GetInt(key), value) << key;
+  }
+  EXPECT_EQ(reopened->GetString("new"), kBigValue);
+  EXPECT_EQ(testsupport::LogLinesWith(LogLevel::Error, "").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, SettingsBlockedAtStart,
+                         testing::Combine(testing::ValuesIn(kBlockers),
+                                          testing::ValuesIn(kSavedStates)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  std::get<1>(info.param).name;
+                         });
+
+TEST(SettingsDiskFull, ChangesWaitInMemoryUntilThereIsRoomAgain) {
+  Log::SetEchoToStderr(false);
+  testsupport::ScratchFolder folder(kScratchBytes);
+  if (const std::string why = folder.WhyNoFill(); !why.empty()) GTEST_SKIP() << why;
+  const fs::path file = folder.path() / "settings.db";
+  const fs::path layout = folder.path() / "layout.json";
+  auto store = SettingsStore::Open(file);
+  store->SetInt("Para", 1500);
+  ASSERT_TRUE(store->Commit());
+  ASSERT_TRUE(WriteFileAtomically(layout, "old layout"));
+  Log::Clear();
+
+  folder.Fill();
+  store->SetInt("Para", 900);
+  store->SetString("big", kBigValue);
+  for (int i = 0; i < 2 * kEvery; ++i) ASSERT_FALSE(store->Commit()) << i;
+  const auto errors = testsupport::LogLinesWith(LogLevel::Error, "Settings file");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("the disk is full"), std::string::npos) << errors[0];
+  EXPECT_EQ(store->GetInt("Para"), 900);
+  EXPECT_EQ(store->GetString("big"), kBigValue);
+  EXPECT_TRUE(store->HasPendingWrites());
+
+  EXPECT_FALSE(WriteFileAtomically(layout, "new layout"));
+  EXPECT_EQ(ReadTextFile(layout), "old layout");
+  for (const auto& entry : fs::directory_iterator(folder.path())) {
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+  }
+
+  folder.Free();
+  bool saved = false;
+  for (int i = 0; i < kEvery && !saved; ++i) saved = store->Commit();
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(testsupport::LogLinesWith(LogLevel::Info, "is saved again").size(), 1u);
+  store.reset();
+  auto reopened = SettingsStore::Open(file);
+  EXPECT_EQ(reopened->GetInt("Para"), 900);
+  EXPECT_EQ(reopened->GetString("big"), kBigValue);
+  EXPECT_EQ(testsupport::LogLinesWith(LogLevel::Error, "Settings file").size(), 1u);
 }
 
 }  // namespace

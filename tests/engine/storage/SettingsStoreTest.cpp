@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,20 +10,21 @@
 #include <functional>
 
 #include "engine/log/Log.h"
+#include "tests/engine/storage/Observations.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {
+namespace fs = std::filesystem;
 
 struct StoreKind {
   const char* name;
-  std::function<std::unique_ptr<SettingsStore>(const std::filesystem::path& folder)> make;
+  std::function<std::unique_ptr<SettingsStore>(const fs::path& folder)> make;
 };
 
 const StoreKind kStoreKinds[] = {
-    {"InMemory", [](const std::filesystem::path&) { return SettingsStore::InMemory(); }},
-    {"OnDisk",
-     [](const std::filesystem::path& folder) { return SettingsStore::Open(folder / "s.db"); }},
+    {"InMemory", [](const fs::path&) { return SettingsStore::InMemory(); }},
+    {"OnDisk", [](const fs::path& folder) { return SettingsStore::Open(folder / "s.db"); }},
 };
 
 class SettingsValues : public testing::TestWithParam<StoreKind> {
@@ -71,7 +73,8 @@ TEST_P(SettingsValues, CommitClearsPendingWrites) {
   store_->SetInt("a", 1);
   store_->SetInt("a", 2);
   EXPECT_TRUE(store_->HasPendingWrites());
-  store_->Commit();
+  // Only a store with a file can have all its writes on disk.
+  EXPECT_EQ(store_->Commit(), store_->persistent());
   EXPECT_FALSE(store_->HasPendingWrites());
   EXPECT_EQ(store_->GetInt("a"), 2);
   store_->Commit();
@@ -91,7 +94,7 @@ class SettingsOnDisk : public testing::Test {
   std::unique_ptr<SettingsStore> Open() { return SettingsStore::Open(file_); }
 
   testsupport::TempDir dir_;
-  std::filesystem::path file_ = dir_.path() / "settings.db";
+  fs::path file_ = dir_.path() / "settings.db";
 };
 
 TEST_F(SettingsOnDisk, ValuesSurviveARestart) {
@@ -149,17 +152,162 @@ TEST_F(SettingsOnDisk, KillLosesOnlyTheUncommittedFrame) {
   EXPECT_FALSE(Log::Contains("cannot be read"));
 }
 
-TEST_F(SettingsOnDisk, UnwritableFolderFallsBackToMemory) {
-  std::ofstream(dir_.path() / "not-a-folder") << "x";
-  auto store = SettingsStore::Open(dir_.path() / "not-a-folder" / "settings.db");
+// Another connection holding the write lock refuses our saves the way a full disk does, on any
+// machine and for any user.
+class WriteLock {
+ public:
+  explicit WriteLock(const fs::path& file) {
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+    Take();
+  }
+  ~WriteLock() { sqlite3_close(db_); }
+  WriteLock(const WriteLock&) = delete;
+  WriteLock& operator=(const WriteLock&) = delete;
+
+  void Take() { EXPECT_EQ(Run("BEGIN EXCLUSIVE"), SQLITE_OK) << sqlite3_errmsg(db_); }
+  void Release() { EXPECT_EQ(Run("ROLLBACK"), SQLITE_OK) << sqlite3_errmsg(db_); }
+
+ private:
+  int Run(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+
+  sqlite3* db_ = nullptr;
+};
+
+constexpr int kEvery = SettingsStore::kCommitsBetweenRetries;
+
+TEST_F(SettingsOnDisk, RefusedSavesAreRetriedAndLoggedOncePerEpisode) {
+  auto store = Open();
+  store->SetInt("before", 1);
+  ASSERT_TRUE(store->Commit());
+  WriteLock other(file_);
+  for (int episode = 1; episode <= 2; ++episode) {
+    SCOPED_TRACE("episode " + std::to_string(episode));
+    store->SetInt("during", episode);
+    store->SetString("text" + std::to_string(episode), "kept");
+    EXPECT_FALSE(store->Commit());
+    for (int i = 1; i < kEvery; ++i) ASSERT_FALSE(store->Commit()) << i;
+    EXPECT_FALSE(store->Commit());  // its retry, still locked
+    EXPECT_TRUE(store->HasPendingWrites());
+    EXPECT_TRUE(store->persistent());
+    EXPECT_EQ(store->GetInt("during"), episode);
+    const auto errors = testsupport::LogLinesWith(LogLevel::Error, "");
+    ASSERT_EQ(errors.size(), static_cast<std::size_t>(episode));
+    EXPECT_NE(errors.back().find("database is locked"), std::string::npos) << errors.back();
+
+    other.Release();
+    // The commits before the next retry's turn leave the disk alone, or they would succeed.
+    for (int i = 1; i < kEvery; ++i) ASSERT_FALSE(store->Commit()) << i;
+    EXPECT_TRUE(store->Commit());
+    EXPECT_FALSE(store->HasPendingWrites());
+    EXPECT_TRUE(store->Commit());
+    EXPECT_EQ(testsupport::LogLinesWith(LogLevel::Info, "is saved again").size(),
+              static_cast<std::size_t>(episode));
+    other.Take();
+  }
+  other.Release();
+  store.reset();
+  store = Open();
+  EXPECT_EQ(store->GetInt("before"), 1);
+  EXPECT_EQ(store->GetInt("during"), 2);
+  EXPECT_EQ(store->GetString("text1"), "kept");
+  EXPECT_EQ(store->GetString("text2"), "kept");
+  EXPECT_EQ(testsupport::LogLinesWith(LogLevel::Error, "").size(), 2u);
+}
+
+TEST_F(SettingsOnDisk, ClosingTriesOnceMoreWhateverThePacing) {
+  {
+    auto store = Open();
+    WriteLock other(file_);
+    store->SetInt("saved at close", 3);
+    EXPECT_FALSE(store->Commit());
+    other.Release();
+    store.reset();
+  }
+  EXPECT_EQ(Open()->GetInt("saved at close"), 3);
+
+  auto store = Open();
+  WriteLock other(file_);
+  store->SetInt("lost", 4);
+  store.reset();
+  EXPECT_TRUE(Log::Contains(file_.string() + ": 1 changed settings could not be saved"));
+  other.Release();
+  EXPECT_EQ(Open()->GetInt("lost"), 0);
+}
+
+// Paths no database can be opened from, and what the player might do about each.
+struct Unopenable {
+  const char* name;
+  std::function<fs::path(const fs::path& folder)> make;
+  const char* why;  // in the log line
+  std::function<void(const fs::path& folder)> repair;
+};
+
+const Unopenable kUnopenable[] = {
+    {"MissingFolder", [](const fs::path& f) { return f / "data" / "settings.db"; }, "the folder",
+     [](const fs::path& f) { fs::create_directory(f / "data"); }},
+    {"FileWhereItsFolderBelongs",
+     [](const fs::path& f) {
+       std::ofstream(f / "data") << "x";
+       return f / "data" / "settings.db";
+     },
+     "data is not a folder",
+     [](const fs::path& f) {
+       fs::remove(f / "data");
+       fs::create_directory(f / "data");
+     }},
+    {"FolderWhereTheFileBelongs",
+     [](const fs::path& f) {
+       fs::create_directories(f / "settings.db" / "photos");
+       return f / "settings.db";
+     },
+     "it is not a file", [](const fs::path& f) { fs::remove_all(f / "settings.db"); }},
+    {"LinkToAMissingFile",
+     [](const fs::path& f) {
+       fs::create_symlink(f / "gone.db", f / "settings.db");
+       return f / "settings.db";
+     },
+     "gone.db, which does not exist", [](const fs::path& f) { fs::remove(f / "settings.db"); }},
+};
+
+class SettingsUnopenable : public testing::TestWithParam<Unopenable> {
+ protected:
+  void SetUp() override {
+    Log::SetEchoToStderr(false);
+    Log::Clear();
+  }
+
+  testsupport::TempDir dir_;
+};
+
+TEST_P(SettingsUnopenable, WorksInMemoryTouchingNothingAndSavesOnceItCan) {
+  const fs::path file = GetParam().make(dir_.path());
+  const auto before = testsupport::Snapshot(dir_.path());
+  auto store = SettingsStore::Open(file);
   ASSERT_NE(store, nullptr);
   EXPECT_FALSE(store->persistent());
-  EXPECT_TRUE(Log::Contains("keeping settings in memory only"));
+  ASSERT_EQ(Log::Lines().size(), 1u);
+  EXPECT_EQ(Log::Lines()[0].level, LogLevel::Error);
+  EXPECT_TRUE(Log::Contains("Cannot open settings file " + file.string()));
+  EXPECT_TRUE(Log::Contains(GetParam().why)) << Log::Lines()[0].text;
+
   store->SetString("name", "shop");
-  store->Commit();
+  EXPECT_FALSE(store->Commit());
   EXPECT_EQ(store->GetString("name"), "shop");
-  EXPECT_FALSE(store->HasPendingWrites());
+  EXPECT_TRUE(store->HasPendingWrites());
+  EXPECT_EQ(testsupport::Snapshot(dir_.path()), before);
+
+  GetParam().repair(dir_.path());
+  for (int i = 2; i < kEvery; ++i) ASSERT_FALSE(store->Commit()) << i;
+  EXPECT_TRUE(store->Commit());
+  EXPECT_TRUE(store->persistent());
+  EXPECT_TRUE(Log::Contains("is saved again"));
+  store.reset();
+  EXPECT_EQ(SettingsStore::Open(file)->GetString("name"), "shop");
+  EXPECT_EQ(Log::Lines().size(), 2u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, SettingsUnopenable, testing::ValuesIn(kUnopenable),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine
