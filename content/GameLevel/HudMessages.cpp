@@ -74,7 +74,7 @@ void BuildCourierResult(HudBuilder& hud, engine::Transform& canvas) {
             "Bonus for an advertisement:", hud_style::kBodyFont,
             engine::TextAlignment::MiddleRight);
   engine::Text& bonus =
-      hud.Label(at, "KargoReklamText", {{0.5f, 0.0f}, {250.0f, 50.0f}, {200.0f, 70.0f}}, "4.000",
+      hud.Label(at, "KargoReklamText", {{0.5f, 0.0f}, {275.0f, 50.0f}, {200.0f, 70.0f}}, "4.000",
                 hud_style::kTitleFont, engine::TextAlignment::MiddleLeft);
   bonus.color = hud_style::kMoney;
   manager.KargoPanel = engine::Ref<engine::GameObject>(panel.gameObject());

@@ -42,19 +42,23 @@ void ShowOnly(const std::vector<Page>& pages, const Page& shown) {
   }
 }
 
-// Shown while the player stands at the wholesaler: opens the tablet on the order page.
-void BuildWholesalerButton(HudBuilder& hud, engine::Transform& canvas, engine::GameObject& tablet,
-                           const std::vector<Page>& pages) {
-  game::GameManager& manager = hud.manager();
+// Shown while the player stands at the wholesaler: opens the tablet on the order page. Made
+// before the tablet, so the open tablet lies over it; bound once the pages exist.
+engine::Button& BuildWholesalerButton(HudBuilder& hud, engine::Transform& canvas) {
   engine::Button& button =
       hud.TextButton(canvas, "ToptanciBtn", {{0.5f, 0.0f}, {0.0f, 200.0f}, {380.0f, 110.0f}},
                      "Order here", hud_style::kConfirm);
+  button.gameObject().SetActive(false);
+  hud.manager().ToptanciBtn = engine::Ref<engine::GameObject>(button.gameObject());
+  return button;
+}
+
+void BindWholesalerButton(engine::Button& button, game::GameManager& manager,
+                          engine::GameObject& tablet, const std::vector<Page>& pages) {
   SetActiveOnClick(button, tablet, true);
   button.onClick.AddListener([pages, order = pages[kOrderPage]] { ShowOnly(pages, order); });
   button.onClick.AddCall(manager, "TabletAcKapat", false);
   button.onClick.AddCall(manager, "StoreUrunPanelAc");
-  button.gameObject().SetActive(false);
-  manager.ToptanciBtn = engine::Ref<engine::GameObject>(button.gameObject());
 }
 
 // Opening hides the minimap and the frame rate, closing brings them back (the rules'
@@ -76,6 +80,7 @@ void BuildOpenButton(HudBuilder& hud, engine::Transform& canvas, engine::GameObj
 
 void BuildTablet(HudBuilder& hud, engine::Transform& canvas) {
   game::GameManager& manager = hud.manager();
+  engine::Button& wholesaler = BuildWholesalerButton(hud, canvas);
   engine::Image& tablet =
       hud.Panel(canvas, "TabletPanel", {{0.5f, 0.5f}, {0.0f, 0.0f}, kTabletSize});
   BuildOpenButton(hud, canvas, tablet.gameObject());
@@ -99,7 +104,7 @@ void BuildTablet(HudBuilder& hud, engine::Transform& canvas) {
   // Every opening of the order page starts with an empty invoice.
   tabButtons[kOrderPage]->onClick.AddCall(manager, "StoreUrunPanelAc");
   ShowOnly(pages, pages.front());
-  BuildWholesalerButton(hud, canvas, tablet.gameObject(), pages);
+  BindWholesalerButton(wholesaler, manager, tablet.gameObject(), pages);
   // An order placed hides its page: the tablet closes with it, to open on the first page again.
   if (auto* order = manager.KargoSiparisBtn
                         ? manager.KargoSiparisBtn->GetComponent<engine::Button>()
