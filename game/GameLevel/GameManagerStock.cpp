@@ -14,7 +14,6 @@
 #include "game/GameLevel/ListLines.h"
 #include "game/GameLevel/RafKontrol.h"
 #include "game/Progress/Keys.h"
-#include "game/Progress/SettingChecks.h"
 
 namespace game {
 
