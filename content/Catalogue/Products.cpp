@@ -94,9 +94,13 @@ const std::array<Product, kProductCount> kProducts{{
     {"Television", 250, kBox, {0.10f, 0.32f, 0.45f}, kStanding,
      {0.06f, 0.06f, 0.07f}, A::Face, {0.15f, 0.25f, 0.45f}},
     {"Cargo box", 0, kBox, {0.28f, 0.30f, 0.42f}, kStanding,
-     {0.55f, 0.38f, 0.22f}, A::Tape, {0.86f, 0.76f, 0.56f}},
+     {0.74f, 0.56f, 0.36f}, A::Tape, {0.90f, 0.80f, 0.58f}},
 }};
 // clang-format on
+
+// The first good of each order group, in index order: food and drink up to the deli counter
+// are open; then the deli and fine foods, household and care, electronics.
+constexpr std::array<int, kOrderGroupCount> kOrderGroupStarts{18, 24, 30};
 
 constexpr Color kIconGround{0.94f, 0.94f, 0.91f, 1.0f};
 constexpr Color kIconFrame{0.78f, 0.78f, 0.75f, 1.0f};
@@ -187,6 +191,14 @@ std::vector<int> PurchasePrices() {
   prices.reserve(kGoodsCount);
   for (int i = 0; i < kGoodsCount; ++i) prices.push_back(kProducts[i].purchasePrice);
   return prices;
+}
+
+int OrderGroup(int index) {
+  int group = kOpenToOrder;
+  for (int g = 0; g < kOrderGroupCount; ++g) {
+    if (index >= kOrderGroupStarts[static_cast<std::size_t>(g)]) group = g;
+  }
+  return index >= 0 && index < kGoodsCount ? group : kOpenToOrder;
 }
 
 engine::TextureRef ProductIcon(int index) {

@@ -56,4 +56,10 @@ engine::TextureRef ProductIcon(int index);
 
 inline constexpr int kIconSize = 64;
 
+// The order page's locked groups: the everyday goods are open from the first start, the rest
+// are bought group by group. A good's group, or kOpenToOrder.
+inline constexpr int kOrderGroupCount = 3;
+inline constexpr int kOpenToOrder = -1;
+int OrderGroup(int index);
+
 }  // namespace content

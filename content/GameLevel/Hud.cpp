@@ -41,6 +41,7 @@ void BuildHud(engine::Scene& scene, game::GameManager& manager) {
   BuildHelp(hud, main, popups);
   BuildPlacementPanels(hud, main);
   BuildShelfPanels(hud, main);
+  BuildCargoControls(hud, main);
   BuildTablet(hud, main);
   BuildWarningBanner(hud, main);
 

@@ -60,6 +60,28 @@ void BuildMoneyOffer(HudBuilder& hud, engine::Transform& canvas) {
   hud.manager().ReklamPanel = engine::Ref<engine::GameObject>(offer.gameObject());
 }
 
+// The courier task's pay, the money it comes to, and the bonus an advertisement would add.
+void BuildCourierResult(HudBuilder& hud, engine::Transform& canvas) {
+  game::GameManager& manager = hud.manager();
+  engine::Image& panel =
+      Popup(hud, canvas, "KargoPanel", "Delivery done!", "The courier task paid 250.");
+  engine::Transform& at = panel.transform();
+  engine::Text& money =
+      hud.Label(at, "KargoTotalParaText", {kCentre, {0.0f, -90.0f}, {600.0f, 70.0f}}, "0",
+                hud_style::kTitleFont);
+  money.color = hud_style::kMoney;
+  hud.Label(at, "KargoReklamTitle", {{0.5f, 0.0f}, {-90.0f, 50.0f}, {480.0f, 70.0f}},
+            "Bonus for an advertisement:", hud_style::kBodyFont,
+            engine::TextAlignment::MiddleRight);
+  engine::Text& bonus =
+      hud.Label(at, "KargoReklamText", {{0.5f, 0.0f}, {275.0f, 50.0f}, {200.0f, 70.0f}}, "4.000",
+                hud_style::kTitleFont, engine::TextAlignment::MiddleLeft);
+  bonus.color = hud_style::kMoney;
+  manager.KargoPanel = engine::Ref<engine::GameObject>(panel.gameObject());
+  manager.KargoTotalParaText = engine::Ref<engine::Text>(money);
+  manager.KargoReklamText = engine::Ref<engine::Text>(bonus);
+}
+
 }  // namespace
 
 void BuildWarningBanner(HudBuilder& hud, engine::Transform& canvas) {
@@ -78,6 +100,7 @@ void BuildWarningBanner(HudBuilder& hud, engine::Transform& canvas) {
 void BuildPopups(HudBuilder& hud, engine::Transform& canvas) {
   BuildWelcome(hud, canvas);
   BuildMoneyOffer(hud, canvas);
+  BuildCourierResult(hud, canvas);
 }
 
 }  // namespace content

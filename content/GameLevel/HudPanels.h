@@ -28,18 +28,26 @@ void BuildTablet(HudBuilder& hud, engine::Transform& canvas);
 // Tablet pages, each filling `page`.
 void BuildBuildMenu(HudBuilder& hud, engine::Transform& page);
 void BuildOrderMenu(HudBuilder& hud, engine::Transform& page);
+// The order page's right-hand side: the quantity stepper, the invoice, its total and box count,
+// the place-order button, and the order warning over the page.
+void BuildInvoice(HudBuilder& hud, engine::Transform& page);
 void BuildAdsPage(HudBuilder& hud, engine::Transform& page);
 void BuildSettingsPage(HudBuilder& hud, engine::Transform& page);
 void BuildPricesPage(HudBuilder& hud, engine::Transform& page);
 // What a tab does besides showing its page.
 void BindPricesTab(HudBuilder& hud, engine::Button& tab);
+
+// The cargo controls: the delivery countdown, the collect button, the wholesaler button and the
+// courier task's button and target icon.
+void BuildCargoControls(HudBuilder& hud, engine::Transform& canvas);
 // The warning banner, over the tablet but catching no taps.
 void BuildWarningBanner(HudBuilder& hud, engine::Transform& canvas);
 
 // On the popup canvas, above the HUD:
 // the tutorial page viewer, built first so the buttons that open it can be bound to it;
 void BuildTutorialViewer(HudBuilder& hud, engine::Transform& canvas);
-// the welcome panel and the panel offering money for an advertisement.
+// the welcome panel, the panel offering money for an advertisement and the courier task's
+// result.
 void BuildPopups(HudBuilder& hud, engine::Transform& canvas);
 
 }  // namespace content

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/GameLevel/GameManager.h"
+#include "game/GameLevel/ListLines.h"
 
 namespace content {
 
@@ -22,8 +23,8 @@ using engine::Vec2;
 
 constexpr int kStockLines = game::GameManager::kGoodsCount + 1;  // the goods and the cargo box
 // The rules stack shown lines from the top of the list down, kLineStep apart.
-constexpr float kFirstLineY = 2088.0f;
-constexpr float kLineStep = 130.0f;
+using game::kFirstLineY;
+using game::kLineStep;
 constexpr Vec2 kLineSize{480.0f, 120.0f};
 constexpr float kListWidth = 520.0f;
 

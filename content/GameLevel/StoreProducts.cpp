@@ -1,11 +1,13 @@
 #include "content/GameLevel/StoreProducts.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/Catalogue/ProductParts.h"
 #include "content/Catalogue/Products.h"
 #include "content/GameLevel/StoreParts.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/ProceduralTextures.h"
 
 namespace content {
 
@@ -19,6 +21,8 @@ constexpr Color kCartonTape{0.66f, 0.52f, 0.34f, 1.0f};
 constexpr Vec3 kCartonSize{0.40f, 0.30f, 0.40f};
 constexpr float kBandHeight = 0.08f;
 constexpr float kBandOverhang = 0.005f;  // the band sits just proud of the carton
+constexpr float kCargoTapeDrop = 0.10f;  // how far the cargo tape reaches down the ends
+constexpr Color kCourierRed{0.80f, 0.12f, 0.10f, 1.0f};
 
 // Each part of the product as a child primitive; a lying part turns its long axis onto z.
 void AddProductParts(engine::GameObject& root, const Product& product) {
@@ -55,7 +59,43 @@ void BuildBoxedItem(engine::GameObject& root, const Product& product) {
 
 void BuildCargoBox(engine::GameObject& root) {
   root.SetTag("KargoKutu");
-  AddProductParts(root, ProductAt(kCargoBoxIndex));
+  const Product& box = ProductAt(kCargoBoxIndex);
+  AddProductParts(root, box);
+  const Vec3 h = box.size / 2.0f;
+  const float top = box.size.y;
+  // The tape over the top runs on down both ends.
+  const float tape = box.size.x * 0.3f / 2.0f;
+  const MaterialRef tapePaint = SharedPaint("Cargo tape", box.accentColor);
+  for (float end : {-1.0f, 1.0f}) {
+    AddSlab(root, "Tape end", {-tape, top - kCargoTapeDrop, end * h.z - kBandOverhang},
+            {tape, top, end * h.z + kBandOverhang}, tapePaint);
+  }
+  // A shipping label on both long sides, so one faces the aisle, and one on the lid beside the
+  // tape, which the player sees looking down at the boxes at a pick-up point: a white slip, a
+  // courier stripe along its top and a bar code.
+  static const MaterialRef slip = Paint("Shipping label", Color::white);
+  static const MaterialRef stripe = Paint("Shipping label stripe", kCourierRed);
+  static const MaterialRef barcode =
+      Paint("Bar code", Color::white,
+            engine::MakeStripesTexture("Bar code", 32, 4, 1, Color::black, Color::white,
+                                       engine::StripeDirection::Vertical));
+  for (float side : {-1.0f, 1.0f}) {
+    const float x0 = side * h.x;
+    const float x1 = side * (h.x + 0.004f);
+    const float x2 = side * (h.x + 0.006f);
+    AddSlab(root, "Label", {std::min(x0, x1), 0.10f, -0.16f}, {std::max(x0, x1), 0.24f, 0.02f},
+            slip);
+    AddSlab(root, "Label stripe", {std::min(x1, x2), 0.215f, -0.16f},
+            {std::max(x1, x2), 0.24f, 0.02f}, stripe);
+    AddSlab(root, "Bar code", {std::min(x1, x2), 0.12f, -0.14f}, {std::max(x1, x2), 0.16f, 0.0f},
+            barcode);
+  }
+  const float lid = top + 0.004f;
+  AddSlab(root, "Lid label", {tape + 0.01f, top, -0.16f}, {h.x - 0.015f, lid, 0.04f}, slip);
+  AddSlab(root, "Lid label stripe", {tape + 0.01f, lid, 0.0f}, {h.x - 0.015f, lid + 0.002f, 0.04f},
+          stripe);
+  AddSlab(root, "Lid bar code", {tape + 0.02f, lid, -0.14f}, {h.x - 0.025f, lid + 0.002f, -0.06f},
+          barcode);
 }
 
 }  // namespace content

@@ -44,7 +44,8 @@ void BuildTown(engine::Scene& scene, game::GameManager& manager) {
     manager.MagazaKapaliKapilar.emplace_back(store.closedDoor);
     manager.MagazaAcikKapilar.emplace_back(store.openDoor);
   }
-  manager.TeslimKonumlar.emplace_back(&town::BuildWholesaler(scene));
+  manager.TeslimKonumlar.emplace_back(&town::BuildWholesaler(scene, manager));
+  town::BuildParkingSpots(scene, manager);
   AddSun(scene);
 
   // The game moves the player to the selected store's start point; until then it stands at

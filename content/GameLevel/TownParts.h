@@ -56,11 +56,15 @@ void BuildStreets(engine::Scene& scene);
 // obstacle volumes, and the points in and around it.
 StoreObjects BuildStore(engine::Scene& scene, game::GameManager& manager, int index);
 // The wholesaler's warehouse and yard, with its zone; returns the pick-up point.
-engine::GameObject& BuildWholesaler(engine::Scene& scene);
+engine::GameObject& BuildWholesaler(engine::Scene& scene, game::GameManager& manager);
 // Pick-up point `index` for cargo boxes (TeslimKonumlar[index]) under `parent`, with the
 // trigger zone the player collects in. The point itself holds nothing but the boxes.
-engine::GameObject& BuildPickUpPoint(engine::Scene& scene, engine::Transform* parent,
-                                     engine::Vec3 localPosition, int index);
+engine::GameObject& BuildPickUpPoint(engine::Scene& scene, game::GameManager& manager,
+                                     engine::Transform* parent, engine::Vec3 localPosition,
+                                     int index);
+// The courier task's parking spots (KargoParkKonumlar, hidden until a task picks one) and the
+// minimap's route navigation, whose destinations are the spots in the same order.
+void BuildParkingSpots(engine::Scene& scene, game::GameManager& manager);
 // The walking player at `start`, with its camera, selection trigger and carry point.
 void BuildPlayer(engine::Scene& scene, game::GameManager& manager, const engine::Transform& start);
 

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ProceduralTextures.h"
+#include "game/GameLevel/GameManager.h"
+#include "game/GameLevel/TeslimKonumKontrol.h"
 
 namespace content::town {
 
@@ -22,8 +24,8 @@ constexpr Color kPadGrey{0.45f, 0.45f, 0.45f, 1.0f};
 
 }  // namespace
 
-engine::GameObject& BuildPickUpPoint(engine::Scene& scene, engine::Transform* parent,
-                                     Vec3 localPosition, int index) {
+engine::GameObject& BuildPickUpPoint(engine::Scene& scene, game::GameManager& manager,
+                                     engine::Transform* parent, Vec3 localPosition, int index) {
   engine::GameObject& point = scene.CreateObject(IndexedName("TeslimKonumlar", index), parent);
   point.transform().SetLocalPosition(localPosition);
   point.transform().SetLocalScale(Vec3(kPickUpScale));
@@ -37,6 +39,9 @@ engine::GameObject& BuildPickUpPoint(engine::Scene& scene, engine::Transform* pa
           Paint("Pick-up pad", Color::white, hatching));
   // The zone the player collects the boxes in.
   AddTriggerBox(area, {0.0f, kZoneSize.y / 2, 0.0f}, kZoneSize);
+  auto& collect = area.AddComponent<game::TeslimKonumKontrol>();
+  collect.gameManager = engine::Ref<game::GameManager>(manager);
+  collect.TKonum = engine::Ref<engine::GameObject>(point);
   return point;
 }
 

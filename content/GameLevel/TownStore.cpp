@@ -248,7 +248,7 @@ StoreObjects BuildStore(engine::Scene& scene, game::GameManager& manager, int in
       &AddPoint(store, IndexedName("AracSpawnKonumlar", index), kVehicleStart, kVehicleYaw);
   objects.customerSpawner =
       &AddPoint(store, IndexedName("MusteriSpawnerKonumlar", index), kCustomerSpawner);
-  objects.delivery = &BuildPickUpPoint(scene, &store.transform(), kDeliveryPoint, index);
+  objects.delivery = &BuildPickUpPoint(scene, manager, &store.transform(), kDeliveryPoint, index);
   return objects;
 }
 

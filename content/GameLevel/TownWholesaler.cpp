@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ProceduralTextures.h"
+#include "game/GameLevel/GameManager.h"
+#include "game/GameLevel/ToptanciTrigger.h"
 
 namespace content::town {
 
@@ -81,14 +83,16 @@ void BuildYard(GameObject& site) {
 
 }  // namespace
 
-GameObject& BuildWholesaler(engine::Scene& scene) {
+GameObject& BuildWholesaler(engine::Scene& scene, game::GameManager& manager) {
   GameObject& site = scene.CreateObject("Wholesaler");
   BuildWarehouse(site);
   BuildYard(site);
   // Standing in the yard is being at the wholesaler: the order page then prices in bulk.
   AddZone(site, "Wholesaler zone", {-12.0f, 0.0f, kWholesalerFrontZ},
-          {12.0f, 3.0f, kYardFront - 0.5f});
-  return BuildPickUpPoint(scene, &site.transform(), kPickUp, kWholesalerPoint);
+          {12.0f, 3.0f, kYardFront - 0.5f})
+      .AddComponent<game::ToptanciTrigger>()
+      .gameManager = engine::Ref<game::GameManager>(manager);
+  return BuildPickUpPoint(scene, manager, &site.transform(), kPickUp, kWholesalerPoint);
 }
 
 }  // namespace content::town

@@ -18,6 +18,7 @@
 #include "game/Progress/FirstRun.h"
 #include "game/Progress/Keys.h"
 #include "game/Progress/SettingChecks.h"
+#include "packages/minimap/RouteNavigation.h"
 
 namespace game {
 
@@ -62,6 +63,20 @@ DK_REFLECT(GameManager) {
   DK_OP(KargoKutuYerlestir);
   DK_OP(TabletAcKapat);
   DK_OP(MusteriKonumlariUret);
+  DK_OP(StoreUrunPanelAc);
+  DK_OP(StoreUrunAdetBelirle);
+  DK_OP(StoreUrunSiparisVer);
+  DK_OP(UrunuFaturadanSil);
+  DK_OP(FaturaTemizle);
+  DK_OP(StoreFaturaDuzenle);
+  DK_OP(KutulariHazirla);
+  DK_OP(ToptanciAcKapat);
+  DK_OP(KutuKargoBeklet);
+  DK_OP(KargoTopla);
+  DK_OP(KargoKutuSil);
+  DK_OP(UrunSatildi);
+  DK_OP(KargoParkGorevBaslat);
+  DK_OP(KargoTeslim);
 
   DK_FIELD(PlayerAktif);
   DK_FIELD(Magazalar);
@@ -86,6 +101,20 @@ DK_REFLECT(GameManager) {
   DK_FIELD(KargoKutuSinir);
   DK_FIELD(HangiTuto);
   DK_FIELD(MusteriUretilicek);
+  DK_FIELD(UrunSiparisPanel);
+  DK_FIELD(FaturaStorePanel);
+  DK_FIELD(FTopUrunAdet);
+  DK_FIELD(FTopTutar);
+  DK_FIELD(ToptanciMi);
+  DK_FIELD(KargoParkKonumlar);
+  DK_FIELD(TeslimKonum);
+  DK_FIELD(GeciciKUA);
+  DK_FIELD(HangiKonum);
+  DK_FIELD(BekleyenKargoVar);
+  DK_FIELD(KargoGorevVar);
+  DK_FIELD(CargoKutular);
+  DK_FIELD(SonKutu);
+  DK_FIELD(mapnav);
   DK_FIELD(UrunAlisFiyatlar);
   DK_FIELD(paraBirimleri);
   DK_FIELD(ReklamEffectleri);
@@ -139,6 +168,7 @@ void GameManager::Start() {
   IndexSetting(settings(), keys::SeciliMagaza, kStoreCount, true);
   ilkkitGameLevel();
   KayitSistemYukle();
+  mapnav = scene().FindObjectOfType<minimap::RouteNavigation>(true);
   MagazaKonumAyarla();
   MusteriKonumlariUret();
   SiyahFadeBasla();
@@ -151,6 +181,7 @@ void GameManager::Start() {
   KargoKutuSinir = IndexSetting(settings(), keys::SeciliArac, kVehicleCount, true) * 4 + 4;
   KilitleriGuncelle(BuildMarketKilitler, keys::BuildKilit);
   KilitleriGuncelle(UrunSiparisKilitler, keys::UrunSipKilit);
+  BekleyenKargoYukle();
 }
 
 void GameManager::Update() {

@@ -26,6 +26,10 @@ class Text;
 class Transform;
 }  // namespace engine
 
+namespace minimap {
+class RouteNavigation;
+}
+
 namespace game {
 
 class Joystick;
@@ -64,6 +68,8 @@ class GameManager : public engine::Component {
   // A layout save the disk refused is tried again this many frames later.
   static constexpr int kLayoutRetryFrames = 60;
   static constexpr int kUrunSiparisKilitFiyati = 2000;  // one order-menu group
+  static constexpr int kKargoSuresi = 10;               // seconds a store order takes to arrive
+  static constexpr int kToptanciKonum = 4;  // TeslimKonumlar[4], the wholesaler's pick-up point
   // Advertising package i: 5,000, 10,000, 20,000.
   static constexpr int ReklamVermeFiyati(int i) { return 5000 * (i < 1 ? 1 : 2 * i); }
 
@@ -137,6 +143,40 @@ class GameManager : public engine::Component {
   std::vector<LabelRef> EtiketText;  // the price tag: 0 name, 1 purchase price, 2 sale price
   engine::Ref<engine::Image> EtiketUrunicon;
   int HangiUrun = 0;  // the product the price tag shows and a confirmed price goes to
+
+  // Ordering.
+  ObjectRef UrunSiparisPanel;  // the order page
+  // The invoice: child i is product i's line, whose child 0 is its quantity label ("x12").
+  ObjectRef FaturaStorePanel;
+  ObjectRef ToptanciBtn;
+  ObjectRef KargoSiparisBtn;
+  ObjectRef SiparisUyariPanel;
+  ObjectRef SipTinfoPnl;
+  LabelRef StoreUrunAdetText;
+  LabelRef FTutarText;
+  LabelRef FKutuText;
+  LabelRef SiparisUyariText;
+  int FTopUrunAdet = 0;
+  float FTopTutar = 0.0f;
+  bool ToptanciMi = false;
+
+  // Cargo.
+  ObjectList KargoParkKonumlar;
+  ObjectRef KargoTeslimAlBtn;
+  ObjectRef KargoPanel;
+  ObjectRef TeslimKonum;
+  ObjectRef KargoSurePanel;  // the countdown's badge, shown from a store order to collection
+  engine::Ref<engine::Image> targeticon;
+  LabelRef KargoSureText;
+  LabelRef KargoTotalParaText;
+  LabelRef KargoReklamText;
+  int GeciciKUA = 0;
+  int HangiKonum = 0;
+  bool BekleyenKargoVar = false;
+  bool KargoGorevVar = false;
+  std::vector<std::string> CargoKutular;
+  ObjectList SonKutu;
+  engine::Ref<minimap::RouteNavigation> mapnav;
 
   // Numbers and flags.
   float farClipPlaneValue = 150.0f;
@@ -241,10 +281,9 @@ class GameManager : public engine::Component {
   void RafNesneKaldir();
   void rafDuzenlemeBitir();
 
-  // Stock list, display capacity, tablet, customer targets.
+  // Stock list, tablet, customer targets.
   void StokDepoKontrol();
   engine::Routine StokKapasiteUyar();
-  void KargoKutuYerlestir(int i);
   void TabletAcKapat(bool i);
   void MusteriKonumlariUret();
 
@@ -252,6 +291,27 @@ class GameManager : public engine::Component {
   void UrunSatisFiyatYazdir();
   void HangiUrunSFBelirle(int i);
   void UrunSatisFiyatOnayla(std::string i);  // i: the text the player typed
+
+  // Ordering on the tablet.
+  void StoreUrunPanelAc();
+  void StoreUrunAdetBelirle(int i);
+  void StoreUrunSiparisVer(int HangiUrun);
+  void UrunuFaturadanSil(int HangiUrun);
+  void FaturaTemizle();
+  void StoreFaturaDuzenle();
+  void KutulariHazirla();
+  void ToptanciAcKapat(bool AcKapat);
+
+  // Cargo: delivery, collection, the boxes' books and the courier task.
+  // The countdown; `kalan` is where it starts (an order resumed after a restart).
+  engine::Routine KargoSayac(bool ToptanMi, int kalan = kKargoSuresi);
+  void KutuKargoBeklet();
+  void KargoTopla();
+  void KargoKutuYerlestir(int i);
+  void KargoKutuSil();
+  void UrunSatildi(int i);
+  void KargoParkGorevBaslat(ObjectRef UnlemObj);
+  void KargoTeslim();
 
   // Money refused for lack of it: refusal sound and the panel offering more.
   void ParaYetersiz();
@@ -287,6 +347,15 @@ class GameManager : public engine::Component {
   static int ItemCount(const ObjectRef& section);  // product items not being destroyed
   int DisplayCapacity() const;  // integer part of "KutuUrunBolum" (GameManagerShelves.cpp)
   void PlaceSectionMarker();    // (GameManagerShelves.cpp)
+
+  // Ordering and cargo (GameManagerOrder.cpp, GameManagerCargo.cpp).
+  engine::GameObject* FaturaSatiri(int product) const;  // the invoice line, or none
+  void SiparisUyar(const std::string& text);            // the order warning panel with `text`
+  int SiparisKonumu() const;                        // the pick-up point an order placed now goes to
+  void BekleyenKargoKaydet(int konum, int saniye);  // the order under way, for the next start
+  void BekleyenKargoYukle();  // puts back an order a quit or crash left under way
+  void BekleyenKargoSil();
+  ObjectRef gorevGostergesi_;  // the courier task's indicator while a task runs
 
   engine::RoutineHandle fade_;
   ObjectRef movedObjectHome_;  // a placed object being moved: saved where it stood

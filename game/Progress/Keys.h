@@ -23,6 +23,15 @@ inline constexpr std::string_view KutuUrunBolum = "KutuUrunBolum";
 inline constexpr std::string_view AktifUrunAdet = "AktifUrunAdet";
 inline constexpr std::string_view SatilanUrunAdet = "SatilanUrunAdet";
 inline constexpr std::string_view MusteriReklam = "MusteriReklam";
+// The reward the next rewarded advertisement gives (2: the courier task's bonus).
+inline constexpr std::string_view HangiOdul = "HangiOdul";
+// An order paid for and not yet collected, so that a quit or crash does not lose it: its box
+// entries ("box,product,quantity" joined by ";", empty while none is under way), its units, its
+// pick-up point (TeslimKonumlar index) and the seconds until its boxes appear (0 once they wait).
+inline constexpr std::string_view BekleyenKargoKutular = "BekleyenKargoKutular";
+inline constexpr std::string_view BekleyenKargoUrunAdet = "BekleyenKargoUrunAdet";
+inline constexpr std::string_view BekleyenKargoKonum = "BekleyenKargoKonum";
+inline constexpr std::string_view BekleyenKargoSure = "BekleyenKargoSure";
 // The digest of the store layout saved with these settings: tells a finished save of the
 // layout file from one a crash interrupted.
 inline constexpr std::string_view MagazaVeriOzeti = "MagazaVeriOzeti";

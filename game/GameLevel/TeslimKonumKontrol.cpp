@@ -1,0 +1,44 @@
+#include "game/GameLevel/TeslimKonumKontrol.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "game/GameLevel/GameManager.h"
+
+namespace game {
+
+DK_REFLECT(TeslimKonumKontrol) {
+  DK_FIELD(gameManager);
+  DK_FIELD(TKonum);
+}
+
+namespace {
+
+constexpr const char* kPlayersTrigger = "HumanTrigger";
+
+}  // namespace
+
+bool TeslimKonumKontrol::BoxesWaiting() const {
+  if (!TKonum) return false;
+  for (const engine::Transform* box : TKonum->transform().children()) {
+    if (!box->gameObject().destroying()) return true;
+  }
+  return false;
+}
+
+void TeslimKonumKontrol::OnTriggerEnter(engine::Collider& other) {
+  GameManager* manager = gameManager.get();
+  if (!manager || !manager->KargoTeslimAlBtn || !other.gameObject().CompareTag(kPlayersTrigger)) {
+    return;
+  }
+  if (BoxesWaiting()) manager->KargoTeslimAlBtn->SetActive(true);
+}
+
+void TeslimKonumKontrol::OnTriggerExit(engine::Collider& other) {
+  GameManager* manager = gameManager.get();
+  if (!manager || !manager->KargoTeslimAlBtn || !other.gameObject().CompareTag(kPlayersTrigger)) {
+    return;
+  }
+  if (manager->KargoTeslimAlBtn->activeSelf()) manager->KargoTeslimAlBtn->SetActive(false);
+}
+
+}  // namespace game
