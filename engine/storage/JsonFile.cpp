@@ -46,37 +46,54 @@ std::string SyncFolder(const fs::path& folder) {
   return failure;
 }
 
+// The new contents are in place; only their durability across a power cut is in doubt.
+void WarnIfFolderNotSynced(const fs::path& file) {
+  const std::string failure = SyncFolder(file.parent_path());
+  if (!failure.empty()) {
+    Log::Warning("Wrote " + file.string() + " but could not sync its folder: " + failure);
+  }
+}
+
 }  // namespace
 
-bool WriteFileAtomically(const fs::path& file, std::string_view contents) {
+bool WriteFileAtomically(const fs::path& file, std::string_view contents, std::string* failure) {
+  const auto fail = [&](const std::string& why) {
+    const std::string message = "Cannot write " + file.string() + ": " + why;
+    if (failure != nullptr) {
+      *failure = message;
+    } else {
+      Log::Error(message);
+    }
+    return false;
+  };
   const fs::path temporary = TemporaryNameFor(file);
   const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    const std::string reason = ErrnoText();
-    Log::Error("Cannot write " + file.string() + ": creating " + temporary.string() +
-               " failed: " + reason);
-    return false;
-  }
-  std::string failure;
+  if (fd < 0) return fail("creating " + temporary.string() + " failed: " + ErrnoText());
+  std::string why;
   if (!WriteAll(fd, contents)) {
-    failure = "writing failed: " + ErrnoText();
+    why = "writing failed: " + ErrnoText();
   } else if (fsync(fd) != 0) {
-    failure = "syncing failed: " + ErrnoText();
+    why = "syncing failed: " + ErrnoText();
   }
-  if (close(fd) != 0 && failure.empty()) failure = "closing failed: " + ErrnoText();
-  if (failure.empty() && rename(temporary.c_str(), file.c_str()) != 0) {
-    failure = "replacing it failed: " + ErrnoText();
+  if (close(fd) != 0 && why.empty()) why = "closing failed: " + ErrnoText();
+  if (why.empty() && rename(temporary.c_str(), file.c_str()) != 0) {
+    why = "replacing it failed: " + ErrnoText();
   }
-  if (!failure.empty()) {
+  if (!why.empty()) {
     unlink(temporary.c_str());
-    Log::Error("Cannot write " + file.string() + ": " + failure + "; the old file is unchanged");
+    return fail(why + "; the old file is unchanged");
+  }
+  WarnIfFolderNotSynced(file);
+  return true;
+}
+
+bool ReplaceFile(const fs::path& from, const fs::path& to) {
+  if (rename(from.c_str(), to.c_str()) != 0) {
+    const std::string reason = ErrnoText();
+    Log::Error("Cannot replace " + to.string() + " with " + from.string() + ": " + reason);
     return false;
   }
-  // The new contents are in place; only their durability across a power cut is in doubt.
-  const std::string syncFailure = SyncFolder(file.parent_path());
-  if (!syncFailure.empty()) {
-    Log::Warning("Wrote " + file.string() + " but could not sync its folder: " + syncFailure);
-  }
+  WarnIfFolderNotSynced(to);
   return true;
 }
 

@@ -10,8 +10,13 @@ namespace engine {
 // Replaces `file` with `contents` so that after a crash it holds either the old or the new
 // contents, never a mix: the bytes go to a temporary file in the same folder, are synced, and
 // the temporary is renamed over `file`. On failure logs an error, leaves `file` as it was and
-// returns false.
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
+// returns false; with `failure` given, the reason goes there instead of the log.
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
+                         std::string* failure = nullptr);
+
+// Renames `from` over `to` and syncs the folder, so the rename survives a power cut. On failure
+// logs an error and returns false.
+bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // The whole file as bytes, or nullopt when it is missing (silently) or unreadable (logged).
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file);

@@ -285,6 +285,7 @@ struct SettingsStore::Impl {
   ValueMap values;
   std::optional<Database> database;  // empty when the store lives in memory only
   bool pending = false;
+  bool held = false;
 
   template <typename T>
   const T* Find(std::string_view key) const {
@@ -326,12 +327,18 @@ struct SettingsStore::Impl {
     if (!written.ok()) GiveUpOnDisk(written, "writing " + std::string(key));
   }
 
-  void Commit() {
+  bool Commit() {
+    if (held) return false;
     pending = false;
-    if (!database || !database->inTransaction) return;
+    if (!database) return false;
+    if (!database->inTransaction) return true;
     const Result committed = Run(database->connection.get(), database->commit.get());
-    if (!committed.ok()) return GiveUpOnDisk(committed, "committing");
+    if (!committed.ok()) {
+      GiveUpOnDisk(committed, "committing");
+      return false;
+    }
     database->inTransaction = false;
+    return true;
   }
 
   // One error line instead of one per frame; the game keeps its settings for this session.
@@ -422,8 +429,12 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
   impl_->Persist(key, slot);
 }
 
-void SettingsStore::Commit() {
-  impl_->Commit();
+bool SettingsStore::Commit() {
+  return impl_->Commit();
+}
+
+void SettingsStore::HoldCommits(bool held) {
+  impl_->held = held;
 }
 
 bool SettingsStore::HasPendingWrites() const {

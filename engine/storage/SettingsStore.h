@@ -41,7 +41,11 @@ class SettingsStore {
   void SetString(std::string_view key, std::string_view value);
 
   // Makes every write since the previous Commit() durable; cheap when nothing is pending.
-  void Commit();
+  // True when every write made so far is on disk.
+  bool Commit();
+  // While held, Commit() writes nothing and returns false: a file that must be saved together
+  // with these settings could not be written, and they must not get ahead of it.
+  void HoldCommits(bool held);
   bool HasPendingWrites() const;
 
   // False for InMemory() stores and for stores that fell back to memory after a disk failure.

@@ -17,6 +17,7 @@
 #include "game/GameLevel/RafKontrol.h"
 #include "game/Progress/FirstRun.h"
 #include "game/Progress/Keys.h"
+#include "game/Progress/SettingChecks.h"
 
 namespace game {
 
@@ -112,7 +113,12 @@ engine::SettingsStore& GameManager::settings() const {
 }
 
 int GameManager::SeciliMagaza() const {
-  return settings().GetInt(keys::SeciliMagaza);
+  return IndexSetting(settings(), keys::SeciliMagaza, kStoreCount);
+}
+
+void GameManager::AddMoney(int amount) {
+  settings().SetInt(keys::Para, SaturatingAdd(settings().GetInt(keys::Para), amount));
+  ParaYazdir();
 }
 
 RafKontrol* GameManager::RafKontrolOf(const ObjectRef& object) const {
@@ -122,6 +128,8 @@ RafKontrol* GameManager::RafKontrolOf(const ObjectRef& object) const {
 void GameManager::Start() {
   // Until the garage scene exists the level can be the first thing a fresh install runs.
   WriteGarageFirstRunValues(settings());
+  StoreData();  // finishes or drops a save a crash interrupted, before anything reads the file
+  IndexSetting(settings(), keys::SeciliMagaza, kStoreCount, true);
   ilkkitGameLevel();
   KayitSistemYukle();
   MagazaKonumAyarla();
@@ -133,12 +141,13 @@ void GameManager::Start() {
   if (SesSlider) SesSlider->SetValueWithoutNotify(volume);
   SetQuality(settings().GetInt(keys::qualityIndexPref));
   ParaYazdir();
-  KargoKutuSinir = settings().GetInt(keys::SeciliArac) * 4 + 4;
+  KargoKutuSinir = IndexSetting(settings(), keys::SeciliArac, kVehicleCount, true) * 4 + 4;
   KilitleriGuncelle(BuildMarketKilitler, keys::BuildKilit);
   KilitleriGuncelle(UrunSiparisKilitler, keys::UrunSipKilit);
 }
 
 void GameManager::Update() {
+  RetryStoreDataSave();
   // The marker follows whoever the player controls; the vehicle arrives in a later build, so
   // for now that is always the walking character.
   if (PAracKonum && !PlayerAktif.empty() && PlayerAktif[0]) {
@@ -163,7 +172,12 @@ void GameManager::ilkkitGameLevel() {
     const int price = n < static_cast<int>(UrunAlisFiyatlar.size()) ? UrunAlisFiyatlar[n] : 0;
     settings().SetFloat(keys::Family(keys::SatisFiyatUrun, n), static_cast<float>(price + 5));
   }
-  ClearStoreData();
+  // A layout without the settings of the run that saved it means those settings were lost or
+  // reset, not that this is a new player: the store is kept and loaded as usual.
+  if (StoreDataExists()) {
+    engine::Log::Warning(
+        "The settings start afresh but a store layout is saved: keeping it, not clearing it");
+  }
   settings().SetInt(keys::ilkkitGame, 1);
 }
 

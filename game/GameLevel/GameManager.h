@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/Aabb.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/CommittedFile.h"
 #include "engine/time/Routine.h"
 
 namespace engine {
@@ -52,11 +55,14 @@ class GameManager : public engine::Component {
   };
 
   static constexpr int kStoreCount = 4;
+  static constexpr int kVehicleCount = 4;
   static constexpr int kObjectTypeCount = 13;
   static constexpr int kGoodsCount = 33;       // product indices 0..32
   static constexpr int kCargoBoxProduct = 33;  // the cargo box's product index
   static constexpr int kProductCount = 34;     // goods and the cargo box
   static constexpr int kTutorialPages = 21;
+  // A layout save the disk refused is tried again this many frames later.
+  static constexpr int kLayoutRetryFrames = 60;
   static constexpr int kUrunSiparisKilitFiyati = 2000;  // one order-menu group
   // Advertising package i: 5,000, 10,000, 20,000.
   static constexpr int ReklamVermeFiyati(int i) { return 5000 * (i < 1 ? 1 : 2 * i); }
@@ -240,10 +246,24 @@ class GameManager : public engine::Component {
 
  private:
   engine::SettingsStore& settings() const;
-  int SeciliMagaza() const;
+  int SeciliMagaza() const;   // 0 for an index the scene has no store for
+  void AddMoney(int amount);  // and shows it
   RafKontrol* RafKontrolOf(const ObjectRef& object) const;
   // The layout file's path under the persistent data folder.
   std::string StoreDataPath() const;
+  // The layout file, once a save a crash interrupted has been finished or dropped; none
+  // without a data folder.
+  engine::CommittedFile* StoreData();
+  bool StoreDataExists();
+  // Goes on with a save that waits for the settings to be written, or could not be written.
+  void RetryStoreDataSave();
+  void LogLayoutSaved() const;
+  // The selected store's interior grown by `margin` metres; none when the scene has no store
+  // there (GameManagerPlacement.cpp).
+  std::optional<engine::Aabb> StoreArea(float margin) const;
+  bool InsideStore(engine::Vec3 position) const;  // a placement may stand there
+  // Objects placed before placement was checked may stand a little outside the interior.
+  static constexpr float kRestoreMargin = 5.0f;
 
   // Store construction helpers (GameManagerPlacement.cpp unless noted).
   static void ShowObject(const ObjectRef& object, bool shown);  // null-safe SetActive
@@ -261,6 +281,8 @@ class GameManager : public engine::Component {
   engine::Vec3 movedFromPosition_{0.0f};
   engine::Quat movedFromRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   bool layoutDirty_ = false;
+  std::optional<engine::CommittedFile> layoutFile_;  // through StoreData()
+  int layoutRetryFrames_ = 0;  // counts down to the next try of a save that could not be written
   engine::RoutineHandle layoutSave_;  // the pending end-of-frame save
   engine::Routine SaveLayoutAtFrameEnd();
 };

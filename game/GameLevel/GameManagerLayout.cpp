@@ -1,5 +1,6 @@
 // The store layout file: the placed store objects and the product items on their sections.
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -15,6 +16,7 @@
 #include "game/GameLevel/RafKontrol.h"
 #include "game/GameLevel/StoreLayoutFile.h"
 #include "game/GameLevel/StoreObjectParts.h"
+#include "game/Progress/Keys.h"
 
 namespace game {
 
@@ -25,11 +27,9 @@ constexpr std::string_view kFileName = "store_data.json";
 constexpr std::string_view kUnreadableSuffix = ".unreadable";
 
 // In-memory runs keep no files; each file operation says so instead of failing obscurely.
-bool NoDataFolder(const std::string& path, std::string_view operation) {
-  if (!path.empty()) return false;
+void NoDataFolder(std::string_view operation) {
   engine::Log::Warning("No persistent data folder: the store layout is not " +
                        std::string(operation) + ".");
-  return true;
 }
 
 bool InRange(std::size_t size, std::optional<int> index) {
@@ -78,8 +78,10 @@ bool ItemListsMatch(const StoreObjectData& record) {
          record.UrunName.size() == count && record.UrunPosX.size() == count;
 }
 
-void RestoreItems(const GameManager& manager, const StoreObjectData& record,
-                  engine::GameObject& object) {
+// Restores the record's product items; returns how many were skipped.
+int RestoreItems(const GameManager& manager, const StoreObjectData& record,
+                 engine::GameObject& object) {
+  int skipped = 0;
   const RafKontrol* shelves = object.GetComponent<RafKontrol>();
   const bool boxShelf = shelves && shelves->KutuRafMi;
   const TemplateList& products = boxShelf ? manager.Urunler : manager.KuruluUrunler;
@@ -92,40 +94,50 @@ void RestoreItems(const GameManager& manager, const StoreObjectData& record,
                            "\" skipped: " +
                            (product ? "no shelf section " + std::to_string(record.HangiRaf[k])
                                     : std::string("no product of that index")));
+      ++skipped;
       continue;
     }
     PutShelfItem(*product, section->transform(), record.UrunPosX[k]);
   }
+  return skipped;
 }
 
 // A copy of the record's template where the record says it stood, with its items; a record
-// that does not describe a store object this scene can build is skipped with a warning.
-void RestoreObject(GameManager& manager, const StoreObjectData& record, engine::Transform* store) {
+// that does not describe a store object this scene can build in `area` is skipped with a
+// warning. Returns how many records and items were skipped.
+int RestoreObject(GameManager& manager, const StoreObjectData& record, engine::Transform* store,
+                  const std::optional<engine::Aabb>& area) {
   const std::string skipped = "Store object \"" + record.Name + "\" skipped: ";
   const engine::Template* recipe =
       TemplateAt(manager.MagazaNesne, engine::DigitsOfName(record.Name));
   if (!recipe) {
     engine::Log::Warning(skipped + "no store object of that type");
-    return;
+    return 1;
   }
   if (!ItemListsMatch(record)) {
     engine::Log::Warning(skipped + "its item lists do not hold ToplamUrun entries each");
-    return;
+    return 1;
+  }
+  const engine::Vec3 position{record.PosX, record.PosY, record.PosZ};
+  if (area && !area->Contains(position)) {
+    engine::Log::Warning(skipped + "it stands outside the store");
+    return 1;
   }
   engine::Quat rotation;
   rotation.x = record.RotX;
   rotation.y = record.RotY;
   rotation.z = record.RotZ;
   rotation.w = record.RotW;
-  if (!(glm::length(rotation) > 1e-6f)) {
-    engine::Log::Warning(skipped + "its rotation is zero");
-    return;
+  const float length = glm::length(rotation);
+  if (!(length > 1e-6f) || !std::isfinite(length)) {
+    engine::Log::Warning(skipped + "its rotation is zero or too large");
+    return 1;
   }
-  engine::GameObject& object = manager.scene().Instantiate(
-      *recipe, store, {record.PosX, record.PosY, record.PosZ}, glm::normalize(rotation));
+  engine::GameObject& object =
+      manager.scene().Instantiate(*recipe, store, position, glm::normalize(rotation));
   manager.SanalNesne = ObjectRef(&object);
   ShowPlacementVisual(object, false);
-  RestoreItems(manager, record, object);
+  return RestoreItems(manager, record, object);
 }
 
 void KeepUnreadableFile(const std::string& path, const std::string& reason) {
@@ -146,10 +158,27 @@ std::string GameManager::StoreDataPath() const {
   return (app->options().dataFolder / kFileName).string();
 }
 
+engine::CommittedFile* GameManager::StoreData() {
+  if (!layoutFile_) {
+    const std::string path = StoreDataPath();
+    if (path.empty()) return nullptr;
+    layoutFile_.emplace(settings(), path, std::string(keys::MagazaVeriOzeti));
+    layoutFile_->Recover();
+  }
+  return &*layoutFile_;
+}
+
+bool GameManager::StoreDataExists() {
+  std::error_code error;
+  return StoreData() && std::filesystem::exists(layoutFile_->path(), error);
+}
+
 void GameManager::SaveStoreChanges() {
   layoutDirty_ = false;
-  const std::string path = StoreDataPath();
-  if (NoDataFolder(path, "saved")) return;
+  if (!StoreData()) {
+    NoDataFolder("saved");
+    return;
+  }
   engine::GameObject* moved = movedObjectHome_.get();
   if (moved && moved->destroying()) moved = nullptr;
   std::vector<StoreObjectData> records;
@@ -160,22 +189,51 @@ void GameManager::SaveStoreChanges() {
   }
   // Carried objects are untagged; one that was already placed is saved where it stood.
   if (moved) records.push_back(RecordOf(*moved, movedFromPosition_, movedFromRotation_));
-  if (!engine::WriteFileAtomically(path, WriteStoreLayout(records))) return;
-  engine::Log::Info("Store changes saved to: " + path);
+  switch (layoutFile_->Save(WriteStoreLayout(records))) {
+    case engine::CommittedFile::SaveResult::Saved:
+      LogLayoutSaved();
+      break;
+    case engine::CommittedFile::SaveResult::WaitingForSettings:
+      break;  // Update finishes it once the settings can be written
+    case engine::CommittedFile::SaveResult::Failed:
+      layoutRetryFrames_ = kLayoutRetryFrames;
+      break;
+  }
+}
+
+void GameManager::RetryStoreDataSave() {
+  if (!layoutFile_) return;
+  if (layoutFile_->waiting()) {
+    if (layoutFile_->FinishPending()) LogLayoutSaved();
+  } else if (layoutRetryFrames_ > 0 && --layoutRetryFrames_ == 0) {
+    MarkLayoutChanged();
+  }
+}
+
+void GameManager::LogLayoutSaved() const {
+  engine::Log::Info("Store changes saved to: " + layoutFile_->path().string());
 }
 
 void GameManager::LoadStoreChanges() {
-  const std::string path = StoreDataPath();
-  if (NoDataFolder(path, "loaded")) return;
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) {
+  if (!StoreData()) {
+    NoDataFolder("loaded");
+    return;
+  }
+  const std::string path = layoutFile_->path().string();
+  if (!StoreDataExists()) {
     engine::Log::Warning("Store data file not found.");
     return;
   }
   const std::optional<std::string> text = engine::ReadTextFile(path);
-  if (!text) return;  // the read error is logged; the store starts empty
+  if (!text) {
+    // Logged; the store starts empty, and the file it could not read is not saved over.
+    layoutFile_->KeepCurrentFileAs(std::string(kUnreadableSuffix));
+    return;
+  }
   std::string reason;
-  const std::optional<std::vector<StoreObjectData>> records = ReadStoreLayout(*text, &reason);
+  int skipped = 0;
+  const std::optional<std::vector<StoreObjectData>> records =
+      ReadStoreLayout(*text, &reason, &skipped);
   if (!records) {
     KeepUnreadableFile(path, reason);
     return;
@@ -187,17 +245,26 @@ void GameManager::LoadStoreChanges() {
                          ": restored store objects stand at the scene's root");
   }
   engine::Transform* store = building ? &building->transform() : nullptr;
-  for (const StoreObjectData& record : *records) RestoreObject(*this, record, store);
+  const std::optional<engine::Aabb> area = StoreArea(kRestoreMargin);
+  for (const StoreObjectData& record : *records) {
+    skipped += RestoreObject(*this, record, store, area);
+  }
   SanalNesne = {};
+  // The next save would drop what was skipped: the file as it stands is kept once.
+  if (skipped > 0) layoutFile_->KeepCurrentFileAs(std::string(kUnreadableSuffix));
   engine::Log::Info("Store data loaded successfully.");
 }
 
 void GameManager::ClearStoreData() {
-  const std::string path = StoreDataPath();
-  if (NoDataFolder(path, "cleared")) return;
+  if (!StoreData()) {
+    NoDataFolder("cleared");
+    return;
+  }
   std::error_code error;
-  std::filesystem::remove(path, error);
-  if (error) engine::Log::Error("Cannot delete " + path + ": " + error.message());
+  std::filesystem::remove(layoutFile_->path(), error);
+  if (error) {
+    engine::Log::Error("Cannot delete " + layoutFile_->path().string() + ": " + error.message());
+  }
 }
 
 void GameManager::RememberMovedObject(engine::GameObject& object) {
@@ -211,7 +278,7 @@ void GameManager::ForgetMovedObject() {
 }
 
 void GameManager::MarkLayoutChanged() {
-  if (StoreDataPath().empty()) return;  // nothing to keep up to date
+  if (!StoreData()) return;  // nothing to keep up to date
   layoutDirty_ = true;
   if (scene().routines().IsRunning(layoutSave_)) return;  // one save covers the whole frame
   layoutSave_ = StartRoutine(SaveLayoutAtFrameEnd());

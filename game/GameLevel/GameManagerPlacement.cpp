@@ -7,10 +7,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Finite.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/text/NameDigits.h"
 #include "game/Controls/Joystick.h"
 #include "game/GameLevel/GameManager.h"
+#include "game/GameLevel/MarketKapi.h"
 #include "game/GameLevel/RafKontrol.h"
 #include "game/GameLevel/StoreObjectParts.h"
 #include "game/Progress/Keys.h"
@@ -102,8 +105,28 @@ void GameManager::MagazaNesneUret(int i) {
   YeniUrunMu = true;
 }
 
+std::optional<engine::Aabb> GameManager::StoreArea(float margin) const {
+  const int store = SeciliMagaza();
+  if (store >= static_cast<int>(Magazalar.size()) || !Magazalar[store]) return std::nullopt;
+  const MarketKapi* interior = Magazalar[store]->GetComponentInChildren<MarketKapi>(true);
+  const engine::Collider* zone =
+      interior ? interior->gameObject().GetComponent<engine::Collider>() : nullptr;
+  if (!zone) return std::nullopt;
+  engine::Aabb area = zone->bounds();
+  area.min -= margin;
+  area.max += margin;
+  return area;
+}
+
+bool GameManager::InsideStore(engine::Vec3 position) const {
+  const std::optional<engine::Aabb> area = StoreArea(0.0f);
+  // Contains is false for NaN; the check for infinity matters only without an interior.
+  return area ? area->Contains(position) : engine::IsFinite(position);
+}
+
 void GameManager::NesneUretimOnayla() {
-  if (!KonumTemizMi || !Carrying() || !MarketMi) {
+  if (!KonumTemizMi || !Carrying() || !MarketMi ||
+      !InsideStore(SanalNesne->transform().position())) {
     UyariYazdir("The object cannot be placed!");
     return;
   }
@@ -117,8 +140,7 @@ void GameManager::NesneUretimOnayla() {
     const int price = HangiNesne >= 0 && HangiNesne < static_cast<int>(NesneFiyatlari.size())
                           ? NesneFiyatlari[HangiNesne]
                           : 0;
-    settings().SetInt(keys::Para, settings().GetInt(keys::Para) - price);
-    ParaYazdir();
+    AddMoney(-price);
     YeniUrunMu = false;
   }
   engine::GameObject& object = *SanalNesne;
@@ -192,8 +214,7 @@ void GameManager::NesneFiyatGeriOdeme() {
     engine::Log::Warning("No price for store object '" + SanalNesne->name() + "'; no refund");
     return;
   }
-  settings().SetInt(keys::Para, settings().GetInt(keys::Para) + NesneFiyatlari[*type]);
-  ParaYazdir();
+  AddMoney(NesneFiyatlari[*type]);
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/GameLevel/RafKontrol.h"
 #include "game/GameLevel/StoreObjectParts.h"
 #include "game/Progress/Keys.h"
+#include "game/Progress/SettingChecks.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ constexpr std::size_t kArrangingView = 4;
 }  // namespace
 
 int GameManager::DisplayCapacity() const {
-  return static_cast<int>(settings().GetFloat(keys::KutuUrunBolum));
+  return WholePart(settings().GetFloat(keys::KutuUrunBolum));
 }
 
 void GameManager::PlaceSectionMarker() {
@@ -123,13 +124,13 @@ void GameManager::RafNesneUret(int i) {
     return;
   }
   const std::string stockKey = keys::Family(keys::StokUrun, i);
-  s.SetInt(stockKey, s.GetInt(stockKey) - 1);
+  s.SetInt(stockKey, SaturatingAdd(s.GetInt(stockKey), -1));
   PutShelfItem(*products[i], raf->transform(), kItemSpacing * static_cast<float>(rafSatir));
   ++rafSatir;
   if (i == kCargoBoxProduct) {
     KargoKutuYerlestir(+1);
   } else {
-    s.SetInt(keys::AktifUrunAdet, s.GetInt(keys::AktifUrunAdet) + 1);
+    s.SetInt(keys::AktifUrunAdet, SaturatingAdd(s.GetInt(keys::AktifUrunAdet), 1));
   }
   MarkLayoutChanged();
   StokDepoKontrol();
@@ -151,10 +152,10 @@ void GameManager::RafNesneKaldir() {
     engine::Log::Warning("Shelf item '" + item->name() + "' names no product");
   } else {
     if (*product != kCargoBoxProduct) {
-      s.SetInt(keys::AktifUrunAdet, std::max(0, s.GetInt(keys::AktifUrunAdet) - 1));
+      s.SetInt(keys::AktifUrunAdet, std::max(0, SaturatingAdd(s.GetInt(keys::AktifUrunAdet), -1)));
     }
     const std::string stockKey = keys::Family(keys::StokUrun, *product);
-    s.SetInt(stockKey, s.GetInt(stockKey) + 1);
+    s.SetInt(stockKey, SaturatingAdd(s.GetInt(stockKey), 1));
   }
   scene().Destroy(*item);
   MarkLayoutChanged();

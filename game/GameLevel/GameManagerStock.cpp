@@ -15,6 +15,7 @@
 #include "game/GameLevel/GameManager.h"
 #include "game/GameLevel/RafKontrol.h"
 #include "game/Progress/Keys.h"
+#include "game/Progress/SettingChecks.h"
 
 namespace game {
 
@@ -77,8 +78,8 @@ engine::Routine GameManager::StokKapasiteUyar() {
 
 void GameManager::KargoKutuYerlestir(int i) {
   engine::SettingsStore& s = settings();
-  const int placed = std::max(0, s.GetInt(keys::AktifKutuAdet) + i);
-  const int boxes = s.GetInt(keys::Family(keys::StokUrun, kCargoBoxProduct)) + placed;
+  const int placed = std::max(0, SaturatingAdd(s.GetInt(keys::AktifKutuAdet), i));
+  const int boxes = SaturatingAdd(s.GetInt(keys::Family(keys::StokUrun, kCargoBoxProduct)), placed);
   float capacity = 0.0f;
   // With no box left anywhere there is nothing to average over: no capacity.
   if (boxes > 0) {

@@ -24,8 +24,7 @@ void GameManager::BMarketKilitAc(int i) {
     return;
   }
   settings().SetInt(keys::Family(keys::BuildKilit, i), 1);
-  settings().SetInt(keys::Para, settings().GetInt(keys::Para) - price);
-  ParaYazdir();
+  AddMoney(-price);
   KilitleriGuncelle(BuildMarketKilitler, keys::BuildKilit);
 }
 
@@ -36,8 +35,7 @@ void GameManager::UrunSiparisKilitAc(int i) {
     return;
   }
   settings().SetInt(keys::Family(keys::UrunSipKilit, i), 1);
-  settings().SetInt(keys::Para, settings().GetInt(keys::Para) - kUrunSiparisKilitFiyati);
-  ParaYazdir();
+  AddMoney(-kUrunSiparisKilitFiyati);
   KilitleriGuncelle(UrunSiparisKilitler, keys::UrunSipKilit);
 }
 

@@ -48,8 +48,9 @@ Json ToJson(const std::string& value) {
 Json ToJson(int value) {
   return value;
 }
+// JSON has no infinity or NaN; written as null they would make the record unreadable.
 Json ToJson(float value) {
-  return Widen(value);
+  return std::isfinite(value) ? Widen(value) : 0.0;
 }
 template <class T>
 Json ToJson(const std::vector<T>& values) {
@@ -128,21 +129,33 @@ std::string WriteStoreLayout(const std::vector<StoreObjectData>& records) {
 }
 
 std::optional<std::vector<StoreObjectData>> ReadStoreLayout(std::string_view text,
-                                                            std::string* error) {
+                                                            std::string* error, int* skipped) {
+  const auto refuse = [error](std::string why) {
+    if (error != nullptr) *error = std::move(why);
+    return std::nullopt;
+  };
   std::optional<Json> file = engine::ParseJson(text, error);
   if (!file) return std::nullopt;
-  if (!file->is_array()) {
-    if (error != nullptr) *error = "the file holds no list of store objects";
-    return std::nullopt;
+  if (!file->is_array()) return refuse("the file holds no list of store objects");
+  if (file->size() > kMaxStoreObjects) {
+    return refuse("it holds " + std::to_string(file->size()) + " store objects, more than the " +
+                  std::to_string(kMaxStoreObjects) + " a store can hold");
   }
   std::vector<StoreObjectData> records;
   records.reserve(file->size());
+  std::size_t items = 0;
   for (std::size_t i = 0; i < file->size(); ++i) {
     StoreObjectData record;
     if (const char* bad = ReadRecord((*file)[i], record)) {
       engine::Log::Warning("Store data entry " + std::to_string(i) + " skipped: " + bad +
                            " is missing or invalid");
+      if (skipped != nullptr) ++*skipped;
       continue;
+    }
+    items += record.UrunName.size();
+    if (items > kMaxShelfItems) {
+      return refuse("it holds more than the " + std::to_string(kMaxShelfItems) +
+                    " product items a store can hold");
     }
     records.push_back(std::move(record));
   }

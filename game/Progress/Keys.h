@@ -23,6 +23,9 @@ inline constexpr std::string_view KutuUrunBolum = "KutuUrunBolum";
 inline constexpr std::string_view AktifUrunAdet = "AktifUrunAdet";
 inline constexpr std::string_view SatilanUrunAdet = "SatilanUrunAdet";
 inline constexpr std::string_view MusteriReklam = "MusteriReklam";
+// The digest of the store layout saved with these settings: tells a finished save of the
+// layout file from one a crash interrupted.
+inline constexpr std::string_view MagazaVeriOzeti = "MagazaVeriOzeti";
 
 // Families: the prefix followed by the decimal index ("StokUrun" and 12 give StokUrun12).
 inline constexpr std::string_view StokUrun = "StokUrun";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
@@ -99,6 +100,37 @@ TEST(StoreLayoutFileTest, TextThatHoldsNoListOfRecordsIsRefused) {
   }
 }
 
+TEST(StoreLayoutFileTest, ANumberThatIsNotFiniteIsWrittenAsZeroSoTheRecordStaysReadable) {
+  StoreObjectData record = Shelf();
+  record.PosX = std::numeric_limits<float>::infinity();
+  record.UrunPosX[1] = std::numeric_limits<float>::quiet_NaN();
+  const auto read = ReadStoreLayout(WriteStoreLayout({record}), nullptr);
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->size(), 1u);
+  EXPECT_EQ((*read)[0].PosX, 0.0f);
+  EXPECT_EQ((*read)[0].UrunPosX[1], 0.0f);
+}
+
+// A file beyond what a store can hold was not written by the game; building it all would keep
+// the game from starting for minutes.
+TEST(StoreLayoutFileTest, AFileBeyondTheLimitsIsRefusedWhole) {
+  const std::vector<StoreObjectData> atLimit(kMaxStoreObjects, Shelf());
+  EXPECT_TRUE(ReadStoreLayout(WriteStoreLayout(atLimit), nullptr));
+
+  StoreObjectData crowded = Shelf();
+  crowded.ToplamUrun = static_cast<int>(kMaxShelfItems / 2 + 1);
+  crowded.HangiRaf.assign(crowded.ToplamUrun, 0);
+  crowded.UrunName.assign(crowded.ToplamUrun, "Urun3");
+  crowded.UrunPosX.assign(crowded.ToplamUrun, 0.0f);
+  const std::vector<std::vector<StoreObjectData>> tooMuch = {
+      std::vector<StoreObjectData>(kMaxStoreObjects + 1, Shelf()), {crowded, crowded}};
+  for (const auto& records : tooMuch) {
+    std::string error;
+    EXPECT_FALSE(ReadStoreLayout(WriteStoreLayout(records), &error));
+    EXPECT_THAT(error, HasSubstr("a store can hold"));
+  }
+}
+
 TEST(StoreLayoutFileTest, AnIncompleteRecordIsLeftOutAndTheOthersAreRead) {
   struct Case {
     const char* what;
@@ -123,9 +155,11 @@ TEST(StoreLayoutFileTest, AnIncompleteRecordIsLeftOutAndTheOthersAreRead) {
     Json file = Json::parse(WriteStoreLayout({Shelf(), Shelf(), Shelf()}));
     file[1]["Name"] = "Nesne9";
     c.spoil(file[1]);
-    const auto read = ReadStoreLayout(file.dump(), nullptr);
+    int skipped = 0;
+    const auto read = ReadStoreLayout(file.dump(), nullptr, &skipped);
     ASSERT_TRUE(read);
     ASSERT_EQ(read->size(), 2u);
+    EXPECT_EQ(skipped, 1);
     ExpectSame((*read)[0], Shelf());
     ExpectSame((*read)[1], Shelf());
     EXPECT_TRUE(engine::Log::Contains(std::string("Store data entry 1 skipped: ") + c.property));
