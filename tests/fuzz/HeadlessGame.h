@@ -2,10 +2,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "engine/app/Application.h"
 
 namespace fuzz {
+
+// The store layout file's name in the data folder, as the game saves it.
+inline constexpr std::string_view kStoreLayoutFile = "store_data.json";
 
 // The game as `dukkan --headless --data-dir FOLDER` builds it (default seed and frame time),
 // with no scene loaded yet: settings can be written before the level starts.

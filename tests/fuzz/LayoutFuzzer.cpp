@@ -30,7 +30,6 @@ namespace {
 namespace keys = game::keys;
 
 constexpr int kInputsPerLevel = 64;
-constexpr std::string_view kLayoutFile = "store_data.json";
 constexpr std::string_view kSavedTag = "KayitNesne";  // the tag the game saves objects by
 
 // The level of a player who has been in store 0 before, started and past its first frames.
@@ -86,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.Empty();
     level = StartLevel(folder.path()).release();
   }
-  const std::filesystem::path file = folder.path() / kLayoutFile;
+  const std::filesystem::path file = folder.path() / fuzz::kStoreLayoutFile;
   engine::WriteFileAtomically(file, {reinterpret_cast<const char*>(data), size});
 
   auto& manager = *level->scene()->FindObjectOfType<game::GameManager>(true);

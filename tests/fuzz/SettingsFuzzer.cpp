@@ -3,8 +3,9 @@
 // An input is a frame count, then a list of writes: a key (one of the game's keys, a family
 // key with any index, or any text), a type and a value, each drawn towards the values that
 // break code (the int and float extremes, NaN, infinities, empty and long text). The writes go
-// to the settings file of a fresh data folder; then the game launches on it as a player's
-// would, its first scene starts and runs a few frames, and it quits.
+// to the settings file of a fresh data folder that also holds a store layout, as a player's
+// does; then the game launches on it, its first scene starts and runs a few frames, and it
+// quits. The settings decide whether the layout is loaded, and into which store.
 
 #include <array>
 #include <climits>
@@ -13,7 +14,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/JsonFile.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/GameLevel/StoreLayoutFile.h"
 #include "game/Progress/Keys.h"
 #include "tests/fuzz/FuzzBytes.h"
 #include "tests/fuzz/HeadlessGame.h"
@@ -127,6 +130,23 @@ std::string TextValue(FuzzBytes& in) {
   }
 }
 
+// A register and a stocked shelf at store 0's front.
+std::string PlayedLayout() {
+  game::StoreObjectData cashRegister;
+  cashRegister.Name = "CashRegister_2";
+  cashRegister.PosX = -54.0f;
+  cashRegister.PosZ = 16.5f;
+  game::StoreObjectData shelf;
+  shelf.Name = "SmallShelf_0";
+  shelf.PosX = -48.0f;
+  shelf.PosZ = 16.5f;
+  shelf.HangiRaf = {0, 0, 1};
+  shelf.UrunName = {"Urun5", "Urun5", "Urun7"};
+  shelf.UrunPosX = {0.0f, 0.5f, 0.0f};
+  shelf.ToplamUrun = 3;
+  return game::WriteStoreLayout({cashRegister, shelf});
+}
+
 void WriteSettings(FuzzBytes& in, engine::SettingsStore& settings) {
   for (int n = 0; n < kMostWrites && !in.empty(); ++n) {
     const std::string key = Key(in);
@@ -148,8 +168,10 @@ void WriteSettings(FuzzBytes& in, engine::SettingsStore& settings) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const fuzz::ScratchFolder folder;
+  static const std::string layout = PlayedLayout();
   fuzz::QuietLog();
   folder.Empty();
+  engine::WriteFileAtomically(folder.path() / fuzz::kStoreLayoutFile, layout);
   FuzzBytes in(data, size);
   const int frames = 1 + in.Byte() % kMostFrames;
   {
