@@ -1,8 +1,9 @@
 # The game's set-up and everyday commands. Each target installs what it needs first.
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps build play demo test test-asan bench bench-frame format
+.PHONY: deps build play demo test test-asan fuzz bench bench-frame format
 
 deps:
 	@scripts/install-deps
@@ -24,6 +25,14 @@ test-asan: deps
 	@cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDUKKAN_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS on its seed corpus; see docs/fuzzing.md.
+fuzz:
+	@scripts/install-deps --fuzz
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang \
+	  -DCMAKE_CXX_COMPILER=clang++ -DDUKKAN_FUZZ=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target fuzzers
+	tests/fuzz/run-fuzzers build-fuzz $(FUZZ_SECONDS)
 
 bench: build
 	./build/bench/dukkan_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

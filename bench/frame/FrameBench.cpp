@@ -43,7 +43,7 @@ std::string FurnishedLayout() {
   std::vector<game::GameManager::StoreObjectData> records;
   for (int k = 0; k < kFixtures; ++k) {
     game::GameManager::StoreObjectData r;
-    r.Name = "TallShelf_5";
+    r.Name = "TallShelf_" + std::to_string(kTallDisplayShelf);
     r.PosX = -54.0f - 7.0f + 2.8f * static_cast<float>(k % 5);
     r.PosZ = 10.0f + 3.0f + 2.4f * static_cast<float>(k / 5);
     for (int i = 0; i < kItemsPerFixture; ++i) {

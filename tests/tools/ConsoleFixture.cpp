@@ -41,13 +41,14 @@ void BuildRoom(engine::Scene& scene) {
 
 }  // namespace
 
-std::unique_ptr<console::Console> MakeConsole() {
-  return std::make_unique<console::Console>([] {
+std::unique_ptr<console::Console> MakeConsole(float frameTime) {
+  return std::make_unique<console::Console>([frameTime] {
     engine::SceneRegistry scenes;
     scenes.Add(0, "Room", BuildRoom);
     scenes.Add(1, "Empty", [](engine::Scene&) {});
-    auto app =
-        std::make_unique<engine::Application>(std::move(scenes), engine::ApplicationOptions{});
+    engine::ApplicationOptions options;
+    options.frameTime = frameTime;
+    auto app = std::make_unique<engine::Application>(std::move(scenes), options);
     app->LoadScene(0);
     return app;
   });

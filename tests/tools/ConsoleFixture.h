@@ -31,7 +31,8 @@ class Counter : public engine::Component {
 };
 
 // A console on a one-scene game: "Box" (with a Counter and children "Lid", "Base"),
-// "Crate" (tagged "Cargo", a Counter) and "Shelf" (tagged "Cargo").
-std::unique_ptr<console::Console> MakeConsole();
+// "Crate" (tagged "Cargo", a Counter) and "Shelf" (tagged "Cargo"); each frame lasts
+// `frameTime` seconds.
+std::unique_ptr<console::Console> MakeConsole(float frameTime = 1.0f / 60.0f);
 
 }  // namespace consoletest

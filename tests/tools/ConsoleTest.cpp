@@ -168,6 +168,47 @@ TEST(ConsoleTest, StepsScaledAndUnscaledTime) {
                      });
 }
 
+TEST(ConsoleTest, StepAndWaitRefuseMoreThanAnHourOfFramesAndRunNothing) {
+  auto console = consoletest::MakeConsole();
+  Converse(*console, {
+                         {"step 216001",
+                          "error: line 1: the frame count must be between 0 and "
+                          "216000"},
+                         {"step 2147483647", "error: line 2: the frame count must be between*"},
+                         {"step 99999999999", "error: line 3: the frame count must be a whole*"},
+                         {"step -2147483648", "error: line 4: the frame count must be between*"},
+                         {"wait 3600.001",
+                          "error: line 5: the time must be between 0 and 3600 "
+                          "seconds"},
+                         {"wait 1e300", "error: line 6: the time must be between*"},
+                         {"wait -0.001", "error: line 7: the time must be between*"},
+                         {"wait inf", "error: line 8: the time must be a number*"},
+                         {"wait nan", "error: line 9: the time must be a number*"},
+                         {"get time", "0"},
+                         {"step 216000", "ok"},
+                         {"expect get time > 3599.99", "pass"},
+                         {"expect get time < 3600.01", "pass"},
+                     });
+}
+
+TEST(ConsoleTest, WaitCountsItsFramesAtTheRunsFrameTime) {
+  auto coarse = consoletest::MakeConsole(0.25f);
+  Converse(*coarse, {
+                        {"wait 3600", "ok"},
+                        {"expect get time ~= 3600", "pass"},
+                    });
+  // A millisecond frame makes 217 s more frames than a command may run.
+  auto fine = consoletest::MakeConsole(0.001f);
+  Converse(*fine, {
+                      {"wait 217",
+                       "error: line 1: 217 seconds at a frame time of 0.001 s are "
+                       "217000 frames; a command runs at most 216000"},
+                      {"get time", "0"},
+                      {"wait 2", "ok"},
+                      {"expect get time ~= 2", "pass"},
+                  });
+}
+
 TEST(ConsoleTest, SettingsKeepTheirType) {
   auto console = consoletest::MakeConsole();
   Converse(*console, {

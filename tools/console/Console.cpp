@@ -182,7 +182,9 @@ std::string Console::SceneCommand(const Words& w) {
 std::string Console::StepCommand(const Words& w) {
   Need(w, 0, 1, "step [N]");
   const int frames = w.size() > 1 ? Integer(w[1], "the frame count") : 1;
-  if (frames < 0) Fail("the frame count cannot be negative");
+  if (frames < 0 || frames > kMaxFramesPerCommand) {
+    Fail("the frame count must be between 0 and " + std::to_string(kMaxFramesPerCommand));
+  }
   RunFrames(frames);
   return "ok";
 }
@@ -190,9 +192,18 @@ std::string Console::StepCommand(const Words& w) {
 std::string Console::WaitCommand(const Words& w) {
   Need(w, 1, 1, "wait SECONDS");
   const double seconds = Number(w[1], "the time");
-  if (seconds < 0 || seconds > 86400) Fail("the time must be between 0 and 86400 seconds");
-  const double frameTime = app_->options().frameTime;
-  RunFrames(static_cast<int>(std::ceil(seconds / frameTime - 1e-6)));
+  if (seconds < 0 || seconds > kMaxWaitSeconds) {
+    Fail("the time must be between 0 and " + FormatNumber(kMaxWaitSeconds) + " seconds");
+  }
+  const float frameTime = app_->options().frameTime;
+  const double frames = std::ceil(seconds / frameTime - 1e-6);
+  // A tiny --dt turns even a short wait into more frames than a command may run.
+  if (frames > kMaxFramesPerCommand) {
+    Fail(w[1] + " seconds at a frame time of " + FormatNumber(frameTime) + " s are " +
+         FormatNumber(frames) + " frames; a command runs at most " +
+         std::to_string(kMaxFramesPerCommand));
+  }
+  RunFrames(static_cast<int>(frames));
   return "ok";
 }
 

@@ -32,6 +32,11 @@ class ConsoleWindow {
 // a stable interface, documented in docs/automation.md.
 class Console {
  public:
+  // One command runs at most an hour of frames at the default 1/60 s, so a mistyped count
+  // answers with an error instead of holding the script for hours.
+  static constexpr int kMaxFramesPerCommand = 60 * 60 * 60;
+  static constexpr double kMaxWaitSeconds = 3600.0;
+
   // Makes a fresh application on the same data folder with the build's first scene loaded, as
   // a launch of the game does: at the start and for the `restart` command.
   using AppFactory = std::function<std::unique_ptr<engine::Application>()>;

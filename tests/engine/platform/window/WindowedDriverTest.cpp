@@ -33,7 +33,7 @@ DK_REFLECT(PauseRecorder) {}
 
 namespace {
 
-constexpr WindowOptions kSmallWindow{.width = 640, .height = 360};
+const WindowOptions kSmallWindow{.width = 640, .height = 360};
 
 SceneRegistry Level() {
   SceneRegistry registry;

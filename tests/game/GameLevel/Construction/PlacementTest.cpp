@@ -91,8 +91,8 @@ TEST_P(PurchaseTest, ObjectIsPaidWhenConfirmedOrRefusedForWantOfMoney) {
 }
 
 INSTANTIATE_TEST_SUITE_P(With2500, PurchaseTest,
-                         ::testing::Values(PurchaseCase{"ExactPrice", 4, true, 0},
-                                           PurchaseCase{"TooExpensive", 5, false, 2500}),
+                         ::testing::Values(PurchaseCase{{"ExactPrice"}, 4, true, 0},
+                                           PurchaseCase{{"TooExpensive"}, 5, false, 2500}),
                          CaseName<PurchaseCase>);
 
 TEST(PlacementTest, ConfirmKeepsTheWorldPoseInsideTheTurnedStore) {
@@ -194,12 +194,20 @@ TEST_P(DiscardTest, OnlyAPaidObjectCarriedOutOfTheStoreIsRefunded) {
 INSTANTIATE_TEST_SUITE_P(
     Carrying, DiscardTest,
     ::testing::Values(
-        DiscardCase{"NewWalkedOut", Carrying::NewObject, true, true, 0, ""},
-        DiscardCase{"MovedEmptyWalkedOut", Carrying::MovedEmpty, true, true, 1000, ""},
-        DiscardCase{"MovedFilledWalkedOut", Carrying::MovedFilled, true, false, 0,
+        DiscardCase{{"NewWalkedOut"}, Carrying::NewObject, true, true, 0, ""},
+        DiscardCase{{"MovedEmptyWalkedOut"}, Carrying::MovedEmpty, true, true, 1000, ""},
+        DiscardCase{{"MovedFilledWalkedOut"},
+                    Carrying::MovedFilled,
+                    true,
+                    false,
+                    0,
                     "Objects with full shelves cannot be deleted!"},
-        DiscardCase{"MovedEmptyDeletedInside", Carrying::MovedEmpty, false, true, 0, ""},
-        DiscardCase{"MovedFilledDeletedInside", Carrying::MovedFilled, false, false, 0,
+        DiscardCase{{"MovedEmptyDeletedInside"}, Carrying::MovedEmpty, false, true, 0, ""},
+        DiscardCase{{"MovedFilledDeletedInside"},
+                    Carrying::MovedFilled,
+                    false,
+                    false,
+                    0,
                     "Objects with full shelves cannot be deleted!"}),
     CaseName<DiscardCase>);
 
@@ -244,8 +252,8 @@ TEST_P(SecondChoiceTest, ABuildChoiceWhileCarryingDiscardsTheCarriedObjectOrNoth
 }
 
 INSTANTIATE_TEST_SUITE_P(Carried, SecondChoiceTest,
-                         ::testing::Values(SecondChoiceCase{"EmptyNewObject", false},
-                                           SecondChoiceCase{"ObjectWithItems", true}),
+                         ::testing::Values(SecondChoiceCase{{"EmptyNewObject"}, false},
+                                           SecondChoiceCase{{"ObjectWithItems"}, true}),
                          CaseName<SecondChoiceCase>);
 
 struct ObstacleCase : NamedCase {
@@ -279,8 +287,8 @@ TEST_P(ObstacleTest, OnlyTheObstacleEnteredLastFreesTheSpot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoOverlapping, ObstacleTest,
-                         ::testing::Values(ObstacleCase{"LastLeaves", true, true},
-                                           ObstacleCase{"FirstLeaves", false, false}),
+                         ::testing::Values(ObstacleCase{{"LastLeaves"}, true, true},
+                                           ObstacleCase{{"FirstLeaves"}, false, false}),
                          CaseName<ObstacleCase>);
 
 TEST(PlacementTest, PassingPlacedObjectsWhileCarryingKeepsTheCarriedOne) {
@@ -334,17 +342,17 @@ TEST_P(RefusalTest, RefusedActionWarnsAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Construction, RefusalTest,
-    ::testing::Values(RefusalCase{"BuildOutsideTheStore",
+    ::testing::Values(RefusalCase{{"BuildOutsideTheStore"},
                                   [](ConstructionWorld& w) {
                                     w.WalkTo(kOutside);
                                     EXPECT_EQ(w.Build(kDisplayShelf), nullptr);
                                     EXPECT_TRUE(w.CopiesOf(kDisplayShelf).empty());
                                   },
                                   "You must be in the market!"},
-                      RefusalCase{"ConfirmWithNothingCarried",
+                      RefusalCase{{"ConfirmWithNothingCarried"},
                                   [](ConstructionWorld& w) { w.manager().NesneUretimOnayla(); },
                                   "The object cannot be placed!"},
-                      RefusalCase{"ConfirmOutsideTheStore",
+                      RefusalCase{{"ConfirmOutsideTheStore"},
                                   [](ConstructionWorld& w) {
                                     engine::GameObject& object = *w.Build(kDisplayShelf);
                                     w.manager().MarketMi = false;
@@ -352,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     EXPECT_TRUE(Carried(object, w));
                                   },
                                   "The object cannot be placed!"},
-                      RefusalCase{"EditWhileTheShopIsOpen",
+                      RefusalCase{{"EditWhileTheShopIsOpen"},
                                   [](ConstructionWorld& w) {
                                     w.manager().DukkanDuzenlemeAktif = false;
                                     w.manager().NesneDuzenle();

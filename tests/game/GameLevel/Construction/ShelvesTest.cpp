@@ -106,9 +106,9 @@ TEST_P(CapacityTest, FullDisplayRefusesGoodsButNotCargoBoxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(At40Of40_9, CapacityTest,
-                         ::testing::Values(CapacityCase{"GoodsRefused", kDisplayShelf, 5, false},
-                                           CapacityCase{"CargoBoxAccepted", kStockRack, kCargoBox,
-                                                        true}),
+                         ::testing::Values(CapacityCase{{"GoodsRefused"}, kDisplayShelf, 5, false},
+                                           CapacityCase{
+                                               {"CargoBoxAccepted"}, kStockRack, kCargoBox, true}),
                          CaseName<CapacityCase>);
 
 TEST_F(ArrangingTest, BoxesOnARackGiveCapacityAndTakingOneOffWarnsAndLeavesTheGoods) {
@@ -166,8 +166,8 @@ TEST_P(TakeOffTest, TakingTheLastItemOffReturnsOneUnitToStock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DisplayCount, TakeOffTest,
-                         ::testing::Values(TakeOffCase{"Lowered", 5, 4},
-                                           TakeOffCase{"NeverBelowZero", 0, 0}),
+                         ::testing::Values(TakeOffCase{{"Lowered"}, 5, 4},
+                                           TakeOffCase{{"NeverBelowZero"}, 0, 0}),
                          CaseName<TakeOffCase>);
 
 TEST_F(ArrangingTest, TakingFromAnEmptySectionDoesNothing) {
@@ -203,10 +203,10 @@ TEST_P(SectionButtonsTest, PressingPastAnEndStaysOnTheEndSection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeSections, SectionButtonsTest,
-                         ::testing::Values(SectionCase{"BackFromTheFirst", {-1}, 0},
-                                           SectionCase{"Next", {+1}, 1},
-                                           SectionCase{"PastTheLast", {+1, +1, +1, +1}, 2},
-                                           SectionCase{"ThereAndBack", {+1, +1, -1}, 1}),
+                         ::testing::Values(SectionCase{{"BackFromTheFirst"}, {-1}, 0},
+                                           SectionCase{{"Next"}, {+1}, 1},
+                                           SectionCase{{"PastTheLast"}, {+1, +1, +1, +1}, 2},
+                                           SectionCase{{"ThereAndBack"}, {+1, +1, -1}, 1}),
                          CaseName<SectionCase>);
 
 struct MarkerCase : NamedCase {
@@ -231,8 +231,8 @@ TEST_P(MarkerTest, MarkerMovesToEachSection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shelves, MarkerTest,
-                         ::testing::Values(MarkerCase{"DisplayShelf", kDisplayShelf, false},
-                                           MarkerCase{"BoxShelf", kBoxShelf, true}),
+                         ::testing::Values(MarkerCase{{"DisplayShelf"}, kDisplayShelf, false},
+                                           MarkerCase{{"BoxShelf"}, kBoxShelf, true}),
                          CaseName<MarkerCase>);
 
 struct ArrangeCase : NamedCase {
@@ -278,11 +278,11 @@ TEST_P(ArrangeStartTest, ArrangingTakesThePlayerToTheViewpointAndEndingBringsItB
 
 INSTANTIATE_TEST_SUITE_P(
     Objects, ArrangeStartTest,
-    ::testing::Values(ArrangeCase{"DisplayShelf", kDisplayShelf, false, true, false, true, false},
-                      ArrangeCase{"StockRack", kStockRack, false, true, false, false, false},
-                      ArrangeCase{"RegisterWithCustomer", kRegister, true, false, true, true, true},
-                      ArrangeCase{"RegisterWithoutCustomer", kRegister, false, false, true, true,
-                                  false}),
+    ::testing::Values(
+        ArrangeCase{{"DisplayShelf"}, kDisplayShelf, false, true, false, true, false},
+        ArrangeCase{{"StockRack"}, kStockRack, false, true, false, false, false},
+        ArrangeCase{{"RegisterWithCustomer"}, kRegister, true, false, true, true, true},
+        ArrangeCase{{"RegisterWithoutCustomer"}, kRegister, false, false, true, true, false}),
     CaseName<ArrangeCase>);
 
 TEST_F(ArrangingTest, AFixtureCannotBeArranged) {

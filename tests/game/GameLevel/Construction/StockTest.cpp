@@ -65,16 +65,16 @@ TEST_P(StockListTest, ListOffersWhatTheArrangedObjectTakes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Objects, StockListTest,
-    ::testing::Values(StockListCase{"DisplayShelfNeverOffersBoxes",
+    ::testing::Values(StockListCase{{"DisplayShelfNeverOffersBoxes"},
                                     kDisplayShelf,
                                     {{3, 5}, {7, 2}, {kCargoBox, 4}},
                                     {{3, 2088.0f, "x5"}, {7, 1958.0f, "x2"}}},
-                      StockListCase{"StockRackOffersBoxesOnly",
+                      StockListCase{{"StockRackOffersBoxesOnly"},
                                     kStockRack,
                                     {{kCargoBox, 3}, {5, 1}},
                                     {{kCargoBox, 2088.0f, "x3"}}},
-                      StockListCase{"StockRackWithNoBoxesIsEmpty", kStockRack, {{5, 1}}, {}},
-                      StockListCase{"BoxShelfListsGoods",
+                      StockListCase{{"StockRackWithNoBoxesIsEmpty"}, kStockRack, {{5, 1}}, {}},
+                      StockListCase{{"BoxShelfListsGoods"},
                                     kBoxShelf,
                                     {{0, 1}, {32, 9}},
                                     {{0, 2088.0f, "x1"}, {32, 1958.0f, "x9"}}}),
@@ -142,13 +142,13 @@ TEST_P(CapacityBooksTest, BoxChangesSetTheDisplayCapacity) {
 INSTANTIATE_TEST_SUITE_P(
     Boxes, CapacityBooksTest,
     ::testing::Values(
-        CapacityBooksCase{"FirstBoxAfterDelivery", true, 40, 1, 0, 0.0f, +1, 20.0f, 1},
-        CapacityBooksCase{"AnotherBoxAddsTheAverage", false, 40, 0, 1, 20.0f, +1, 40.0f, 2},
-        CapacityBooksCase{"TakingOneOffSubtractsIt", false, 40, 1, 2, 40.0f, -1, 20.0f, 1},
-        CapacityBooksCase{"LastBoxUsedUp", true, 0, 0, 1, 20.0f, -1, 0.0f, 0},
+        CapacityBooksCase{{"FirstBoxAfterDelivery"}, true, 40, 1, 0, 0.0f, +1, 20.0f, 1},
+        CapacityBooksCase{{"AnotherBoxAddsTheAverage"}, false, 40, 0, 1, 20.0f, +1, 40.0f, 2},
+        CapacityBooksCase{{"TakingOneOffSubtractsIt"}, false, 40, 1, 2, 40.0f, -1, 20.0f, 1},
+        CapacityBooksCase{{"LastBoxUsedUp"}, true, 0, 0, 1, 20.0f, -1, 0.0f, 0},
         // Counted boxes that are gone: nothing to divide by, so no capacity rather than
         // an infinite or undefined one.
-        CapacityBooksCase{"NoBoxLeftAnywhere", false, 5, 0, 0, 3.0f, -1, 0.0f, 0}),
+        CapacityBooksCase{{"NoBoxLeftAnywhere"}, false, 5, 0, 0, 3.0f, -1, 0.0f, 0}),
     CaseName<CapacityBooksCase>);
 
 TEST(StockTest, TabletHidesAndShowsTheMapAndFrameRate) {
