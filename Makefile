@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build play demo test test-asan bench bench-frame format
+.PHONY: deps build play demo test test-asan soak bench bench-frame format
 
 deps:
 	@scripts/install-deps
@@ -24,6 +24,12 @@ test-asan: deps
 	@cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDUKKAN_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+# The crash-consistency harness at length: 100 kills of the game on one data folder, then one
+# summary line; SEED=N plays another run.
+SEED ?= 1
+soak: build
+	@./build/tests/reliability/dukkan_crash_harness --game build/tools/dukkan --kills 100 --seed $(SEED)
 
 bench: build
 	./build/bench/dukkan_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

@@ -32,6 +32,8 @@ std::vector<std::size_t> ObjectsWhere(const StoreState& state, Keep keep) {
   return found;
 }
 
+}  // namespace
+
 void SetMoney(Session& s, Rng& rng) {
   const int value = 250 * rng.Between(0, 240);
   s.Change("pref set int Para " + std::to_string(value), [value](StoreState& state) {
@@ -51,6 +53,8 @@ void HandOutStock(Session& s, Rng& rng) {
            });
   s.Step();
 }
+
+namespace {
 
 void SetDisplayCapacity(Session& s, Rng& rng) {
   static constexpr float kCapacities[] = {2.5f, 6.0f, 15.5f, 80.0f, 400.0f};
@@ -77,6 +81,8 @@ std::string CarriedObject(Session& s, int type, FloorSpot spot, Vec3Answer* at) 
   }
   return carried.id;
 }
+
+}  // namespace
 
 bool BuyAndPlace(Session& s, Rng& rng, const std::vector<int>& prices) {
   const int type = rng.Below(static_cast<int>(Fixtures().size()));
@@ -107,6 +113,8 @@ bool BuyAndPlace(Session& s, Rng& rng, const std::vector<int>& prices) {
   s.Step();
   return true;
 }
+
+namespace {
 
 // Walks up to a placed object, touching nothing else on the way, and checks it is selected.
 void WalkUpTo(Session& s, const PlacedObject& object) {
@@ -143,6 +151,8 @@ void TakeBack(StoreState& state, std::size_t index, int section) {
   state.onDisplay = std::max(0, state.onDisplay - 1);
   if (slot) ++state.stock[*slot];
 }
+
+}  // namespace
 
 bool Arrange(Session& s, Rng& rng) {
   const auto shelves = ObjectsWhere(
@@ -190,6 +200,8 @@ bool Arrange(Session& s, Rng& rng) {
   return true;
 }
 
+namespace {
+
 bool MoveObject(Session& s, Rng& rng) {
   const StoreState& now = s.expected();
   if (now.objects.empty()) return false;
@@ -236,11 +248,16 @@ bool DeleteObject(Session& s, Rng& rng, const std::vector<int>& prices) {
 
 void RestartGame(Session& s) {
   s.Restart();
-  s.Step();
-  s.Wait("1.2");  // the black fade covers the buttons for a second
+  WaitForStartUp(s);
 }
 
 }  // namespace
+
+void WaitForStartUp(Session& s) {
+  s.Step();       // the start-up runs on the first frame
+  s.Wait("1.2");  // the black fade covers the buttons for a second
+  if (s.Ask("get shown KarsilamaPanel") == "true") s.Do("click KarsilamaPanelKapatBtn");
+}
 
 void PlayOneAction(Session& session, Rng& rng, const std::vector<int>& prices) {
   // Rolls again when the store does not allow the chosen action (nothing to arrange, no room).

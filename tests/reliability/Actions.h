@@ -13,4 +13,15 @@ namespace reliability {
 // goes through the game's own buttons and operations; `prices` are the store objects'.
 void PlayOneAction(Session& session, Rng& rng, const std::vector<int>& prices);
 
+// A launch as the player sees it: the start-up frame, the black fade, and on a first run the
+// welcome panel closed.
+void WaitForStartUp(Session& session);
+
+// Single actions, each ending with a frame. Those that return false found nothing to do (no
+// money or room for the chosen object, no shelf) and did nothing.
+void SetMoney(Session& session, Rng& rng);
+void HandOutStock(Session& session, Rng& rng);
+bool BuyAndPlace(Session& session, Rng& rng, const std::vector<int>& prices);
+bool Arrange(Session& session, Rng& rng);
+
 }  // namespace reliability

@@ -7,21 +7,22 @@ namespace reliability {
 
 namespace {
 
-// Kills in start-up, in the middle of a command (a frame's saves, a settings write, a quit),
-// and between commands.
+// Kills in start-up (where the files are opened, created or recovered), in the middle of
+// play (a frame's saves, a settings write, a quit), and between commands.
 KillPlan ChoosePlan(Rng& rng) {
   KillPlan plan;
   const int roll = rng.Below(100);
   if (roll < 15) {
     plan.where = KillPlan::Where::StartUp;
     plan.fileChange = rng.Between(1, 24);
-  } else if (roll < 35) {
+    plan.countdown = rng.Below(2);
+  } else if (roll < 30) {
     plan.where = KillPlan::Where::BetweenCommands;
-    plan.countdown = rng.Between(0, 80);
+    plan.countdown = rng.Between(0, 120);
   } else {
     plan.where = KillPlan::Where::InCommand;
-    plan.countdown = rng.Between(0, 16);
-    plan.fileChange = rng.Between(1, 8);
+    plan.fileChange = rng.Between(25, 300);
+    plan.countdown = rng.Between(0, 40);
   }
   return plan;
 }

@@ -130,9 +130,19 @@ std::vector<sock_filter> FileChangeFilterProgram() {
   program.push_back(Statement(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
   program.push_back(Statement(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
   for (const Call& call : kCalls) {
-    program.push_back(
-        Jump(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call.number), 0, 1));
+    const auto number = static_cast<std::uint32_t>(call.number);
+    if (call.number != SYS_write && call.number != SYS_writev) {
+      program.push_back(Jump(BPF_JMP | BPF_JEQ | BPF_K, number, 0, 1));
+      program.push_back(Statement(BPF_RET | BPF_K, SECCOMP_RET_TRACE));
+      continue;
+    }
+    // The console's answers and the log go to standard output and error: not worth a stop.
+    program.push_back(Jump(BPF_JMP | BPF_JEQ | BPF_K, number, 0, 5));
+    program.push_back(Statement(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])));
+    program.push_back(Jump(BPF_JMP | BPF_JEQ | BPF_K, STDOUT_FILENO, 2, 0));
+    program.push_back(Jump(BPF_JMP | BPF_JEQ | BPF_K, STDERR_FILENO, 1, 0));
     program.push_back(Statement(BPF_RET | BPF_K, SECCOMP_RET_TRACE));
+    program.push_back(Statement(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
   }
   program.push_back(Statement(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
   return program;

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -100,6 +101,13 @@ void GameProcess::Start(const GameOptions& options) {
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
 
+  // LeakSanitizer cannot work in a traced process: a sanitizer build of the game would fail
+  // every clean quit.
+  const char* sanitizer = getenv("ASAN_OPTIONS");
+  const std::string sanitizerOptions =
+      (sanitizer != nullptr && *sanitizer != '\0' ? std::string(sanitizer) + ":" : "") +
+      "detect_leaks=0";
+
   int toGame[2], fromGame[2], report[2];
   Pipe(toGame);
   Pipe(fromGame);
@@ -118,6 +126,7 @@ void GameProcess::Start(const GameOptions& options) {
     signal(SIGPIPE, SIG_DFL);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     if (options.traced) {
+      setenv("ASAN_OPTIONS", sanitizerOptions.c_str(), 1);
       if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) FailInChild(report[1], "ptrace");
       raise(SIGSTOP);  // the harness sets its tracing options here
       if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||

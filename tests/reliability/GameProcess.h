@@ -46,7 +46,6 @@ class GameProcess {
   void KillBeforeFileChange(int n);
   void Kill();
 
-  bool running() const { return !ended_; }
   pid_t pid() const { return pid_; }
   bool traced() const { return traced_; }
   // The file change a KillBeforeFileChange stopped, once it has landed.

@@ -35,87 +35,18 @@ const Fixture& FixtureOf(int type) {
   return Fixtures()[static_cast<std::size_t>(type)];
 }
 
-// One layout record as the harness reads it; the reason when it is not a complete record.
-std::optional<PlacedObject> ReadRecord(const nlohmann::json& record, std::string* why) {
-  auto fail = [why](const std::string& reason) -> std::optional<PlacedObject> {
-    *why = reason;
-    return std::nullopt;
-  };
-  if (!record.is_object()) return fail("an entry is not an object");
-  const auto name = record.find("Name");
-  if (name == record.end() || !name->is_string()) return fail("an entry has no Name");
-  const std::optional<int> type = FixtureTypeNamed(name->get<std::string>());
-  if (!type) return fail("unknown store object " + name->get<std::string>());
-  PlacedObject object;
-  object.type = *type;
-  for (const auto& [key, field] :
-       {std::pair{"PosX", &object.x}, std::pair{"PosY", &object.y}, std::pair{"PosZ", &object.z}}) {
-    const auto value = record.find(key);
-    if (value == record.end() || !value->is_number()) return fail(std::string(key) + " missing");
-    *field = value->get<float>();
-  }
-  for (const char* key : {"RotX", "RotY", "RotZ", "RotW"}) {
-    const auto value = record.find(key);
-    if (value == record.end() || !value->is_number()) return fail(std::string(key) + " missing");
-  }
-  const auto shelves = record.find("HangiRaf");
-  const auto names = record.find("UrunName");
-  const auto xs = record.find("UrunPosX");
-  const auto total = record.find("ToplamUrun");
-  if (shelves == record.end() || names == record.end() || xs == record.end() ||
-      total == record.end() || !shelves->is_array() || !names->is_array() || !xs->is_array() ||
-      !total->is_number_integer()) {
-    return fail("the item lists of " + name->get<std::string>() + " are missing");
-  }
-  const std::size_t count = shelves->size();
-  if (names->size() != count || xs->size() != count ||
-      total->get<long long>() != static_cast<long long>(count)) {
-    return fail("the item lists of " + name->get<std::string>() + " differ in length");
-  }
-  object.sections.resize(static_cast<std::size_t>(FixtureOf(*type).sections));
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto& shelf = (*shelves)[i];
-    const auto& item = (*names)[i];
-    const auto& x = (*xs)[i];
-    if (!shelf.is_number_integer() || !item.is_string() || !x.is_number()) {
-      return fail("an item of " + name->get<std::string>() + " is malformed");
-    }
-    const long long section = shelf.get<long long>();
-    if (section < 0 || section >= static_cast<long long>(object.sections.size())) {
-      return fail("an item of " + name->get<std::string>() + " is on a section it lacks");
-    }
-    try {
-      object.sections[static_cast<std::size_t>(section)].push_back(
-          {DigitsOf(item.get<std::string>(), "an item name"), x.get<float>()});
-    } catch (const DriverError&) {
-      return fail("item " + item.get<std::string>() + " names no product");
-    }
-  }
-  return object;
-}
-
-void ReadLayout(const fs::path& file, FolderState& folder) {
+// The layout file must parse as a list of store objects (what it holds is judged by what the
+// game shows once it has read it).
+std::string LayoutFileError(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   const nlohmann::json layout = nlohmann::json::parse(text.str(), nullptr, false);
   if (layout.is_discarded()) {
-    folder.layoutError = "it is not JSON (" + std::to_string(text.str().size()) + " bytes)";
-    return;
+    return "it is not JSON (" + std::to_string(text.str().size()) + " bytes)";
   }
-  if (!layout.is_array()) {
-    folder.layoutError = "it is not a list of store objects";
-    return;
-  }
-  for (const nlohmann::json& record : layout) {
-    std::string why;
-    std::optional<PlacedObject> object = ReadRecord(record, &why);
-    if (!object) {
-      folder.layoutError = why;
-      return;
-    }
-    folder.layout.push_back(std::move(*object));
-  }
+  if (!layout.is_array()) return "it is not a list of store objects";
+  return {};
 }
 
 template <class T>
@@ -139,6 +70,8 @@ std::string Expected(const std::vector<Value>& values, Show show) {
   if (!later.empty()) expected += " (or, from changes not yet acknowledged, " + Join(later) + ")";
   return expected;
 }
+
+constexpr char kLayoutPart[] = "the store";
 
 // One part of the store, read from a state, compared and shown.
 struct Part {
@@ -196,8 +129,7 @@ FolderState ReadFolder(const fs::path& folder) {
   }
   std::sort(state.names.begin(), state.names.end());
   const fs::path layout = folder / kLayoutFile;
-  state.hasLayout = fs::exists(layout, error);
-  if (state.hasLayout) ReadLayout(layout, state);
+  if (fs::exists(layout, error)) state.layoutError = LayoutFileError(layout);
   return state;
 }
 
@@ -335,21 +267,24 @@ std::vector<Finding> JudgeFiles(const FolderState& before, const FolderState& af
   return findings;
 }
 
-std::vector<Finding> JudgeViewAgainstFile(const FolderState& before, const StoreState& found) {
-  if (!before.layoutError.empty() || SameLayout(before.layout, found.objects)) return {};
-  return {{Finding::Kind::Lost, "the game shows " + DescribeLayout(found.objects) + ", but " +
-                                    kLayoutFile + " holds " + DescribeLayout(before.layout)}};
-}
-
 std::vector<Finding> JudgeRecovery(const std::vector<StoreState>& candidates,
                                    const StoreState& found, const std::vector<int>& prices) {
   std::vector<Finding> findings;
   for (const Part& part : Parts()) {
+    if (part.name == kLayoutPart) continue;  // told as a difference below
     const bool known = std::any_of(candidates.begin(), candidates.end(),
                                    [&](const StoreState& c) { return part.same(c, found); });
     if (known) continue;
     findings.push_back({Finding::Kind::Lost, part.name + " is " + part.show(found) + ", expected " +
                                                  Expected(candidates, part.show)});
+  }
+  if (!std::any_of(candidates.begin(), candidates.end(),
+                   [&](const StoreState& c) { return SameLayout(c.objects, found.objects); })) {
+    findings.push_back(
+        {Finding::Kind::Lost,
+         "the store is, against the last acknowledged frame, " +
+             LayoutDifference(found.objects, candidates.front().objects) +
+             (candidates.size() > 1 ? " (nor is it any store the later changes would give)" : "")});
   }
 
   const long long money = MoneyHeld(found, prices);
@@ -394,8 +329,8 @@ std::vector<Finding> JudgeRecovery(const std::vector<StoreState>& candidates,
   }
   if (findings.empty() && !MatchingCandidate(candidates, found)) {
     findings.push_back({Finding::Kind::HalfDone,
-                        "each part is from some moment, but no single moment has them all: " +
-                            DescribeLayout(found.objects)});
+                        "each part of the store is from some moment, but no single moment has "
+                        "them all"});
   }
   return findings;
 }

@@ -22,13 +22,10 @@ struct Finding {
 
 const char* KindName(Finding::Kind kind);
 
-// The data folder as the game left it: its file names and the layout file read the way the
-// harness understands it.
+// The data folder as the game left it.
 struct FolderState {
   std::vector<std::string> names;
-  bool hasLayout = false;
-  std::vector<PlacedObject> layout;
-  std::string layoutError;  // why the layout file is not a complete layout; empty when it is
+  std::string layoutError;  // why the layout file does not parse; empty when it does or is absent
 };
 
 FolderState ReadFolder(const std::filesystem::path& folder);
@@ -52,9 +49,6 @@ class StoreReader {
 // new ones are added.
 std::vector<Finding> JudgeFiles(const FolderState& before, const FolderState& after, pid_t pid,
                                 std::set<std::string>* reportedTemporaries);
-
-// The game must show what its layout file holds.
-std::vector<Finding> JudgeViewAgainstFile(const FolderState& before, const StoreState& found);
 
 // `found` against the states the game may have kept (`candidates`, the acknowledged one
 // first): every part of it must be one of theirs (or an acknowledged change is lost), and the

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "tests/reliability/Actions.h"
 #include "tests/reliability/Answers.h"
 #include "tests/reliability/Fixtures.h"
 
@@ -57,10 +58,8 @@ void Runner::Judge(Session& s, const FolderState& before, pid_t pid) {
   const StoreState found = reader_.Read(s);
   const FolderState after = ReadFolder(folder_);
   std::vector<Finding> findings = JudgeFiles(before, after, pid, &reportedTemporaries_);
-  for (std::vector<Finding> more :
-       {JudgeViewAgainstFile(before, found), JudgeRecovery(candidates_, found, prices_)}) {
-    findings.insert(findings.end(), more.begin(), more.end());
-  }
+  const std::vector<Finding> recovered = JudgeRecovery(candidates_, found, prices_);
+  findings.insert(findings.end(), recovered.begin(), recovered.end());
   bool seen[3] = {};
   for (const Finding& finding : findings) {
     Report(KindName(finding.kind), lastEnd_, finding.detail);
@@ -91,8 +90,7 @@ void Runner::RunGame(const KillPlan& plan, const std::function<void(Session&)>& 
   bool judged = false;
   try {
     s.Start();
-    s.Step();       // the start-up runs on the first frame
-    s.Wait("1.2");  // the black fade covers the buttons for a second
+    WaitForStartUp(s);
     ReadPrices(s);
     Judge(s, before, game->pid());
     judged = true;

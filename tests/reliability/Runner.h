@@ -40,12 +40,11 @@ class Runner {
 
   const Tally& tally() const { return tally_; }
   const std::vector<int>& prices() const { return prices_; }
-  bool traced() const { return tracing_; }
   int games() const { return games_; }
-  std::uint64_t NextSeed();
   void Summary(const std::string& what) const;
 
  private:
+  std::uint64_t NextSeed();
   std::unique_ptr<GameProcess> StartGame();
   void ReadPrices(Session& session);
   void Judge(Session& session, const FolderState& before, pid_t pid);

@@ -11,12 +11,14 @@ void Session::Settle(StoreState state) {
 }
 
 void Session::Start() {
-  if (plan_.where != KillPlan::Where::StartUp) return;
-  if (game_.traced()) {
+  const bool atFileChange =
+      plan_.where == KillPlan::Where::StartUp || plan_.where == KillPlan::Where::InCommand;
+  if (atFileChange && game_.traced()) {
     game_.KillBeforeFileChange(plan_.fileChange);
     return;
   }
-  if (plan_.fileChange % 2 == 0) Send("step", true);
+  if (plan_.where != KillPlan::Where::StartUp) return;
+  if (plan_.countdown % 2 == 0) Send("step", true);
   game_.Kill();
   throw GameGone{GameGone::How::Killed,
                  commands_ == 0 ? "right after the start" : "right after sending the first step"};
@@ -35,14 +37,8 @@ void Session::Send(const std::string& command, bool mayChangeFiles) {
   ++commands_;
   ++unanswered_;
   last_ = command;
-  bool killNow = false;
-  if (plan_.where == KillPlan::Where::InCommand && mayChangeFiles && plan_.countdown-- == 0) {
-    if (game_.traced()) {
-      game_.KillBeforeFileChange(plan_.fileChange);
-    } else {
-      killNow = true;
-    }
-  }
+  const bool killNow = plan_.where == KillPlan::Where::InCommand && !game_.traced() &&
+                       mayChangeFiles && plan_.countdown-- == 0;
   game_.Send(command);
   if (killNow) {
     game_.Kill();

@@ -10,16 +10,17 @@
 
 namespace reliability {
 
-// Where in a game's life the harness kills it.
+// Where in a game's life the harness kills it. A traced game is killed just before its
+// `fileChange`-th change of a file in the data folder, counted from its start, so kills spread
+// over the moments its files change; an untraced one where `countdown` says.
 struct KillPlan {
   enum class Where { Nowhere, StartUp, InCommand, BetweenCommands };
   Where where = Where::Nowhere;
-  // InCommand: commands that may change files to let through first; BetweenCommands: commands.
-  int countdown = 0;
-  // Traced games: the kill lands just before this file change from the chosen moment on (the
-  // start for StartUp). Untraced StartUp: odd kills before the first command, even right
-  // after it.
   int fileChange = 1;
+  // BetweenCommands: commands to let through first; untraced InCommand: commands that may
+  // change files (the kill follows the command at once); untraced StartUp: odd kills before
+  // the first command, even ones right after it.
+  int countdown = 0;
 };
 
 // The game is gone: killed as planned, quit, or dead by itself. The session is over.
@@ -70,7 +71,6 @@ class Session {
 
   int commands() const { return commands_; }
   const std::string& lastCommand() const { return last_; }
-  GameProcess& game() { return game_; }
 
  private:
   void Send(const std::string& command, bool mayChangeFiles);

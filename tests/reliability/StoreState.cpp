@@ -74,6 +74,26 @@ std::string DescribeLayout(const std::vector<PlacedObject>& objects) {
   return out.str();
 }
 
+std::string LayoutDifference(const std::vector<PlacedObject>& found,
+                             const std::vector<PlacedObject>& expected) {
+  std::vector<PlacedObject> missing = expected;
+  std::vector<PlacedObject> extra;
+  for (const PlacedObject& object : found) {
+    const auto match = std::find_if(missing.begin(), missing.end(),
+                                    [&](const PlacedObject& o) { return SameObject(o, object); });
+    if (match != missing.end()) {
+      missing.erase(match);
+    } else {
+      extra.push_back(object);
+    }
+  }
+  std::string difference;
+  if (!missing.empty()) difference = "without " + DescribeLayout(missing);
+  if (!extra.empty())
+    difference += (difference.empty() ? "with " : "; with ") + DescribeLayout(extra);
+  return difference.empty() ? "the same" : difference;
+}
+
 int ItemsOf(const std::vector<PlacedObject>& objects, int product) {
   int count = 0;
   for (const PlacedObject& object : objects) {

@@ -38,6 +38,10 @@ struct StoreState {
 bool SameLayout(const std::vector<PlacedObject>& a, const std::vector<PlacedObject>& b);
 bool SameFloat(float a, float b);
 std::string DescribeLayout(const std::vector<PlacedObject>& objects);
+// What `found` lacks of `expected` and holds beyond it, e.g. "without SmallShelf_0 at -50 14
+// {5 5||}; with BoxShelf_3 at -58 16".
+std::string LayoutDifference(const std::vector<PlacedObject>& found,
+                             const std::vector<PlacedObject>& expected);
 
 int ItemsOf(const std::vector<PlacedObject>& objects, int product);
 int ItemsOnShelves(const std::vector<PlacedObject>& objects);
