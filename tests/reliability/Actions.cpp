@@ -32,30 +32,6 @@ std::vector<std::size_t> ObjectsWhere(const StoreState& state, Keep keep) {
   return found;
 }
 
-}  // namespace
-
-void SetMoney(Session& s, Rng& rng) {
-  const int value = 250 * rng.Between(0, 240);
-  s.Change("pref set int Para " + std::to_string(value), [value](StoreState& state) {
-    state.paidIn += value - state.para;
-    state.para = value;
-  });
-  s.Step();
-}
-
-void HandOutStock(Session& s, Rng& rng) {
-  const auto slot = static_cast<std::size_t>(rng.Below(static_cast<int>(kProducts.size())));
-  const int value = rng.Between(0, 12);
-  s.Change("pref set int StokUrun" + std::to_string(kProducts[slot]) + " " + std::to_string(value),
-           [slot, value](StoreState& state) {
-             state.handedOut[slot] += value - state.stock[slot];
-             state.stock[slot] = value;
-           });
-  s.Step();
-}
-
-namespace {
-
 void SetDisplayCapacity(Session& s, Rng& rng) {
   static constexpr float kCapacities[] = {2.5f, 6.0f, 15.5f, 80.0f, 400.0f};
   const float value = kCapacities[rng.Below(5)];
@@ -64,8 +40,8 @@ void SetDisplayCapacity(Session& s, Rng& rng) {
   s.Step();
 }
 
-// The carried object's id, checked to be of `type` and to stand where it should.
-std::string CarriedObject(Session& s, int type, FloorSpot spot, Vec3Answer* at) {
+// Where the carried object stands, checked to be of `type`, on a free spot, at `spot`.
+Vec3Answer CarriedObjectAt(Session& s, int type, FloorSpot spot) {
   const ObjectAnswer carried =
       AnswerObject(s.Ask("get field GameManager.SanalNesne"), "the carried object");
   if (carried.name != FixtureOf(type).name) {
@@ -73,48 +49,14 @@ std::string CarriedObject(Session& s, int type, FloorSpot spot, Vec3Answer* at) 
                       std::string(FixtureOf(type).name));
   }
   Expect(s, "get field GameManager.KonumTemizMi", "true");
-  *at = AnswerVec3(s.Ask("get pos " + carried.id), "the carried object's position");
-  if (std::fabs(at->x - spot.x) > 0.05f || std::fabs(at->z - spot.z) > 0.05f ||
-      std::fabs(at->y) > 0.05f) {
-    throw DriverError(carried.name + " is carried at " + Text(at->x) + " " + Text(at->z) +
+  const Vec3Answer at = AnswerVec3(s.Ask("get pos " + carried.id), "the carried object");
+  if (std::fabs(at.x - spot.x) > 0.05f || std::fabs(at.z - spot.z) > 0.05f ||
+      std::fabs(at.y) > 0.05f) {
+    throw DriverError(carried.name + " is carried at " + Text(at.x) + " " + Text(at.z) +
                       ", not at " + Text(spot.x) + " " + Text(spot.z));
   }
-  return carried.id;
+  return at;
 }
-
-}  // namespace
-
-bool BuyAndPlace(Session& s, Rng& rng, const std::vector<int>& prices) {
-  const int type = rng.Below(static_cast<int>(Fixtures().size()));
-  const StoreState& now = s.expected();
-  if (now.para < prices[static_cast<std::size_t>(type)]) return false;
-  const std::optional<FloorSpot> spot = FindFreeSpot(now.objects, type, std::nullopt, rng);
-  if (!spot) return false;
-  s.Do(StandToPlace(*spot));
-  s.Step(2);
-  Expect(s, "get field GameManager.MarketMi", "true");
-  // The first five are on the build menu from the start; the others are bought by name.
-  if (type < 5 && rng.Percent(50)) {
-    s.Do("click TabletAcBtn");
-    s.Do("click MagazaNesneUretBtn[" + std::to_string(type) + "]");
-  } else {
-    s.Do("call GameManager.MagazaNesneUret " + std::to_string(type));
-  }
-  s.Step(3);
-  Vec3Answer at;
-  CarriedObject(s, type, *spot, &at);
-  PlacedObject placed{type, at.x, at.y, at.z, {}};
-  placed.sections.resize(static_cast<std::size_t>(FixtureOf(type).sections));
-  const int price = prices[static_cast<std::size_t>(type)];
-  s.Change("click NesneUretimOnaylaBtn", [placed, price](StoreState& state) {
-    state.para -= price;
-    state.objects.push_back(placed);
-  });
-  s.Step();
-  return true;
-}
-
-namespace {
 
 // Walks up to a placed object, touching nothing else on the way, and checks it is selected.
 void WalkUpTo(Session& s, const PlacedObject& object) {
@@ -152,7 +94,104 @@ void TakeBack(StoreState& state, std::size_t index, int section) {
   if (slot) ++state.stock[*slot];
 }
 
+bool MoveObject(Session& s, Rng& rng) {
+  const StoreState& now = s.expected();
+  if (now.objects.empty()) return false;
+  const auto index = static_cast<std::size_t>(rng.Below(static_cast<int>(now.objects.size())));
+  const PlacedObject target = now.objects[index];
+  const std::optional<FloorSpot> spot = FindFreeSpot(now.objects, target.type, index, rng);
+  if (!spot) return false;
+  WalkUpTo(s, target);
+  s.Do("click NesneDuzenleBtn");
+  s.Do(StandToPlace(*spot));
+  s.Step(3);
+  // Saved while carried, it must still stand where it stood.
+  if (rng.Percent(40)) s.Pause();
+  const Vec3Answer at = CarriedObjectAt(s, target.type, *spot);
+  s.Change("click NesneUretimOnaylaBtn", [index, at](StoreState& state) {
+    PlacedObject& moved = state.objects[index];
+    moved.x = at.x;
+    moved.y = at.y;
+    moved.z = at.z;
+  });
+  s.Step();
+  return true;
+}
+
+bool DeleteObject(Session& s, Rng& rng, const std::vector<int>& prices) {
+  // Objects with items cannot be deleted; one deleted inside the store is not refunded.
+  const auto empty =
+      ObjectsWhere(s.expected(), [](const PlacedObject& o) { return ItemsOnShelves({o}) == 0; });
+  if (empty.empty()) return false;
+  const std::size_t index =
+      empty[static_cast<std::size_t>(rng.Below(static_cast<int>(empty.size())))];
+  const PlacedObject target = s.expected().objects[index];
+  const int price = prices[static_cast<std::size_t>(target.type)];
+  WalkUpTo(s, target);
+  s.Do("click NesneDuzenleBtn");
+  s.Change("click NesneYokEtBtn", [index, price](StoreState& state) {
+    state.paidIn -= price;
+    state.objects.erase(state.objects.begin() + static_cast<std::ptrdiff_t>(index));
+  });
+  s.Step();
+  return true;
+}
+
+void RestartGame(Session& s) {
+  s.Restart();
+  WaitForStartUp(s);
+}
+
 }  // namespace
+
+void SetMoney(Session& s, Rng& rng) {
+  const int value = 250 * rng.Between(0, 240);
+  s.Change("pref set int Para " + std::to_string(value), [value](StoreState& state) {
+    state.paidIn += value - state.para;
+    state.para = value;
+  });
+  s.Step();
+}
+
+void HandOutStock(Session& s, Rng& rng) {
+  const auto slot = static_cast<std::size_t>(rng.Below(static_cast<int>(kProducts.size())));
+  const int value = rng.Between(0, 12);
+  s.Change("pref set int StokUrun" + std::to_string(kProducts[slot]) + " " + std::to_string(value),
+           [slot, value](StoreState& state) {
+             state.handedOut[slot] += value - state.stock[slot];
+             state.stock[slot] = value;
+           });
+  s.Step();
+}
+
+bool BuyAndPlace(Session& s, Rng& rng, const std::vector<int>& prices) {
+  const int type = rng.Below(static_cast<int>(Fixtures().size()));
+  const StoreState& now = s.expected();
+  if (now.para < prices[static_cast<std::size_t>(type)]) return false;
+  const std::optional<FloorSpot> spot = FindFreeSpot(now.objects, type, std::nullopt, rng);
+  if (!spot) return false;
+  s.Do(StandToPlace(*spot));
+  s.Step(2);
+  Expect(s, "get field GameManager.MarketMi", "true");
+  // The first five are on the build menu from the start; the others are bought by name.
+  if (type < 5 && rng.Percent(50)) {
+    s.Do("click TabletAcBtn");
+    s.Do("click MagazaNesneUretBtn[" + std::to_string(type) + "]");
+  } else {
+    s.Do("call GameManager.MagazaNesneUret " + std::to_string(type));
+  }
+  s.Step(3);
+  const Vec3Answer at = CarriedObjectAt(s, type, *spot);
+  PlacedObject placed{type, at.x, at.y, at.z, {}};
+  placed.sections.resize(static_cast<std::size_t>(FixtureOf(type).sections));
+  const int price = prices[static_cast<std::size_t>(type)];
+  s.Change("click NesneUretimOnaylaBtn", [placed, price](StoreState& state) {
+    state.para -= price;
+    state.objects.push_back(placed);
+  });
+  s.Step();
+  return true;
+}
 
 bool Arrange(Session& s, Rng& rng) {
   const auto shelves = ObjectsWhere(
@@ -199,59 +238,6 @@ bool Arrange(Session& s, Rng& rng) {
   s.Step();
   return true;
 }
-
-namespace {
-
-bool MoveObject(Session& s, Rng& rng) {
-  const StoreState& now = s.expected();
-  if (now.objects.empty()) return false;
-  const auto index = static_cast<std::size_t>(rng.Below(static_cast<int>(now.objects.size())));
-  const PlacedObject target = now.objects[index];
-  const std::optional<FloorSpot> spot = FindFreeSpot(now.objects, target.type, index, rng);
-  if (!spot) return false;
-  WalkUpTo(s, target);
-  s.Do("click NesneDuzenleBtn");
-  s.Do(StandToPlace(*spot));
-  s.Step(3);
-  // Saved while carried, it must still stand where it stood.
-  if (rng.Percent(40)) s.Pause();
-  Vec3Answer at;
-  CarriedObject(s, target.type, *spot, &at);
-  s.Change("click NesneUretimOnaylaBtn", [index, at](StoreState& state) {
-    PlacedObject& moved = state.objects[index];
-    moved.x = at.x;
-    moved.y = at.y;
-    moved.z = at.z;
-  });
-  s.Step();
-  return true;
-}
-
-bool DeleteObject(Session& s, Rng& rng, const std::vector<int>& prices) {
-  // Objects with items cannot be deleted; one deleted inside the store is not refunded.
-  const auto empty =
-      ObjectsWhere(s.expected(), [](const PlacedObject& o) { return ItemsOnShelves({o}) == 0; });
-  if (empty.empty()) return false;
-  const std::size_t index =
-      empty[static_cast<std::size_t>(rng.Below(static_cast<int>(empty.size())))];
-  const PlacedObject target = s.expected().objects[index];
-  const int price = prices[static_cast<std::size_t>(target.type)];
-  WalkUpTo(s, target);
-  s.Do("click NesneDuzenleBtn");
-  s.Change("click NesneYokEtBtn", [index, price](StoreState& state) {
-    state.paidIn -= price;
-    state.objects.erase(state.objects.begin() + static_cast<std::ptrdiff_t>(index));
-  });
-  s.Step();
-  return true;
-}
-
-void RestartGame(Session& s) {
-  s.Restart();
-  WaitForStartUp(s);
-}
-
-}  // namespace
 
 void WaitForStartUp(Session& s) {
   s.Step();       // the start-up runs on the first frame

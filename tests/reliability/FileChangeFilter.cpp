@@ -35,7 +35,6 @@ enum class Shape {
   RenameAt,  // (dirfd, path, dirfd, path)
   Open,      // open(path, flags)
   OpenAt,    // openat(dirfd, path, flags)
-  Create,    // creat(path)
 };
 
 struct Call {
@@ -56,7 +55,7 @@ constexpr Call kCalls[] = {
     DK_CALL(renameat, RenameAt),
 #endif
 #ifdef SYS_open
-    DK_CALL(open, Open),          DK_CALL(creat, Create),    DK_CALL(rename, Rename),
+    DK_CALL(open, Open),          DK_CALL(creat, Path),      DK_CALL(rename, Rename),
     DK_CALL(unlink, Path),        DK_CALL(mkdir, Path),      DK_CALL(rmdir, Path),
 #endif
 };
@@ -167,8 +166,6 @@ std::optional<std::string> DescribeFileChange(pid_t pid, const StoppedCall& call
       return one(PathArgument(pid, a[0], std::nullopt));
     case Shape::AtPath:
       return one(PathArgument(pid, a[1], a[0]));
-    case Shape::Create:
-      return one(PathArgument(pid, a[0], std::nullopt));
     case Shape::Open:
       if (!creating(a[1])) return std::nullopt;
       return one(PathArgument(pid, a[0], std::nullopt));

@@ -198,10 +198,14 @@ void GameProcess::Send(const std::string& line) {
       CloseFd(in_);  // the game is gone; reading its answer will tell
       return;
     }
-    // The pipe is full while the game is stopped at a file change: let it go on.
-    pollfd fds[2] = {{in_, POLLOUT, 0}, {ChildEvents(), POLLIN, 0}};
-    if (poll(fds, 2, kAnswerTimeoutMs) == 0) throw std::runtime_error("the game stopped reading");
+    // The pipe is full: the game is stopped at a file change, or busy writing answers to a
+    // long batch of queries. Let it go on, and take its answers meanwhile.
+    pollfd fds[3] = {{in_, POLLOUT, 0}, {ChildEvents(), POLLIN, 0}, {out_, POLLIN, 0}};
+    if (poll(fds, out_ >= 0 ? 3 : 2, kAnswerTimeoutMs) == 0) {
+      throw std::runtime_error("the game stopped reading its commands");
+    }
     if (fds[1].revents != 0) HandleChildEvents();
+    if (out_ >= 0 && fds[2].revents != 0) TakeOutput();
     if (ended_) CloseFd(in_);
   }
 }
@@ -223,15 +227,17 @@ std::optional<std::string> GameProcess::ReadLine() {
     if (ready < 0 && errno == EINTR) continue;
     if (ready <= 0) throw std::runtime_error("the game gave no answer for 60 seconds");
     if (fds[1].revents != 0) HandleChildEvents();
-    if (fds[0].revents != 0) {
-      char chunk[4096];
-      const ssize_t got = read(out_, chunk, sizeof chunk);
-      if (got > 0) {
-        buffered_.append(chunk, static_cast<std::size_t>(got));
-      } else if (got == 0 || errno != EINTR) {
-        CloseFd(out_);
-      }
-    }
+    if (fds[0].revents != 0) TakeOutput();
+  }
+}
+
+void GameProcess::TakeOutput() {
+  char chunk[4096];
+  const ssize_t got = read(out_, chunk, sizeof chunk);
+  if (got > 0) {
+    buffered_.append(chunk, static_cast<std::size_t>(got));
+  } else if (got == 0 || errno != EINTR) {
+    CloseFd(out_);  // the game has closed its output: it is ending
   }
 }
 

@@ -55,6 +55,7 @@ class GameProcess {
 
  private:
   void Start(const GameOptions& options);
+  void TakeOutput();
   void HandleChildEvents();
   void OnStoppedCall();
   void Reap(bool block);
