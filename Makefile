@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build play demo test test-asan fuzz bench bench-frame format
+.PHONY: deps build play demo test test-asan fuzz soak bench bench-frame format
 
 deps:
 	@scripts/install-deps
@@ -33,6 +33,12 @@ fuzz:
 	  -DCMAKE_CXX_COMPILER=clang++ -DDUKKAN_FUZZ=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target fuzzers
 	tests/fuzz/run-fuzzers build-fuzz $(FUZZ_SECONDS)
+
+# The crash-consistency harness at length: 100 kills of the game on one data folder, then one
+# summary line; SEED=N plays another run.
+SEED ?= 1
+soak: build
+	@./build/tests/reliability/dukkan_crash_harness --game build/tools/dukkan --kills 100 --seed $(SEED)
 
 bench: build
 	./build/bench/dukkan_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

@@ -199,12 +199,23 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
   return file.string() + std::string(suffix);
 }
 
-// SQLite takes a zero-length file for a new database, but ours always has a header once
-// created, so an empty one means something truncated it.
-bool IsTruncatedToNothing(const fs::path& file) {
+// An empty file with no log beside it never held a setting: a first start that ended before it
+// wrote the header (its rollback journal, if any, can only restore the empty file), or a file
+// something emptied. Either way there is nothing to keep aside.
+bool IsEmptyDatabase(const fs::path& file) {
   std::error_code error;
   return fs::is_regular_file(file, error) && SizeOrZero(file) == 0 &&
          SizeOrZero(WithSuffix(file, "-wal")) == 0;
+}
+
+void RemoveEmptyDatabase(const fs::path& file) {
+  std::error_code error;
+  for (const fs::path& path : {file, WithSuffix(file, "-journal"), WithSuffix(file, "-shm")}) {
+    fs::remove(path, error);
+  }
+  Log::Warning("Settings file " + file.string() +
+               " was empty (a first start cut short, or something emptied it); starting with "
+               "default settings");
 }
 
 // Something is at the path that no database can be opened from. Nothing is created through a
@@ -350,12 +361,12 @@ Attempt TryOpenForWriting(const fs::path& file) {
 
 Attempt OpenForWriting(const fs::path& file) {
   if (auto problem = PathProblem(file)) return Ended(Outcome::Unavailable, *problem);
-  if (IsTruncatedToNothing(file)) return Ended(Outcome::Unreadable, "the file is empty");
+  if (IsEmptyDatabase(file)) RemoveEmptyDatabase(file);
   std::error_code error;
   const bool existed = fs::exists(file, error);
   Attempt attempt = TryOpenForWriting(file);
-  // A file we created but could not fill would read as damaged at the next start.
-  if (attempt.outcome != Outcome::Opened && !existed && IsTruncatedToNothing(file)) {
+  // Not worth a warning at the next start.
+  if (attempt.outcome != Outcome::Opened && !existed && IsEmptyDatabase(file)) {
     fs::remove(file, error);
   }
   return attempt;

@@ -91,7 +91,6 @@ const DamagedFile kDamagedFiles[] = {
                       "CREATE TABLE settings (key TEXT PRIMARY KEY, type INTEGER, value);"
                       "PRAGMA application_id = 1145787220; PRAGMA user_version = 2;");
      }},
-    {"EmptyFile", [](const fs::path& f) { WriteBytes(f, ""); }},
 };
 
 class SettingsRecovery : public testing::TestWithParam<DamagedFile> {
@@ -132,6 +131,31 @@ TEST_P(SettingsRecovery, MovesTheFileAsideAndStartsAFreshStore) {
 
 INSTANTIATE_TEST_SUITE_P(Damage, SettingsRecovery, testing::ValuesIn(kDamagedFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A first start killed while it created the file leaves it empty, with or without the start of
+// its rollback journal: nothing was saved, so nothing is kept aside, and the store starts anew.
+TEST(SettingsFirstStartCutShort, AnEmptyFileIsStartedAgain) {
+  Log::SetEchoToStderr(false);
+  for (const char* journal : {"", "no journal", "partial journal"}) {
+    SCOPED_TRACE(*journal ? journal : "empty journal");
+    testsupport::TempDir dir;
+    const fs::path file = dir.path() / "settings.db";
+    WriteBytes(file, "");
+    if (std::string(journal) != "no journal") {
+      WriteBytes(dir.path() / "settings.db-journal",
+                 std::string(journal).empty() ? "" : RandomBytes(700, 5));
+    }
+    Log::Clear();
+    {
+      auto store = SettingsStore::Open(file);
+      EXPECT_TRUE(store->persistent());
+      EXPECT_TRUE(Log::Contains("was empty"));
+      store->SetInt("after", 7);
+    }
+    EXPECT_FALSE(fs::exists(dir.path() / "settings.db.corrupt"));
+    EXPECT_EQ(SettingsStore::Open(file)->GetInt("after"), 7);
+  }
+}
 
 TEST(SettingsRecoveryHistory, KeepsEarlierAsideCopiesAndMovesTheLogAlong) {
   Log::SetEchoToStderr(false);
