@@ -14,13 +14,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "content/Scenes.h"
 #include "engine/app/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/GameLevel/GameManager.h"
+#include "tests/game/GameLevel/LaunchGame.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -52,13 +52,7 @@ class SavesTest : public testing::Test {
   // Starts the game as a new launch would, on this test's data folder.
   void Launch() {
     app_.reset();
-    engine::ApplicationOptions options;
-    options.dataFolder = data_.path();
-    engine::SceneRegistry scenes = content::BuildScenes();
-    const int first = scenes.firstBuildIndex();
-    app_ = std::make_unique<engine::Application>(std::move(scenes), options);
-    app_->LoadScene(first);
-    app_->Step(2);
+    app_ = gametest::LaunchGame(data_.path());
   }
 
   void Quit() {

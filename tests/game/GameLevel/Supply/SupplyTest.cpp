@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "content/Scenes.h"
 #include "engine/app/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
@@ -18,6 +17,7 @@
 #include "game/GameLevel/GameManager.h"
 #include "game/Progress/Keys.h"
 #include "packages/minimap/RecordedRoute.h"
+#include "tests/game/GameLevel/LaunchGame.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -42,13 +42,7 @@ class SupplyTest : public testing::Test {
   // Starts the game as a new launch would, on `folder`.
   void Launch(const fs::path& folder) {
     app_.reset();
-    engine::ApplicationOptions options;
-    options.dataFolder = folder;
-    engine::SceneRegistry scenes = content::BuildScenes();
-    const int first = scenes.firstBuildIndex();
-    app_ = std::make_unique<engine::Application>(std::move(scenes), options);
-    app_->LoadScene(first);
-    app_->Step(2);
+    app_ = gametest::LaunchGame(folder);
   }
 
   // The game is killed where it stands: what the disk holds after the last frame's commit is
