@@ -28,11 +28,28 @@ namespace keys = game::keys;
 using fuzz::FuzzBytes;
 
 constexpr std::array kKeys = {
-    keys::Para,          keys::SeciliArac,      keys::SeciliMagaza,  keys::SonSeciliMagaza,
-    keys::ilkkit,        keys::ilkkitGame,      keys::SesDuzeyi,     keys::qualityIndexPref,
-    keys::HamgiKalite,   keys::FSusp,           keys::RSusp,         keys::KutuUrunAdeti,
-    keys::AktifKutuAdet, keys::KutuUrunBolum,   keys::AktifUrunAdet, keys::SatilanUrunAdet,
-    keys::MusteriReklam, keys::MagazaVeriOzeti,
+    keys::Para,
+    keys::SeciliArac,
+    keys::SeciliMagaza,
+    keys::SonSeciliMagaza,
+    keys::ilkkit,
+    keys::ilkkitGame,
+    keys::SesDuzeyi,
+    keys::qualityIndexPref,
+    keys::HamgiKalite,
+    keys::FSusp,
+    keys::RSusp,
+    keys::KutuUrunAdeti,
+    keys::AktifKutuAdet,
+    keys::KutuUrunBolum,
+    keys::AktifUrunAdet,
+    keys::SatilanUrunAdet,
+    keys::MusteriReklam,
+    keys::MagazaVeriOzeti,
+    keys::BekleyenKargoKutular,
+    keys::BekleyenKargoUrunAdet,
+    keys::BekleyenKargoKonum,
+    keys::BekleyenKargoSure,
 };
 constexpr std::array kFamilies = {
     keys::StokUrun,   keys::SatisFiyatUrun, keys::MagazaKilit, keys::MusteriReklamBuyKilit,
@@ -117,14 +134,28 @@ float FloatValue(FuzzBytes& in) {
   }
 }
 
+// Cargo box entries as a pending order keeps them ("box,product,units" joined by ';'), with
+// numbers from the same mix as the int values.
+std::string BoxEntries(FuzzBytes& in) {
+  std::string text;
+  for (int n = in.Byte() % 6; n > 0 && !in.empty(); --n) {
+    if (!text.empty()) text += ';';
+    text += std::to_string(IntValue(in)) + ',' + std::to_string(IntValue(in)) + ',' +
+            std::to_string(IntValue(in));
+  }
+  return text;
+}
+
 std::string TextValue(FuzzBytes& in) {
-  switch (in.Byte() % 4) {
+  switch (in.Byte() % 5) {
     case 0:
       return {};
     case 1:
       return std::string(kLongText, static_cast<char>(in.Byte()));
     case 2:
       return std::to_string(in.Int32());
+    case 3:
+      return BoxEntries(in);
     default:
       return in.Text();
   }
