@@ -59,6 +59,13 @@ class ColliderProxy {
   Vec3 position{0.0f};
   Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
   bool warnedBadPose = false;
+  // Its Bullet object as the narrowphase last saw it (BulletScene): a pair of colliders
+  // neither of which moved keeps the contacts found before.
+  struct Seen {
+    std::uint64_t step = 0;
+    int revision = -1;  // Bullet's count of changes to the object
+    bool moved = true;  // since the step before `step`
+  } seen;
 
   bool placed() const { return shape != nullptr; }
   int group() const;
