@@ -131,9 +131,9 @@ class BulletScene::PairFilter : public btOverlapFilterCallback {
   }
 };
 
-// Looks again at a pair only when one side moved or changed since the last step: a player
-// standing in five zones, or a stocked shelf beside a still box, costs nothing per step.
-// Rigidbodies are always looked at, as the simulation moves them.
+// Looks again at a pair of colliders only when one side moved or changed since the pair was
+// last looked at: a player standing still in five zones, their sensor against a shelf, costs
+// no narrowphase a step. Rigidbodies are always looked at, as the simulation moves them.
 class BulletScene::Dispatcher : public btCollisionDispatcher {
  public:
   explicit Dispatcher(btCollisionConfiguration* configuration)
@@ -155,7 +155,7 @@ class BulletScene::Dispatcher : public btCollisionDispatcher {
     defaultNearCallback(pair, base, info);
   }
 
-  bool Still(const btCollisionObject& object) const {
+  bool Still(const btCollisionObject& object) {
     if (object.getUserIndex() != kColliderObject) return false;
     ColliderProxy::Seen& seen = static_cast<ColliderProxy*>(object.getUserPointer())->seen;
     if (seen.step != step_) {

@@ -64,7 +64,7 @@ class ColliderProxy {
   struct Seen {
     std::uint64_t step = 0;
     int revision = -1;  // Bullet's count of changes to the object
-    bool moved = true;  // since the step before `step`
+    bool moved = true;  // between the look before and the one at `step`
   } seen;
 
   bool placed() const { return shape != nullptr; }
