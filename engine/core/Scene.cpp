@@ -13,20 +13,22 @@ bool CreatedBefore(const Object* a, const Object* b) {
 }
 
 // Removes `doomed` (in creation order) from `list` (in creation order too, as every list of
-// the scene is): binary searches find them, so the entries kept are moved but never read.
+// the scene is): binary searches find them, so only the entries after the first one found
+// are moved, and none is read.
 template <class List, class Doomed>
 void EraseInCreationOrder(List& list, const std::vector<Doomed*>& doomed) {
-  auto kept = list.begin();
+  const auto none = list.end();
+  auto kept = none;  // where the next kept entry goes, once one was found
   auto next = list.begin();
   for (const Doomed* entry : doomed) {
     const std::uint64_t id = entry->instanceId();
     const auto at = std::lower_bound(
         next, list.end(), id, [](const auto& e, std::uint64_t v) { return e->instanceId() < v; });
     if (at == list.end() || (*at)->instanceId() != id) continue;
-    kept = std::move(next, at, kept);
+    kept = kept == none ? at : std::move(next, at, kept);
     next = at + 1;
   }
-  list.erase(std::move(next, list.end(), kept), list.end());
+  if (kept != none) list.erase(std::move(next, list.end(), kept), list.end());
 }
 
 }  // namespace
