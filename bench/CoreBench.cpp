@@ -32,6 +32,28 @@ void BM_FrameWith1000Components(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWith1000Components);
 
+// A whole headless frame in which one object (a customer leaving) is destroyed and another
+// made, among N objects that stay: the cost should barely grow with N.
+void BM_FrameReplacingOneObject(benchmark::State& state) {
+  testsupport::TestWorld world;
+  engine::Scene& scene = world.scene();
+  for (int i = 0; i < state.range(0); ++i) {
+    engine::GameObject& item = scene.CreateObject("item");
+    item.AddComponent<engine::Component>();
+    scene.CreateObject("part", &item.transform());
+  }
+  engine::GameObject* customer = &scene.CreateObject("customer");
+  customer->AddComponent<Ticker>();
+  world.Step();
+  for (auto _ : state) {
+    scene.Destroy(*customer);
+    customer = &scene.CreateObject("customer");
+    customer->AddComponent<Ticker>();
+    world.Step();
+  }
+}
+BENCHMARK(BM_FrameReplacingOneObject)->Arg(1000)->Arg(10000);
+
 // Per resume of a routine waiting a frame: 1,000 routines resumed per iteration.
 void BM_RoutineResume(benchmark::State& state) {
   constexpr int kRoutines = 1000;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/FurnishedStore.h"
 #include "content/GameLevel/GameLevelScene.h"
 #include "content/Scenes.h"
 #include "engine/app/Application.h"
@@ -18,16 +19,13 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/JsonFile.h"
-#include "engine/storage/SettingsStore.h"
 #include "engine/time/Clock.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/GameLevel/StoreLayoutFile.h"
-#include "game/Progress/Keys.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-namespace keys = game::keys;
 using engine::Vec3;
 
 // Where the player starts in store 0 (shop front middle at (-54, 0, 10), 4 m in): the stack
@@ -45,21 +43,13 @@ std::string StackedLayout(int records) {
   return game::WriteStoreLayout(layout);
 }
 
-// A returning player in store 0, so the game level restores the layout file at start-up.
-void WriteReturningPlayer(const testsupport::TempDir& folder) {
-  auto settings = engine::SettingsStore::Open(folder.path() / "settings.db");
-  settings->SetInt(keys::ilkkit, 1);
-  settings->SetInt(keys::ilkkitGame, 1);
-  settings->Commit();
-}
-
 // One run of the game as `dukkan --headless` with `step 2` and `quit` does it: the level and
 // its layout loaded, two frames, the settings saved and everything torn down.
 void BM_StartUpWithStackedLayout(benchmark::State& state) {
   const int records = static_cast<int>(state.range(0));
   engine::Log::SetEchoToStderr(false);
   testsupport::TempDir folder;
-  WriteReturningPlayer(folder);
+  benchsupport::WriteReturningPlayer(folder.path());
   const std::string layout = StackedLayout(records);
   engine::ApplicationOptions options;
   options.dataFolder = folder.path();

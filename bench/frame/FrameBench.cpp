@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <string>
 #include <vector>
 
+#include "bench/FurnishedStore.h"
 #include "content/GameLevel/GameLevelScene.h"
 #include "content/Scenes.h"
 #include "engine/app/Application.h"
@@ -15,48 +15,17 @@
 #include "engine/log/Log.h"
 #include "engine/platform/WindowedDriver.h"
 #include "engine/render/opengl/GlRenderer.h"
-#include "engine/storage/JsonFile.h"
-#include "engine/storage/SettingsStore.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/GameLevel/RafKontrol.h"
-#include "game/GameLevel/StoreLayoutFile.h"
-#include "game/Progress/Keys.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-namespace keys = game::keys;
 
-constexpr int kFixtures = 20;
-constexpr int kItemsPerFixture = 30;
-constexpr int kTallDisplayShelf = 5;  // 4 sections of 8
-constexpr int kSectionsPerShelf = 4;
-constexpr int kItemsPerSection = 8;
 constexpr int kWarmUpFrames = 60;
 constexpr int kMeasuredFrames = 600;
 constexpr float kFrameTime = 1.0f / 60.0f;
-
-// Store 0's sales floor: the shop front's middle is at (-54, 0, 10), the floor runs 9 m each
-// way and 14 m deep; the fixtures stand in four rows of five.
-std::string FurnishedLayout() {
-  std::vector<game::GameManager::StoreObjectData> records;
-  for (int k = 0; k < kFixtures; ++k) {
-    game::GameManager::StoreObjectData r;
-    r.Name = "TallShelf_" + std::to_string(kTallDisplayShelf);
-    r.PosX = -54.0f - 7.0f + 2.8f * static_cast<float>(k % 5);
-    r.PosZ = 10.0f + 3.0f + 2.4f * static_cast<float>(k / 5);
-    for (int i = 0; i < kItemsPerFixture; ++i) {
-      const int section = i / kItemsPerSection % kSectionsPerShelf;
-      r.HangiRaf.push_back(section);
-      r.UrunName.push_back("Urun" + std::to_string((k + i) % 33));
-      r.UrunPosX.push_back(0.5f * static_cast<float>(i % kItemsPerSection));
-    }
-    r.ToplamUrun = kItemsPerFixture;
-    records.push_back(std::move(r));
-  }
-  return game::WriteStoreLayout(records);
-}
 
 double Percentile(std::vector<double> values, double p) {
   std::sort(values.begin(), values.end());
@@ -70,16 +39,7 @@ int main() {
   const Clock::time_point launch = Clock::now();
   engine::Log::SetEchoToStderr(false);
   testsupport::TempDir folder;
-  {
-    // A returning player in store 0: the first runs are behind them and the layout is saved.
-    auto settings = engine::SettingsStore::Open(folder.path() / "settings.db");
-    settings->SetInt(keys::ilkkit, 1);
-    settings->SetInt(keys::ilkkitGame, 1);
-    settings->SetInt(keys::Para, 15000);
-    settings->SetFloat(keys::SesDuzeyi, 0.5f);
-    settings->Commit();
-  }
-  if (!engine::WriteFileAtomically(folder.path() / "store_data.json", FurnishedLayout())) {
+  if (!benchsupport::WriteFurnishedStore(folder.path())) {
     std::fprintf(stderr, "frame bench: cannot write the layout file\n");
     return 1;
   }

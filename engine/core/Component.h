@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/FrameCallbacks.h"
 #include "engine/core/Object.h"
 #include "engine/time/RoutineHandle.h"
 
@@ -73,6 +74,7 @@ class Component : public Object {
   friend class Scene;
 
   GameObject* owner_ = nullptr;
+  FrameCallbacks frameCallbacks_ = FrameCallbacks::None;  // what its class overrides
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

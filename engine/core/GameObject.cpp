@@ -15,6 +15,8 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnParentChanged() {
+  // Moved out from under a destroyed object, it still goes at the frame's end.
+  if (destroying_) scene_.destroyedObjects_.push_back(this);
   RefreshActiveInHierarchy();
 }
 
@@ -39,16 +41,20 @@ void GameObject::RefreshActiveInHierarchy() {
   for (Transform* child : children) child->gameObject().RefreshActiveInHierarchy();
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, FrameCallbacks callbacks) {
   component->owner_ = this;
+  component->frameCallbacks_ = callbacks;
   components_.push_back(std::move(component));
   scene_.OnComponentAttached(*components_.back());
 }
 
-void GameObject::MarkDestroying() {
+void GameObject::MarkDestroying(std::vector<Component*>* unfinalized) {
   destroying_ = true;
-  for (auto& c : components_) c->destroying_ = true;
-  for (Transform* child : transform_.children()) child->gameObject().MarkDestroying();
+  for (auto& c : components_) {
+    c->destroying_ = true;
+    if (unfinalized && !c->finalized_) unfinalized->push_back(c.get());
+  }
+  for (Transform* child : transform_.children()) child->gameObject().MarkDestroying(unfinalized);
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {

@@ -42,7 +42,7 @@ class GameObject final : public Object {
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    Attach(std::move(component));
+    Attach(std::move(component), FrameCallbacksOf<T>());
     return ref;
   }
   template <class T>
@@ -98,10 +98,12 @@ class GameObject final : public Object {
   friend class Transform;
   friend class Component;
 
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, FrameCallbacks callbacks);
   void OnParentChanged();
   void RefreshActiveInHierarchy();
-  void MarkDestroying();
+  // Marks this object, its components and its subtree; collects the components whose
+  // OnDestroy has not run yet.
+  void MarkDestroying(std::vector<Component*>* unfinalized);
   // Calls visit(object) depth first while it returns true.
   template <class F>
   bool VisitSubtree(bool includeInactive, F&& visit) {

@@ -1,10 +1,37 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Template.h"
 
 namespace engine {
+namespace {
+
+bool CreatedBefore(const Object* a, const Object* b) {
+  return a->instanceId() < b->instanceId();
+}
+
+// Removes `doomed` (in creation order) from `list` (in creation order too, as every list of
+// the scene is): binary searches find them, so only the entries after the first one found
+// are moved, and none is read.
+template <class List, class Doomed>
+void EraseInCreationOrder(List& list, const std::vector<Doomed*>& doomed) {
+  const auto none = list.end();
+  auto kept = none;  // where the next kept entry goes, once one was found
+  auto next = list.begin();
+  for (const Doomed* entry : doomed) {
+    const std::uint64_t id = entry->instanceId();
+    const auto at = std::lower_bound(
+        next, list.end(), id, [](const auto& e, std::uint64_t v) { return e->instanceId() < v; });
+    if (at == list.end() || (*at)->instanceId() != id) continue;
+    kept = kept == none ? at : std::move(next, at, kept);
+    next = at + 1;
+  }
+  if (kept != none) list.erase(std::move(next, list.end(), kept), list.end());
+}
+
+}  // namespace
 
 Scene::Scene(const Services& services, std::string name, int buildIndex)
     : services_(services),
@@ -59,14 +86,14 @@ Scene::BuildScope::~BuildScope() {
 
 void Scene::Destroy(GameObject& object) {
   if (object.destroying_) return;
-  object.MarkDestroying();
-  destroyQueued_ = true;
+  object.MarkDestroying(nullptr);
+  destroyedObjects_.push_back(&object);
 }
 
 void Scene::Destroy(Component& component) {
   if (component.destroying_) return;
   component.destroying_ = true;
-  destroyQueued_ = true;
+  destroyedComponents_.push_back(&component);
 }
 
 GameObject* Scene::Find(std::string_view name, bool includeInactive) const {
@@ -93,6 +120,10 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
 
 void Scene::OnComponentAttached(Component& component) {
   components_.push_back(&component);
+  const FrameCallbacks callbacks = component.frameCallbacks_;
+  if (Has(callbacks, FrameCallbacks::FixedUpdate)) fixedUpdaters_.push_back(&component);
+  if (Has(callbacks, FrameCallbacks::Update)) updaters_.push_back(&component);
+  if (Has(callbacks, FrameCallbacks::LateUpdate)) lateUpdaters_.push_back(&component);
   if (component.owner_->activeInHierarchy()) Activate(component);
 }
 
@@ -142,67 +173,96 @@ void Scene::RunStarts() {
 }
 
 template <class F>
-void Scene::ForEachRunnable(F&& call) {
+void Scene::ForEachRunnable(const std::vector<Component*>& list, F&& call) {
   // Components added during the pass start next frame; removal waits for the frame's end.
-  const std::size_t count = components_.size();
+  const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (c->started_ && c->enabledCalled_ && !c->destroying_) call(*c);
   }
 }
 
 void Scene::RunFixedUpdates() {
-  ForEachRunnable([](Component& c) { c.FixedUpdate(); });
+  ForEachRunnable(fixedUpdaters_, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::RunUpdates() {
-  ForEachRunnable([](Component& c) { c.Update(); });
+  ForEachRunnable(updaters_, [](Component& c) { c.Update(); });
 }
 
 void Scene::RunLateUpdates() {
-  ForEachRunnable([](Component& c) { c.LateUpdate(); });
+  ForEachRunnable(lateUpdaters_, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::BroadcastApplicationQuit() {
-  ForEachRunnable([](Component& c) { c.OnApplicationQuit(); });
+  ForEachRunnable(components_, [](Component& c) { c.OnApplicationQuit(); });
 }
 
 void Scene::BroadcastApplicationPause(bool paused) {
-  ForEachRunnable([paused](Component& c) { c.OnApplicationPause(paused); });
+  ForEachRunnable(components_, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Scene::FlushDestroyed() {
-  // OnDestroy may destroy more: repeat until nothing new is marked.
-  while (destroyQueued_) {
-    destroyQueued_ = false;
-    for (const auto& o : objects_) {
-      if (o->destroying_) o->MarkDestroying();  // children added since Destroy go too
+  if (destroyedObjects_.empty() && destroyedComponents_.empty()) return;
+  std::vector<GameObject*> roots;   // each destroyed object, with its subtree
+  std::vector<GameObject*> owners;  // of components destroyed alone
+  std::vector<Component*> finalized;
+  std::vector<Component*> wave;
+  // OnDestroy may destroy more, or add to a doomed object: each wave finalizes, in creation
+  // order, what the last one left, until one finds nothing new.
+  for (;;) {
+    roots.insert(roots.end(), destroyedObjects_.begin(), destroyedObjects_.end());
+    destroyedObjects_.clear();
+    wave.clear();
+    // Children added since Destroy go too.
+    for (GameObject* root : roots) root->MarkDestroying(&wave);
+    for (Component* c : destroyedComponents_) {
+      wave.push_back(c);
+      owners.push_back(c->owner_);
     }
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-      Component& c = *components_[i];
-      if (!c.destroying_ || c.finalized_) continue;
-      c.finalized_ = true;
-      Disable(c);
-      routines_.StopAllOf(c.handle());
-      invokes_.Cancel(c.handle());
-      if (c.awoken_) c.OnDestroy();
+    destroyedComponents_.clear();
+    std::erase_if(wave, [](const Component* c) { return c->finalized_; });
+    if (wave.empty()) break;
+    std::sort(wave.begin(), wave.end(), CreatedBefore);
+    wave.erase(std::unique(wave.begin(), wave.end()), wave.end());
+    for (Component* c : wave) Finalize(*c);
+    finalized.insert(finalized.end(), wave.begin(), wave.end());
+  }
+  RemoveDestroyed(roots, finalized, owners);
+}
+
+void Scene::Finalize(Component& c) {
+  c.finalized_ = true;
+  Disable(c);
+  routines_.StopAllOf(c.handle());
+  invokes_.Cancel(c.handle());
+  if (c.awoken_) c.OnDestroy();
+}
+
+void Scene::RemoveDestroyed(const std::vector<GameObject*>& roots,
+                            std::vector<Component*>& components,
+                            const std::vector<GameObject*>& owners) {
+  std::sort(components.begin(), components.end(), CreatedBefore);
+  for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) {
+    EraseInCreationOrder(*list, components);
+  }
+  for (GameObject* owner : owners) {
+    if (!owner->destroying_) {
+      std::erase_if(owner->components_, [](const auto& c) { return c->destroying_; });
     }
   }
-  const bool anyComponent = std::any_of(components_.begin(), components_.end(),
-                                        [](const Component* c) { return c->destroying_; });
-  const bool anyObject =
-      std::any_of(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroying_; });
-  if (!anyComponent && !anyObject) return;
-  std::erase_if(components_, [](const Component* c) { return c->destroying_; });
-  for (const auto& o : objects_) {
-    if (o->destroying_) {
-      Transform* parent = o->transform().parent();
-      if (parent && !parent->gameObject().destroying_) o->transform().DetachFromParent();
-    } else {
-      std::erase_if(o->components_, [](const auto& c) { return c->destroying_; });
-    }
+  std::vector<GameObject*> doomed;
+  for (GameObject* root : roots) {
+    Transform* parent = root->transform().parent();
+    if (parent && !parent->gameObject().destroying_) root->transform().DetachFromParent();
+    root->VisitSubtree(true, [&doomed](GameObject& o) {
+      doomed.push_back(&o);
+      return true;
+    });
   }
-  std::erase_if(objects_, [](const auto& o) { return o->destroying_; });
+  std::sort(doomed.begin(), doomed.end(), CreatedBefore);
+  doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
+  EraseInCreationOrder(objects_, doomed);
 }
 
 }  // namespace engine

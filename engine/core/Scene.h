@@ -94,6 +94,8 @@ class Scene {
   void RunFixedUpdates();
   void RunUpdates();
   void RunLateUpdates();
+  // OnDisable and OnDestroy of everything destroyed since the last flush, in creation order
+  // (what those destroy follows in a further round), then removal.
   void FlushDestroyed();
   void BroadcastApplicationQuit();
   void BroadcastApplicationPause(bool paused);
@@ -128,18 +130,29 @@ class Scene {
   void Deactivate(Component& component);
   void Enable(Component& component);
   void Disable(Component& component);
+  void Finalize(Component& component);
+  void RemoveDestroyed(const std::vector<GameObject*>& roots, std::vector<Component*>& components,
+                       const std::vector<GameObject*>& owners);
   template <class F>
-  void ForEachRunnable(F&& call);
+  void ForEachRunnable(const std::vector<Component*>& list, F&& call);
 
   const Services& services_;
   std::string name_;
   int buildIndex_;
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> components_;  // creation order, for the update passes
+  std::vector<Component*> components_;  // creation order, for quit and pause
+  // The update passes, in creation order, each holding only the components whose class
+  // overrides the callback.
+  std::vector<Component*> fixedUpdaters_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Component*> pendingAwake_;  // held back by a BuildScope
   int buildDepth_ = 0;
-  bool destroyQueued_ = false;
+  // Marked by Destroy since the last FlushDestroyed, so a frame that destroys nothing ends
+  // without looking at any object.
+  std::vector<GameObject*> destroyedObjects_;
+  std::vector<Component*> destroyedComponents_;
   RoutineScheduler routines_;
   InvokeScheduler invokes_;
   // Few systems per scene: a list in creation order, torn down in reverse.

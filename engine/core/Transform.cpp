@@ -45,6 +45,7 @@ Mat4 Transform::localToWorld() const {
 void Transform::Moved() {
   if (!localToWorldKnown_) return;
   localToWorldKnown_ = false;
+  ++worldPoseVersion_;
   for (Transform* child : children_) child->Moved();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -56,6 +57,13 @@ class Transform {
   Vec3 up() const { return rotation() * kUp; }
 
   Mat4 localToWorld() const;
+  // A number that changes whenever the world pose may have changed: whoever keeps it learns
+  // of every later change to this transform, its parent chain or its place in the tree by
+  // comparing, without walking the chain.
+  std::uint32_t worldPoseVersion() const {
+    if (!localToWorldKnown_) localToWorld();  // from now on a change above reaches it
+    return worldPoseVersion_;
+  }
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
   Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
@@ -92,6 +100,7 @@ class Transform {
   // matrix below it.
   mutable Mat4 localToWorld_{1.0f};
   mutable bool localToWorldKnown_ = false;
+  std::uint32_t worldPoseVersion_ = 0;  // counts the times a known matrix was forgotten
 };
 
 }  // namespace engine

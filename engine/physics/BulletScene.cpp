@@ -131,17 +131,69 @@ class BulletScene::PairFilter : public btOverlapFilterCallback {
   }
 };
 
+// Looks again at a pair of colliders only when one side moved or changed since the pair was
+// last looked at: a player standing still in five zones, their sensor against a shelf, costs
+// no narrowphase a step. Rigidbodies are always looked at, as the simulation moves them.
+class BulletScene::Dispatcher : public btCollisionDispatcher {
+ public:
+  explicit Dispatcher(btCollisionConfiguration* configuration)
+      : btCollisionDispatcher(configuration) {
+    setNearCallback(&Dispatcher::NearCallback);
+  }
+
+  void BeginStep() { ++step_; }
+
+ private:
+  static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& base,
+                           const btDispatcherInfo& info) {
+    auto& self = static_cast<Dispatcher&>(base);
+    // Without an algorithm the pair is new and has no contacts yet.
+    if (pair.m_algorithm && self.Still(ObjectOf(*pair.m_pProxy0)) &&
+        self.Still(ObjectOf(*pair.m_pProxy1))) {
+      return;
+    }
+    defaultNearCallback(pair, base, info);
+  }
+
+  bool Still(const btCollisionObject& object) {
+    if (object.getUserIndex() != kColliderObject) return false;
+    ColliderProxy::Seen& seen = static_cast<ColliderProxy*>(object.getUserPointer())->seen;
+    if (seen.step != step_) {
+      const int revision = object.getUpdateRevisionInternal();
+      seen.moved = revision != seen.revision;
+      seen.revision = revision;
+      seen.step = step_;
+    }
+    return !seen.moved;
+  }
+
+  std::uint64_t step_ = 0;
+};
+
+// Bullet refreshes the bounds of every awake object at each step, zones included. Colliders
+// are given theirs when they are placed or moved (UpdateAabb), so only what the simulation
+// itself moves needs it: the rigidbodies.
+class BulletScene::World : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void updateAabbs() override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* body = m_nonStaticRigidBodies[i];
+      if (body->isActive()) updateSingleAabb(body);
+    }
+  }
+};
+
 BulletScene::BulletScene()
     : pairFilter_(std::make_unique<PairFilter>()),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<Dispatcher>(configuration_.get())),
       broadphase_(std::make_unique<FixtureBroadphase>(collision::kFixtures)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), configuration_.get())) {
+      world_(std::make_unique<World>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                     configuration_.get())) {
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
-  // Sleeping fixtures keep their bounds; whoever moves one updates it (UpdateAabb).
-  world_->setForceUpdateAllAabbs(false);
   world_->setGravity(btVector3(0, 0, 0));  // each body carries its own
 }
 
@@ -168,6 +220,7 @@ void BulletScene::UpdateAabb(btCollisionObject& object) {
 }
 
 void BulletScene::Step(float dt) {
+  dispatcher_->BeginStep();
   world_->stepSimulation(dt, 0);
 }
 

@@ -64,13 +64,15 @@ class BulletScene {
 
  private:
   class PairFilter;
+  class Dispatcher;
+  class World;
 
   std::unique_ptr<PairFilter> pairFilter_;
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
-  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<Dispatcher> dispatcher_;
   std::unique_ptr<FixtureBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<World> world_;
 };
 
 }  // namespace engine

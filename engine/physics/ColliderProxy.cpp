@@ -35,6 +35,7 @@ void ColliderProxy::Build(ColliderRole placedRole, Vec3 worldPosition, Quat worl
   if (role == ColliderRole::CompoundChild) return;
 
   object = std::make_unique<btCollisionObject>();
+  seen = {};  // a new object counts its changes from 0 again
   object->setCollisionShape(shape.get());
   object->setUserPointer(this);
   object->setUserIndex(kColliderObject);

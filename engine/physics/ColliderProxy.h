@@ -46,7 +46,12 @@ class ColliderProxy {
   const void* mover = nullptr;  // the body or character it moves with; null when static
   bool isTrigger = false;
   ColliderShape scaledShape;
+  Vec3 scale{1.0f};  // the lossy scale scaledShape was made for
   ColliderRole role = ColliderRole::StaticSolid;
+  // The transform's world pose version and the offset the pose was last taken at: while both
+  // hold, the pose given to Bullet is still right and the step skips working it out.
+  std::uint32_t poseVersion = 0;
+  Vec3 center{0.0f};
 
   std::unique_ptr<btConvexInternalShape> shape;
   std::unique_ptr<btCollisionObject> object;  // null for compound children and while unplaced
@@ -54,6 +59,13 @@ class ColliderProxy {
   Vec3 position{0.0f};
   Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
   bool warnedBadPose = false;
+  // Its Bullet object as the narrowphase last saw it (BulletScene): a pair of colliders
+  // neither of which moved keeps the contacts found before.
+  struct Seen {
+    std::uint64_t step = 0;
+    int revision = -1;  // Bullet's count of changes to the object
+    bool moved = true;  // between the look before and the one at `step`
+  } seen;
 
   bool placed() const { return shape != nullptr; }
   int group() const;

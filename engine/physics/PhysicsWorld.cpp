@@ -194,14 +194,33 @@ void PhysicsWorld::SyncBody(BodyProxy& body) {
 }
 
 void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
+  // Most colliders are fixtures: a few comparisons tell them apart from what moved.
+  if (Unchanged(proxy)) return;
   if (!RefreshPlacement(proxy)) UpdatePose(proxy);
+}
+
+bool PhysicsWorld::Unchanged(const ColliderProxy& proxy) const {
+  // What it moves with changes only with its place in the tree (a new pose version) or when a
+  // body or character comes or goes, which re-places what it carries at once.
+  const Collider& collider = proxy.collider;
+  return proxy.placed() && collider.transform().worldPoseVersion() == proxy.poseVersion &&
+         collider.center == proxy.center &&
+         (!proxy.isCharacter && collider.isTrigger) == proxy.isTrigger &&
+         collider.ScaledShape(proxy.scale) == proxy.scaledShape;
+}
+
+void PhysicsWorld::NoteSynced(ColliderProxy& proxy) {
+  proxy.poseVersion = proxy.collider.transform().worldPoseVersion();
+  proxy.center = proxy.collider.center;
 }
 
 bool PhysicsWorld::RefreshPlacement(ColliderProxy& proxy) {
   const Collider& collider = proxy.collider;
   const Mover mover = FindMover(proxy);
   const bool trigger = !proxy.isCharacter && collider.isTrigger;
-  const ColliderShape shape = collider.ScaledShape(collider.transform().lossyScale());
+  const Vec3 scale = collider.transform().lossyScale();
+  const ColliderShape shape = collider.ScaledShape(scale);
+  proxy.scale = scale;
   if (proxy.placed() && mover.body == proxy.body && mover.key == proxy.mover &&
       trigger == proxy.isTrigger && shape == proxy.scaledShape) {
     return false;
@@ -223,6 +242,7 @@ void PhysicsWorld::Place(ColliderProxy& proxy) {
   proxy.Build(role, position, rotation);
   proxy.position = position;
   proxy.rotation = rotation;
+  NoteSynced(proxy);
   if (role == ColliderRole::CompoundChild) {
     proxy.body->AddChild(proxy, position, rotation);
     bullet_->UpdateAabb(proxy.body->body());
@@ -247,14 +267,17 @@ void PhysicsWorld::Unplace(ColliderProxy& proxy) {
 void PhysicsWorld::UpdatePose(ColliderProxy& proxy) {
   if (!proxy.placed()) return;
   const auto [position, rotation] = PoseFor(proxy);
-  if (proxy.role == ColliderRole::CompoundChild) {
-    if (Near(position, proxy.position) && Near(rotation, proxy.rotation)) return;
-  } else if (position == proxy.position && rotation == proxy.rotation) {
+  const bool same = proxy.role == ColliderRole::CompoundChild
+                        ? Near(position, proxy.position) && Near(rotation, proxy.rotation)
+                        : position == proxy.position && rotation == proxy.rotation;
+  if (same) {
+    NoteSynced(proxy);
     return;
   }
   if (!UsablePose(position, rotation, proxy.warnedBadPose, proxy.collider.gameObject())) return;
   proxy.position = position;
   proxy.rotation = rotation;
+  NoteSynced(proxy);
   if (proxy.role == ColliderRole::CompoundChild) {
     proxy.body->MoveChild(proxy, position, rotation);
     bullet_->UpdateAabb(proxy.body->body());

@@ -116,6 +116,9 @@ class PhysicsWorld : public SceneSystem {
   void ClearFresh();
   void SyncBody(BodyProxy& body);
   void SyncCollider(ColliderProxy& proxy);
+  // Placed, and its transform, offset, trigger flag and shape are as when it was last synced.
+  bool Unchanged(const ColliderProxy& proxy) const;
+  void NoteSynced(ColliderProxy& proxy);
   // Places the collider anew when what it is attached to, its trigger flag or its shape
   // changed; returns whether it did.
   bool RefreshPlacement(ColliderProxy& proxy);

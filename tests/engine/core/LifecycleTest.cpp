@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,113 @@ TEST_F(Lifecycle, DestroyingOneComponentKeepsTheObject) {
   world.Step();
   EXPECT_EQ(calls, (std::vector<std::string>{"b.Update", "b.LateUpdate"}));
 }
+
+// Destroys another object when it is destroyed itself.
+class Chain : public Recorder {
+ public:
+  Chain(std::string label, Ref<GameObject> next) : Recorder(std::move(label)), next_(next) {}
+  void OnDestroy() override {
+    Recorder::OnDestroy();
+    if (GameObject* next = next_.get()) next->scene().Destroy(*next);
+  }
+
+ private:
+  Ref<GameObject> next_;
+};
+
+TEST_F(Lifecycle, DestroyedGoInCreationOrderAndWhatTheirOnDestroyDestroysGoesTheSameFrame) {
+  Scene& s = world.scene();
+  GameObject& a = s.CreateObject("a");
+  GameObject& b = s.CreateObject("b");
+  GameObject& c = s.CreateObject("c");
+  b.AddComponent<Recorder>("b");
+  a.AddComponent<Chain>("a", Ref<GameObject>(b));
+  c.AddComponent<Recorder>("c");
+  world.Step();
+  calls.clear();
+  s.Destroy(c);
+  s.Destroy(a);
+  world.Step();
+  // b was made before a, yet goes after it: a's OnDestroy destroys it.
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"b.Update", "b.LateUpdate", "a.OnDisable", "a.OnDestroy",
+                                      "c.OnDisable", "c.OnDestroy", "b.OnDisable", "b.OnDestroy"}));
+  EXPECT_TRUE(s.objects().empty());
+}
+
+TEST_F(Lifecycle, WhatIsUnderADestroyedObjectAtTheFrameEndGoesAndWhatWasMovedOutGoesToo) {
+  Scene& s = world.scene();
+  GameObject& doomed = s.CreateObject("doomed");
+  GameObject& movedOut = s.CreateObject("movedOut", &doomed.transform());
+  GameObject& keeper = s.CreateObject("keeper");
+  GameObject& movedIn = s.CreateObject("movedIn");
+  movedOut.AddComponent<Recorder>("out");
+  movedIn.AddComponent<Recorder>("in");
+  world.Step();
+  s.Destroy(doomed);
+  movedOut.transform().SetParent(&keeper.transform());
+  movedIn.transform().SetParent(&doomed.transform());
+  doomed.AddComponent<Recorder>("late");
+  calls.clear();
+  world.Step();
+  std::erase_if(calls,
+                [](const std::string& call) { return call.find(".OnD") == std::string::npos; });
+  EXPECT_EQ(calls, (std::vector<std::string>{"out.OnDisable", "out.OnDestroy", "in.OnDisable",
+                                             "in.OnDestroy", "late.OnDisable", "late.OnDestroy"}));
+  ASSERT_EQ(s.objects().size(), 1u);
+  EXPECT_EQ(s.objects()[0].get(), &keeper);
+  EXPECT_EQ(keeper.transform().childCount(), 0u);
+}
+
+// Eight objects with a recorder each; some are destroyed, the rest keep their order.
+struct RemovalCase {
+  const char* name;
+  std::vector<int> destroyed;
+};
+
+class RemovalTest : public Lifecycle, public ::testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(RemovalTest, TheRestKeepTheirOrderInSearchesAndUpdates) {
+  constexpr int kObjects = 8;
+  Scene& s = world.scene();
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < kObjects; ++i) {
+    objects.push_back(&s.CreateObject(std::to_string(i)));
+    if (i % 3 == 1) objects.back()->AddComponent<Component>();  // one that never updates
+  }
+  // Components made in the reverse order of their objects: updates follow the components.
+  for (int i = kObjects - 1; i >= 0; --i) objects[i]->AddComponent<Recorder>(std::to_string(i));
+  world.Step();
+  for (int i : GetParam().destroyed) s.Destroy(*objects[i]);
+  world.Step();
+
+  std::vector<std::string> names;
+  std::vector<std::string> updates;
+  for (int i = 0; i < kObjects; ++i) {
+    const auto& gone = GetParam().destroyed;
+    if (std::find(gone.begin(), gone.end(), i) != gone.end()) continue;
+    names.push_back(std::to_string(i));
+    updates.insert(updates.begin(), std::to_string(i) + ".Update");
+  }
+  std::vector<std::string> objectNames;
+  for (const auto& o : s.objects()) objectNames.push_back(o->name());
+  EXPECT_EQ(objectNames, names);
+  std::vector<std::string> found;
+  for (Recorder* r : s.FindObjectsOfType<Recorder>()) found.push_back(r->gameObject().name());
+  EXPECT_EQ(found, names);
+  calls.clear();
+  world.Step();
+  std::erase_if(calls, [](const std::string& call) { return !call.ends_with(".Update"); });
+  EXPECT_EQ(calls, updates);
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, RemovalTest,
+                         ::testing::Values(RemovalCase{"None", {}}, RemovalCase{"First", {0}},
+                                           RemovalCase{"Last", {7}},
+                                           RemovalCase{"ARunInTheMiddle", {3, 2, 4}},
+                                           RemovalCase{"EveryOther", {6, 0, 4, 2}},
+                                           RemovalCase{"All", {0, 1, 2, 3, 4, 5, 6, 7}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Lifecycle, InstantiatedTreeIsCompleteBeforeAnyComponentWakes) {
   std::size_t childrenSeenInAwake = 99;

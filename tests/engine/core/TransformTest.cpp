@@ -111,14 +111,39 @@ TEST_P(KeptWorldMatrixTest, FollowsAChangeAboveIt) {
   child.SetLocalPosition({0, 0, 2});
   other.SetPosition({-5, 0, 0});
   for (Transform* t : {&grandparent, &parent, &child, &other}) t->localToWorld();
+  const std::uint32_t version = child.worldPoseVersion();
 
   GetParam().move(grandparent, parent, child, other);
+  EXPECT_NE(child.worldPoseVersion(), version) << "whoever kept the version must hear of it";
   const Mat4 kept = child.localToWorld();
   const Mat4 fresh = Fresh(child);
   for (int column = 0; column < 4; ++column) {
     for (int row = 0; row < 4; ++row) EXPECT_NEAR(kept[column][row], fresh[column][row], 1e-5f);
   }
   ExpectNear(Vec3(kept[3]), child.position());
+}
+
+// A shelf stays put while what is around it, in it and on it moves.
+TEST(Transform, WorldPoseVersionHoldsThroughMovesBesideAndBelow) {
+  testsupport::TestWorld world;
+  Scene& s = world.scene();
+  Transform& store = s.CreateObject("store").transform();
+  Transform& shelf = s.CreateObject("shelf", &store).transform();
+  Transform& neighbour = s.CreateObject("neighbour", &store).transform();
+  Transform& item = s.CreateObject("item", &shelf).transform();
+  Transform& walker = s.CreateObject("walker").transform();
+  store.SetPosition({4, 0, 4});
+  const std::uint32_t version = shelf.worldPoseVersion();
+  shelf.position();
+  shelf.localToWorld();
+  neighbour.Translate({1, 0, 0});
+  item.SetLocalPosition({0, 1, 0});
+  item.SetParent(&neighbour);
+  walker.SetPosition({9, 0, 9});
+  neighbour.SetSiblingIndex(0);
+  EXPECT_EQ(shelf.worldPoseVersion(), version);
+  store.RotateYaw(10);
+  EXPECT_NE(shelf.worldPoseVersion(), version);
 }
 
 INSTANTIATE_TEST_SUITE_P(

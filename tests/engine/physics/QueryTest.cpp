@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -139,6 +141,84 @@ TEST_F(QueryTest, OverlapSphereFindsWhatTouchesIt) {
   EXPECT_THAT(physics().OverlapSphere(Vec3(0.0f), 1.0f), ElementsAre(&near));
   EXPECT_THAT(physics().OverlapSphere(Vec3(0.0f), 1.4f), ElementsAre(&near, &capsule));
 }
+
+// A box on a shelf on a stand, left alone for a few steps (so the world skips it), then one
+// change: the next step must find it where the change put it.
+struct FixtureChange {
+  const char* name;
+  std::function<void(GameObject& stand, GameObject& shelf, engine::BoxCollider& box,
+                     GameObject& elsewhere)>
+      change;
+  Vec3 nowInside;
+  Vec3 noLongerInside;
+};
+
+class SettledFixtureTest : public PhysicsFixture,
+                           public ::testing::WithParamInterface<FixtureChange> {
+ protected:
+  bool Finds(const Collider& box, Vec3 point) {
+    const auto found = physics().OverlapBox(point, Vec3(0.01f));
+    return std::find(found.begin(), found.end(), &box) != found.end();
+  }
+};
+
+TEST_P(SettledFixtureTest, IsFoundWhereTheChangePutIt) {
+  const FixtureChange& c = GetParam();
+  GameObject& stand = Object("Stand", Vec3(0.0f));
+  GameObject& shelf = scene_.CreateObject("Shelf", &stand.transform());
+  GameObject& item = scene_.CreateObject("Item", &shelf.transform());
+  item.transform().SetLocalPosition(Vec3(2.0f, 0.0f, 0.0f));
+  auto& box = item.AddComponent<engine::BoxCollider>();
+  GameObject& elsewhere = Object("Elsewhere", Vec3(0.0f, 5.0f, 0.0f));
+  Frame(5);
+  ASSERT_TRUE(Finds(box, c.noLongerInside));
+  ASSERT_FALSE(Finds(box, c.nowInside));
+
+  c.change(stand, shelf, box, elsewhere);
+  Frame();
+  EXPECT_TRUE(Finds(box, c.nowInside));
+  EXPECT_FALSE(Finds(box, c.noLongerInside));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SettledFixtureTest,
+    ::testing::Values(
+        FixtureChange{"Moved",
+                      [](GameObject&, GameObject&, engine::BoxCollider& box, GameObject&) {
+                        box.transform().SetLocalPosition(Vec3(0.0f, 0.0f, 3.0f));
+                      },
+                      Vec3(0.0f, 0.0f, 3.0f), Vec3(2.0f, 0.0f, 0.0f)},
+        FixtureChange{"ShelfMoved",
+                      [](GameObject&, GameObject& shelf, engine::BoxCollider&, GameObject&) {
+                        shelf.transform().SetLocalPosition(Vec3(0.0f, 0.0f, 3.0f));
+                      },
+                      Vec3(2.0f, 0.0f, 3.0f), Vec3(2.0f, 0.0f, 0.0f)},
+        FixtureChange{"StandTurned",
+                      [](GameObject& stand, GameObject&, engine::BoxCollider&, GameObject&) {
+                        stand.transform().RotateYaw(90.0f);
+                      },
+                      Vec3(0.0f, 0.0f, -2.0f), Vec3(2.0f, 0.0f, 0.0f)},
+        FixtureChange{"ShelfScaled",
+                      [](GameObject&, GameObject& shelf, engine::BoxCollider&, GameObject&) {
+                        shelf.transform().SetLocalScale(Vec3(4.0f));
+                      },
+                      Vec3(9.5f, 0.0f, 0.0f), Vec3(2.0f, 0.0f, 0.0f)},
+        FixtureChange{"PutElsewhere",
+                      [](GameObject&, GameObject&, engine::BoxCollider& box, GameObject& other) {
+                        box.transform().SetParent(&other.transform(), false);
+                      },
+                      Vec3(2.0f, 5.0f, 0.0f), Vec3(2.0f, 0.0f, 0.0f)},
+        FixtureChange{"CenterShifted",
+                      [](GameObject&, GameObject&, engine::BoxCollider& box, GameObject&) {
+                        box.center = Vec3(0.0f, 3.0f, 0.0f);
+                      },
+                      Vec3(2.0f, 3.0f, 0.0f), Vec3(2.0f, 0.0f, 0.0f)},
+        FixtureChange{"Reshaped",
+                      [](GameObject&, GameObject&, engine::BoxCollider& box, GameObject&) {
+                        box.size = Vec3(6.0f, 0.2f, 0.2f);
+                      },
+                      Vec3(4.5f, 0.0f, 0.0f), Vec3(2.0f, 0.4f, 0.0f)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BoundsCase {
   const char* name;

@@ -112,6 +112,63 @@ INSTANTIATE_TEST_SUITE_P(
                       MoverCase{"StaticCollider", MoverKind::StaticCollider, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A character and a sensor on it standing still in a zone for a long while (so their pairs
+// are left as they were, step after step), then one change.
+struct StillPairCase {
+  const char* name;
+  std::function<void(GameObject& zone, GameObject& player)> change;
+};
+
+class StillPairTest : public TriggerTest, public ::testing::WithParamInterface<StillPairCase> {};
+
+TEST_P(StillPairTest, StaysEveryStepAndExitsAtTheFirstStepAfterAChange) {
+  GameObject& zone = Zone();
+  GameObject& player = Mover(MoverKind::Character, kInside);
+  GameObject& sensor = scene_.CreateObject("Sensor", &player.transform());
+  sensor.SetTag("Musteri");
+  sensor.AddComponent<engine::SphereCollider>().isTrigger = true;
+  Frame();
+  TakeLog();
+  Frame(50);
+  const std::vector<std::string> log = TakeLog();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "zone Stay Walker/Musteri"), 50);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "zone Stay Sensor/Musteri"), 50);
+
+  GetParam().change(zone, player);
+  Frame();
+  EXPECT_THAT(TakeLog(), ElementsAre("zone Exit Walker/Musteri", "mover Exit Door/Kapi",
+                                     "zone Exit Sensor/Musteri"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, StillPairTest,
+    ::testing::Values(StillPairCase{"ZoneMovedAway",
+                                    [](GameObject& zone, GameObject&) {
+                                      zone.transform().SetPosition(kFarAway);
+                                    }},
+                      StillPairCase{"PlayerMovedAway",
+                                    [](GameObject&, GameObject& player) {
+                                      player.GetComponent<engine::CharacterController>()->Move(
+                                          Vec3(5.0f, 0.0f, 0.0f));
+                                    }},
+                      // Their boxes still overlap there: only the shapes tell.
+                      StillPairCase{"PlayerSteppedToTheCorner",
+                                    [](GameObject&, GameObject& player) {
+                                      player.transform().SetPosition(Vec3(1.45f, 0.0f, 1.45f));
+                                    }},
+                      StillPairCase{"ZoneShrunkAside",
+                                    [](GameObject& zone, GameObject&) {
+                                      auto& box = *zone.GetComponent<engine::BoxCollider>();
+                                      box.size = Vec3(0.2f);
+                                      box.center = Vec3(0.0f, 0.0f, 3.0f);
+                                    }},
+                      StillPairCase{"ZoneMadeSolidAndMovedBack",
+                                    [](GameObject& zone, GameObject& player) {
+                                      zone.GetComponent<engine::BoxCollider>()->isTrigger = false;
+                                      player.transform().SetPosition(kFarAway);
+                                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct LeaveCase {
   const char* name;
   std::function<void(GameObject& zone, GameObject& mover)> leave;
