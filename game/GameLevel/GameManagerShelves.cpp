@@ -124,7 +124,12 @@ void GameManager::RafNesneUret(int i) {
     return;
   }
   const std::string stockKey = keys::Family(keys::StokUrun, i);
-  s.SetInt(stockKey, SaturatingAdd(s.GetInt(stockKey), -1));
+  // The stock list offers only what is in stock; a stale button or a script may not.
+  if (s.GetInt(stockKey) <= 0) {
+    engine::Log::Warning("No unit of product " + std::to_string(i) + " in stock to put out");
+    return;
+  }
+  s.SetInt(stockKey, s.GetInt(stockKey) - 1);
   PutShelfItem(*products[i], raf->transform(), kItemSpacing * static_cast<float>(rafSatir));
   ++rafSatir;
   if (i == kCargoBoxProduct) {

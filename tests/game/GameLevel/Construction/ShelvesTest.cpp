@@ -61,6 +61,26 @@ TEST_F(ArrangingTest, FullSectionIgnoresFurtherUnits) {
   EXPECT_EQ(m.rafSatir, kItemsPerSection);
 }
 
+// Counts never go below 0: a product or box not in stock is not put out, whatever calls for it.
+TEST_F(ArrangingTest, NothingLeftInStockPutsNothingOut) {
+  struct Case {
+    int type;
+    int product;
+  };
+  for (const Case c :
+       {Case{kDisplayShelf, 5}, Case{kBoxShelf, game::GameManager::kCargoBoxProduct}}) {
+    SCOPED_TRACE(c.product);
+    engine::GameObject& shelf = Arrange(c.type);
+    world.SetStock(c.product, 0);
+    SetDisplay(0, 100.0f);
+    m.RafNesneUret(c.product);
+    EXPECT_EQ(Section(shelf, 0).transform().childCount(), 0u);
+    EXPECT_EQ(world.Stock(c.product), 0);
+    EXPECT_EQ(Shown(), 0);
+    m.rafDuzenlemeBitir();
+  }
+}
+
 TEST_F(ArrangingTest, BoxShelfItemsUseTheBoxStyleTemplates) {
   engine::GameObject& shelf = Arrange(kBoxShelf);
   world.SetStock(9, 1);
