@@ -76,7 +76,7 @@ class PrivateDisk {
 };
 
 // A store worth losing: money, stock, two objects and some items on a shelf.
-void FurnishStore(Session& s, Rng& rng, const std::vector<int>& prices) {
+void FurnishStore(Session& s, Rng& rng, const Prices& prices) {
   s.Change("pref set int Para 50000", [](StoreState& state) {
     state.paidIn += 50000 - state.para;
     state.para = 50000;
