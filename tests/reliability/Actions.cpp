@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "tests/reliability/Answers.h"
+#include "tests/reliability/CargoActions.h"
+#include "tests/reliability/Effects.h"
 #include "tests/reliability/Fixtures.h"
 #include "tests/reliability/FloorPlan.h"
 
@@ -76,24 +78,6 @@ void WalkUpTo(Session& s, const PlacedObject& object) {
   Expect(s, "get shown NesneDuzenlemePanel", "true");
 }
 
-void PutOn(StoreState& state, std::size_t index, int section, std::size_t slot, int perSection) {
-  auto& items = state.objects[index].sections[static_cast<std::size_t>(section)];
-  if (static_cast<int>(items.size()) >= perSection) return;
-  if (state.onDisplay >= static_cast<int>(state.capacity)) return;  // over display capacity
-  --state.stock[slot];
-  items.push_back({kProducts[slot], 0.5f * static_cast<float>(items.size())});
-  ++state.onDisplay;
-}
-
-void TakeBack(StoreState& state, std::size_t index, int section) {
-  auto& items = state.objects[index].sections[static_cast<std::size_t>(section)];
-  if (items.empty()) return;
-  const std::optional<std::size_t> slot = ProductSlot(items.back().product);
-  items.pop_back();
-  state.onDisplay = std::max(0, state.onDisplay - 1);
-  if (slot) ++state.stock[*slot];
-}
-
 bool MoveObject(Session& s, Rng& rng) {
   const StoreState& now = s.expected();
   if (now.objects.empty()) return false;
@@ -118,7 +102,7 @@ bool MoveObject(Session& s, Rng& rng) {
   return true;
 }
 
-bool DeleteObject(Session& s, Rng& rng, const std::vector<int>& prices) {
+bool DeleteObject(Session& s, Rng& rng, const Prices& prices) {
   // Objects with items cannot be deleted; one deleted inside the store is not refunded.
   const auto empty =
       ObjectsWhere(s.expected(), [](const PlacedObject& o) { return ItemsOnShelves({o}) == 0; });
@@ -126,7 +110,7 @@ bool DeleteObject(Session& s, Rng& rng, const std::vector<int>& prices) {
   const std::size_t index =
       empty[static_cast<std::size_t>(rng.Below(static_cast<int>(empty.size())))];
   const PlacedObject target = s.expected().objects[index];
-  const int price = prices[static_cast<std::size_t>(target.type)];
+  const int price = prices.objects[static_cast<std::size_t>(target.type)];
   WalkUpTo(s, target);
   s.Do("click NesneDuzenleBtn");
   s.Change("click NesneYokEtBtn", [index, price](StoreState& state) {
@@ -164,10 +148,10 @@ void HandOutStock(Session& s, Rng& rng) {
   s.Step();
 }
 
-bool BuyAndPlace(Session& s, Rng& rng, const std::vector<int>& prices) {
+bool BuyAndPlace(Session& s, Rng& rng, const Prices& prices) {
   const int type = rng.Below(static_cast<int>(Fixtures().size()));
   const StoreState& now = s.expected();
-  if (now.para < prices[static_cast<std::size_t>(type)]) return false;
+  if (now.para < prices.objects[static_cast<std::size_t>(type)]) return false;
   const std::optional<FloorSpot> spot = FindFreeSpot(now.objects, type, std::nullopt, rng);
   if (!spot) return false;
   s.Do(StandToPlace(*spot));
@@ -176,6 +160,7 @@ bool BuyAndPlace(Session& s, Rng& rng, const std::vector<int>& prices) {
   // The first five are on the build menu from the start; the others are bought by name.
   if (type < 5 && rng.Percent(50)) {
     s.Do("click TabletAcBtn");
+    s.Do("click NesneMenuBtn");  // the tablet opens on the page it was left on
     s.Do("click MagazaNesneUretBtn[" + std::to_string(type) + "]");
   } else {
     s.Do("call GameManager.MagazaNesneUret " + std::to_string(type));
@@ -184,13 +169,26 @@ bool BuyAndPlace(Session& s, Rng& rng, const std::vector<int>& prices) {
   const Vec3Answer at = CarriedObjectAt(s, type, *spot);
   PlacedObject placed{type, at.x, at.y, at.z, {}};
   placed.sections.resize(static_cast<std::size_t>(FixtureOf(type).sections));
-  const int price = prices[static_cast<std::size_t>(type)];
+  const int price = prices.objects[static_cast<std::size_t>(type)];
   s.Change("click NesneUretimOnaylaBtn", [placed, price](StoreState& state) {
     state.para -= price;
     state.objects.push_back(placed);
   });
   s.Step();
   return true;
+}
+
+// What the stock list offers to put on the object being arranged: cargo boxes on a stock rack,
+// goods elsewhere, and only what is in stock.
+std::vector<int> Offered(const StoreState& state, const Fixture& fixture) {
+  if (fixture.kind == ShelfKind::Rack) {
+    return state.cargoBoxes > 0 ? std::vector<int>{kCargoBox} : std::vector<int>{};
+  }
+  std::vector<int> offered;
+  for (std::size_t slot = 0; slot < kProducts.size(); ++slot) {
+    if (state.stock[slot] > 0) offered.push_back(kProducts[slot]);
+  }
+  return offered;
 }
 
 bool Arrange(Session& s, Rng& rng) {
@@ -219,18 +217,14 @@ bool Arrange(Session& s, Rng& rng) {
     } else if (roll < 5) {
       s.Step();  // a frame while arranging: the layout is saved with it
     } else {
-      // The stock list shows only what is in stock.
-      std::vector<std::size_t> inStock;
-      for (std::size_t slot = 0; slot < kProducts.size(); ++slot) {
-        if (s.expected().stock[slot] > 0) inStock.push_back(slot);
-      }
-      if (inStock.empty()) continue;
-      const std::size_t slot =
-          inStock[static_cast<std::size_t>(rng.Below(static_cast<int>(inStock.size())))];
+      const std::vector<int> offered = Offered(s.expected(), fixture);
+      if (offered.empty()) continue;
+      const int product =
+          offered[static_cast<std::size_t>(rng.Below(static_cast<int>(offered.size())))];
       const int perSection = fixture.perSection;
-      s.Change("click RafNesneUretBtn[" + std::to_string(kProducts[slot]) + "]",
-               [index, section, slot, perSection](StoreState& state) {
-                 PutOn(state, index, section, slot, perSection);
+      s.Change("click RafNesneUretBtn[" + std::to_string(product) + "]",
+               [index, section, product, perSection](StoreState& state) {
+                 PutOn(state, index, section, product, perSection);
                });
     }
   }
@@ -240,30 +234,36 @@ bool Arrange(Session& s, Rng& rng) {
 }
 
 void WaitForStartUp(Session& s) {
-  s.Step();       // the start-up runs on the first frame
-  s.Wait("1.2");  // the black fade covers the buttons for a second
+  s.Step();      // the start-up runs on the first frame
+  s.Wait(1.2f);  // the black fade covers the buttons for a second
   if (s.Ask("get shown KarsilamaPanel") == "true") s.Do("click KarsilamaPanelKapatBtn");
 }
 
-void PlayOneAction(Session& session, Rng& rng, const std::vector<int>& prices) {
+void PlayOneAction(Session& session, Rng& rng, const Prices& prices) {
   // Rolls again when the store does not allow the chosen action (nothing to arrange, no room).
   while (true) {
     const int roll = rng.Below(100);
-    if (roll < 10) return SetMoney(session, rng);
-    if (roll < 22) return HandOutStock(session, rng);
-    if (roll < 26) return SetDisplayCapacity(session, rng);
-    if (roll < 46) {
+    if (roll < 8) return SetMoney(session, rng);
+    if (roll < 18) return HandOutStock(session, rng);
+    if (roll < 21) return SetDisplayCapacity(session, rng);
+    if (roll < 38) {
       if (BuyAndPlace(session, rng, prices)) return;
-    } else if (roll < 74) {
+    } else if (roll < 60) {
       if (Arrange(session, rng)) return;
-    } else if (roll < 82) {
+    } else if (roll < 66) {
       if (MoveObject(session, rng)) return;
-    } else if (roll < 87) {
+    } else if (roll < 70) {
       if (DeleteObject(session, rng, prices)) return;
-    } else if (roll < 91) {
+    } else if (roll < 77) {
+      if (OrderGoods(session, rng, prices)) return;
+    } else if (roll < 83) {
+      if (CollectOrder(session, rng)) return;
+    } else if (roll < 87) {
+      return SellUnits(session, rng);
+    } else if (roll < 90) {
       session.Pause();
       return session.Step();
-    } else if (roll < 97) {
+    } else if (roll < 96) {
       return RestartGame(session);
     } else {
       session.Quit();

@@ -8,10 +8,10 @@
 namespace reliability {
 
 // One thing a player does in the first store, chosen by `rng` from what the store allows
-// now: change the money or the stock room, buy and place a store object, arrange a shelf,
-// move or delete an object, send the game to the background, restart or quit. Everything
-// goes through the game's own buttons and operations; `prices` are the store objects'.
-void PlayOneAction(Session& session, Rng& rng, const std::vector<int>& prices);
+// now: change the money or the stock room, buy and place a store object, arrange a shelf or a
+// stock rack, move or delete an object, order goods, collect them, sell, send the game to the
+// background, restart or quit. Everything goes through the game's own buttons and operations.
+void PlayOneAction(Session& session, Rng& rng, const Prices& prices);
 
 // A launch as the player sees it: the start-up frame, the black fade, and on a first run the
 // welcome panel closed.
@@ -21,7 +21,7 @@ void WaitForStartUp(Session& session);
 // money or room for the chosen object, no shelf) and did nothing.
 void SetMoney(Session& session, Rng& rng);
 void HandOutStock(Session& session, Rng& rng);
-bool BuyAndPlace(Session& session, Rng& rng, const std::vector<int>& prices);
+bool BuyAndPlace(Session& session, Rng& rng, const Prices& prices);
 bool Arrange(Session& session, Rng& rng);
 
 }  // namespace reliability

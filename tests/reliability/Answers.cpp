@@ -29,6 +29,11 @@ float AnswerFloat(std::string_view answer, std::string_view what) {
   return Number<float>(answer, answer, what);
 }
 
+bool AnswerBool(std::string_view answer, std::string_view what) {
+  if (answer != "true" && answer != "false") Bad(answer, what);
+  return answer == "true";
+}
+
 Vec3Answer AnswerVec3(std::string_view answer, std::string_view what) {
   const std::size_t first = answer.find(' ');
   const std::size_t second = first == std::string_view::npos ? first : answer.find(' ', first + 1);

@@ -10,6 +10,7 @@ namespace reliability {
 // Reading the console's answers; an answer of the wrong form is a DriverError naming `what`.
 int AnswerInt(std::string_view answer, std::string_view what);
 float AnswerFloat(std::string_view answer, std::string_view what);
+bool AnswerBool(std::string_view answer, std::string_view what);
 
 struct Vec3Answer {
   float x = 0.0f, y = 0.0f, z = 0.0f;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/reliability/Actions.h"
+#include "tests/reliability/CargoActions.h"
 #include "tests/reliability/Runner.h"
 
 namespace reliability {
@@ -75,8 +76,9 @@ class PrivateDisk {
   bool mounted_ = false;
 };
 
-// A store worth losing: money, stock, two objects and some items on a shelf.
-void FurnishStore(Session& s, Rng& rng, const std::vector<int>& prices) {
+// A store worth losing: money, stock, two objects, some items on a shelf and an order on its
+// way.
+void FurnishStore(Session& s, Rng& rng, const Prices& prices) {
   s.Change("pref set int Para 50000", [](StoreState& state) {
     state.paidIn += 50000 - state.para;
     state.para = 50000;
@@ -85,6 +87,7 @@ void FurnishStore(Session& s, Rng& rng, const std::vector<int>& prices) {
   for (int i = 0; i < 3; ++i) HandOutStock(s, rng);
   for (int placed = 0; placed < 2;) placed += BuyAndPlace(s, rng, prices) ? 1 : 0;
   for (int i = 0; i < 2; ++i) Arrange(s, rng);
+  while (!s.expected().order) OrderGoods(s, rng, prices);  // some invoices are refused
 }
 
 // Changes the game cannot save while the disk is full; it must keep playing on them.
@@ -94,6 +97,8 @@ void PlayOnFullDisk(Session& s, Rng& rng, Runner& runner) {
   HandOutStock(s, rng);
   BuyAndPlace(s, rng, runner.prices());
   Arrange(s, rng);
+  CollectOrder(s, rng);
+  OrderGoods(s, rng, runner.prices());
   runner.CheckLive(s);
 }
 

@@ -11,7 +11,7 @@ enum class ShelfKind {
   None,      // decoration: nothing to arrange
   Goods,     // display shelves, chilled display, freezer: display items
   Boxes,     // box shelves: boxed items
-  Rack,      // stock racks take cargo boxes only; the harness leaves them empty
+  Rack,      // stock racks: cargo boxes only
   Register,  // arranged from the till panel; the harness leaves them empty
 };
 
@@ -32,7 +32,8 @@ std::span<const Fixture> Fixtures();
 std::optional<int> FixtureTypeNamed(std::string_view name);
 
 inline bool Arrangeable(const Fixture& fixture) {
-  return fixture.kind == ShelfKind::Goods || fixture.kind == ShelfKind::Boxes;
+  return fixture.kind == ShelfKind::Goods || fixture.kind == ShelfKind::Boxes ||
+         fixture.kind == ShelfKind::Rack;
 }
 
 }  // namespace reliability

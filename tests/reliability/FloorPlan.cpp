@@ -18,6 +18,10 @@ constexpr float kFrontAisle = 1.3f;     // kept free in front of an object (-z s
 constexpr float kMargin = 0.35f;        // kept free at its sides and back
 constexpr float kWalkUpGap = 0.6f;      // the player's centre to the object's front
 constexpr float kGrid = 0.25f;
+// The first store's pick-up pad lies outside its front, the wholesaler's across the avenue.
+constexpr FloorSpot kOnStorePad{-49.7f, 7.8f};
+constexpr FloorSpot kOnWholesalerPad{4.8f, -14.5f};
+constexpr FloorSpot kInWholesalerYard{0.0f, -12.0f};
 constexpr int kTries = 80;
 
 struct Box {
@@ -85,9 +89,9 @@ float OnGrid(Rng& rng, float low, float high) {
   return low + kGrid * static_cast<float>(rng.Between(0, steps < 0 ? 0 : steps));
 }
 
-std::string Move(float x, float z) {
+std::string Move(float x, float z, int yaw = 0) {
   std::ostringstream out;
-  out << "move PlayerAktif[0] " << x << " " << kPlayerY << " " << z << " 0";
+  out << "move PlayerAktif[0] " << x << " " << kPlayerY << " " << z << " " << yaw;
   return out.str();
 }
 
@@ -116,6 +120,15 @@ std::string StandInFrontOf(const PlacedObject& object) {
 
 std::string StandInEntrance() {
   return Move(kStoreX, kStoreZ + 1.5f);
+}
+
+std::string StandInWholesalerYard() {
+  return Move(kInWholesalerYard.x, kInWholesalerYard.z, 180);
+}
+
+std::string StandOnPad(int point) {
+  const FloorSpot on = point == kWholesalerPad ? kOnWholesalerPad : kOnStorePad;
+  return Move(on.x, on.z);
 }
 
 }  // namespace reliability

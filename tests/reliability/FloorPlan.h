@@ -24,9 +24,12 @@ std::optional<FloorSpot> FindFreeSpot(const std::vector<PlacedObject>& objects, 
                                       std::optional<std::size_t> ignored, Rng& rng);
 
 // `move` arguments for the player: where the carried object lands on `spot`; right in front
-// of a placed object; and inside the entrance, touching no object.
+// of a placed object; inside the entrance, touching no object; in the wholesaler's yard; and
+// on a pick-up point (kStorePad or kWholesalerPad).
 std::string StandToPlace(FloorSpot spot);
 std::string StandInFrontOf(const PlacedObject& object);
 std::string StandInEntrance();
+std::string StandInWholesalerYard();
+std::string StandOnPad(int point);
 
 }  // namespace reliability

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "tests/reliability/Answers.h"
-#include "tests/reliability/Fixtures.h"
+#include "tests/reliability/Books.h"
+#include "tests/reliability/Effects.h"
 
 namespace reliability {
 
@@ -16,23 +16,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kLayoutFile[] = "store_data.json";
-// The first store, which the harness plays in, and a store object's child that holds its
-// sections.
-constexpr char kStore[] = "Magazalar[0]";
-constexpr int kBody = 1;
-
-std::string Child(const std::string& path, int index) {
-  return path + "/" + std::to_string(index);
-}
 
 std::string Text(float value) {
   std::ostringstream out;
   out << value;
   return out.str();
-}
-
-const Fixture& FixtureOf(int type) {
-  return Fixtures()[static_cast<std::size_t>(type)];
 }
 
 // The layout file must parse as a list of store objects (what it holds is judged by what the
@@ -80,28 +68,51 @@ struct Part {
   std::function<std::string(const StoreState&)> show;
 };
 
+// A part kept as a whole number in the settings.
+template <class Field>
+Part Whole(std::string name, Field field) {
+  return {std::move(name),
+          [field](const StoreState& a, const StoreState& b) { return field(a) == field(b); },
+          [field](const StoreState& s) { return std::to_string(field(s)); }};
+}
+
+// Orders are the same but for the countdown, which must fit where the candidate's may be.
+bool SameOrder(const std::optional<OrderUnderWay>& candidate,
+               const std::optional<OrderUnderWay>& found) {
+  if (!candidate || !found) return !candidate && !found;
+  return candidate->units == found->units && candidate->boxes == found->boxes &&
+         candidate->point == found->point &&
+         SavedSecondsFit(static_cast<int>(found->soonest), *candidate);
+}
+
+// Compared as `same(candidate, found)`.
 std::vector<Part> Parts() {
   std::vector<Part> parts;
-  parts.push_back({"Para",
-                   [](const StoreState& a, const StoreState& b) { return a.para == b.para; },
-                   [](const StoreState& s) { return std::to_string(s.para); }});
+  parts.push_back(Whole("Para", [](const StoreState& s) { return s.para; }));
   for (std::size_t slot = 0; slot < kProducts.size(); ++slot) {
-    parts.push_back({"StokUrun" + std::to_string(kProducts[slot]),
-                     [slot](const StoreState& a, const StoreState& b) {
-                       return a.stock[slot] == b.stock[slot];
-                     },
-                     [slot](const StoreState& s) { return std::to_string(s.stock[slot]); }});
+    parts.push_back(Whole("StokUrun" + std::to_string(kProducts[slot]),
+                          [slot](const StoreState& s) { return s.stock[slot]; }));
   }
+  parts.push_back(Whole("StokUrun" + std::to_string(kCargoBox),
+                        [](const StoreState& s) { return s.cargoBoxes; }));
   parts.push_back(
       {"KutuUrunBolum",
        [](const StoreState& a, const StoreState& b) { return SameFloat(a.capacity, b.capacity); },
        [](const StoreState& s) { return Text(s.capacity); }});
+  parts.push_back(Whole("AktifUrunAdet", [](const StoreState& s) { return s.onDisplay; }));
+  parts.push_back(Whole("AktifKutuAdet", [](const StoreState& s) { return s.boxesOnRacks; }));
+  parts.push_back(Whole("KutuUrunAdeti", [](const StoreState& s) { return s.unitsInBoxes; }));
+  parts.push_back(Whole("SatilanUrunAdet", [](const StoreState& s) { return s.unitsSold; }));
   parts.push_back(
-      {"AktifUrunAdet",
-       [](const StoreState& a, const StoreState& b) { return a.onDisplay == b.onDisplay; },
-       [](const StoreState& s) { return std::to_string(s.onDisplay); }});
+      {"GameManager.SonKutuUrunBool",
+       [](const StoreState& a, const StoreState& b) { return a.recompute == b.recompute; },
+       [](const StoreState& s) { return std::string(s.recompute ? "true" : "false"); }});
   parts.push_back(
-      {"the store",
+      {"the order under way",
+       [](const StoreState& a, const StoreState& b) { return SameOrder(a.order, b.order); },
+       [](const StoreState& s) { return DescribeOrder(s.order); }});
+  parts.push_back(
+      {kLayoutPart,
        [](const StoreState& a, const StoreState& b) { return SameLayout(a.objects, b.objects); },
        [](const StoreState& s) { return DescribeLayout(s.objects); }});
   return parts;
@@ -131,104 +142,6 @@ FolderState ReadFolder(const fs::path& folder) {
   const fs::path layout = folder / kLayoutFile;
   if (fs::exists(layout, error)) state.layoutError = LayoutFileError(layout);
   return state;
-}
-
-StoreState StoreReader::Read(Session& s) {
-  std::vector<std::string> queries{"pref get Para", "pref get AktifUrunAdet",
-                                   "pref get KutuUrunBolum", "get count KayitNesne",
-                                   "get children " + std::string(kStore)};
-  for (int product : kProducts) queries.push_back("pref get StokUrun" + std::to_string(product));
-  const std::vector<std::string> a = s.AskAll(queries);
-  StoreState view;
-  view.paidIn = 0;
-  view.para = AnswerInt(a[0], "Para");
-  view.onDisplay = AnswerInt(a[1], "AktifUrunAdet");
-  view.capacity = AnswerFloat(a[2], "KutuUrunBolum");
-  const int counted = AnswerInt(a[3], "the KayitNesne count");
-  const int children = AnswerInt(a[4], "the store's children");
-  for (std::size_t slot = 0; slot < kProducts.size(); ++slot) {
-    view.stock[slot] = AnswerInt(a[5 + slot], "a stock count");
-  }
-
-  // The placed objects among the store's children, then where they stand.
-  std::vector<std::string> names;
-  for (int i = 0; i < children; ++i) names.push_back("get name " + Child(kStore, i));
-  const std::vector<std::string> childNames = s.AskAll(names);
-  std::vector<std::string> objectPaths;
-  std::vector<std::string> positions;
-  for (int i = 0; i < children; ++i) {
-    const std::optional<int> type = FixtureTypeNamed(childNames[static_cast<std::size_t>(i)]);
-    if (!type) continue;
-    PlacedObject object;
-    object.type = *type;
-    object.sections.resize(static_cast<std::size_t>(FixtureOf(*type).sections));
-    view.objects.push_back(std::move(object));
-    objectPaths.push_back(Child(kStore, i));
-    positions.push_back("get pos " + objectPaths.back());
-  }
-  if (static_cast<int>(view.objects.size()) != counted) {
-    throw DriverError("the store holds " + std::to_string(view.objects.size()) +
-                      " store objects, but the game counts " + std::to_string(counted));
-  }
-  const std::vector<std::string> at = s.AskAll(positions);
-  std::vector<std::string> sectionPaths;
-  for (std::size_t k = 0; k < view.objects.size(); ++k) {
-    PlacedObject& object = view.objects[k];
-    const Vec3Answer position = AnswerVec3(at[k], "a store object's position");
-    object.x = position.x;
-    object.y = position.y;
-    object.z = position.z;
-    const std::string body = Child(objectPaths[k], kBody);
-    for (int section : SectionChildren(s, object.type, body)) {
-      sectionPaths.push_back(Child(body, section));
-    }
-  }
-
-  // The items on each section, in the order they stand.
-  std::vector<std::string> countQueries;
-  for (const std::string& path : sectionPaths) countQueries.push_back("get children " + path);
-  const std::vector<std::string> counts = s.AskAll(countQueries);
-  std::vector<std::string> itemQueries;
-  for (std::size_t k = 0; k < sectionPaths.size(); ++k) {
-    const int items = AnswerInt(counts[k], "a section's item count");
-    for (int t = 0; t < items; ++t) {
-      itemQueries.push_back("get name " + Child(sectionPaths[k], t));
-      itemQueries.push_back("get local " + Child(sectionPaths[k], t));
-    }
-  }
-  const std::vector<std::string> items = s.AskAll(itemQueries);
-  std::size_t next = 0;
-  std::size_t section = 0;
-  for (PlacedObject& object : view.objects) {
-    for (auto& shelf : object.sections) {
-      const int count = AnswerInt(counts[section++], "a section's item count");
-      for (int t = 0; t < count; ++t, next += 2) {
-        shelf.push_back({DigitsOf(items[next], "an item name"),
-                         AnswerVec3(items[next + 1], "an item's position").x});
-      }
-    }
-  }
-  return view;
-}
-
-const std::vector<int>& StoreReader::SectionChildren(Session& s, int type,
-                                                     const std::string& body) {
-  const auto known = sectionChildren_.find(type);
-  if (known != sectionChildren_.end()) return known->second;
-  const int count = AnswerInt(s.Ask("get children " + body), "a body's children");
-  std::vector<std::string> names;
-  for (int c = 0; c < count; ++c) names.push_back("get name " + Child(body, c));
-  const std::vector<std::string> answers = s.AskAll(names);
-  std::vector<int> sections;
-  for (int n = 0; n < FixtureOf(type).sections; ++n) {
-    const std::string name = std::string("Section ") + static_cast<char>('A' + n);
-    const auto found = std::find(answers.begin(), answers.end(), name);
-    if (found == answers.end()) {
-      throw DriverError(std::string(FixtureOf(type).name) + " has no child named " + name);
-    }
-    sections.push_back(static_cast<int>(found - answers.begin()));
-  }
-  return sectionChildren_[type] = std::move(sections);
 }
 
 std::vector<Finding> JudgeFiles(const FolderState& before, const FolderState& after, pid_t pid,
@@ -267,8 +180,9 @@ std::vector<Finding> JudgeFiles(const FolderState& before, const FolderState& af
   return findings;
 }
 
-std::vector<Finding> JudgeRecovery(const std::vector<StoreState>& candidates,
-                                   const StoreState& found, const std::vector<int>& prices) {
+std::vector<Finding> JudgeRecovery(const std::vector<StoreState>& candidates, const GameView& view,
+                                   const Prices& prices) {
+  const StoreState& found = view.state;
   std::vector<Finding> findings;
   for (const Part& part : Parts()) {
     if (part.name == kLayoutPart) continue;  // told as a difference below
@@ -286,46 +200,24 @@ std::vector<Finding> JudgeRecovery(const std::vector<StoreState>& candidates,
              LayoutDifference(found.objects, candidates.front().objects) +
              (candidates.size() > 1 ? " (nor is it any store the later changes would give)" : "")});
   }
+  for (const std::string& difference : SignsDiffer(view, RackBoxes(found.objects))) {
+    findings.push_back({Finding::Kind::Lost, "after the start, " + difference});
+  }
 
-  const long long money = MoneyHeld(found, prices);
-  if (std::none_of(candidates.begin(), candidates.end(),
-                   [&](const StoreState& c) { return c.paidIn == money; })) {
-    findings.push_back(
-        {Finding::Kind::HalfDone,
-         "Para " + std::to_string(found.para) + " + store objects " +
-             std::to_string(money - found.para) + " = " + std::to_string(money) +
-             ", but the harness put in " +
-             Expected(candidates, [](const StoreState& c) { return std::to_string(c.paidIn); })});
-  }
-  for (std::size_t slot = 0; slot < kProducts.size(); ++slot) {
-    const int onShelves = ItemsOf(found.objects, kProducts[slot]);
-    const int held = found.stock[slot] + onShelves;
-    if (std::any_of(candidates.begin(), candidates.end(),
-                    [&](const StoreState& c) { return c.handedOut[slot] == held; })) {
-      continue;
+  // The books of the candidate that comes closest.
+  std::vector<std::string> imbalances;
+  for (const StoreState& candidate : candidates) {
+    std::vector<std::string> these = Imbalances(candidate, found, prices);
+    if (these.empty()) {
+      imbalances.clear();
+      break;
     }
-    findings.push_back(
-        {Finding::Kind::HalfDone,
-         "product " + std::to_string(kProducts[slot]) + ": " + std::to_string(found.stock[slot]) +
-             " in stock + " + std::to_string(onShelves) + " on shelves = " + std::to_string(held) +
-             ", but the harness handed out " + Expected(candidates, [slot](const StoreState& c) {
-               return std::to_string(c.handedOut[slot]);
-             })});
+    if (imbalances.empty() || these.size() < imbalances.size()) imbalances = std::move(these);
   }
-  // The display count goes with the items on shelves (by an offset an earlier fault left).
-  const auto displayGap = [](const StoreState& state) {
-    return state.onDisplay - ItemsOnShelves(state.objects);
-  };
-  if (std::none_of(candidates.begin(), candidates.end(),
-                   [&](const StoreState& c) { return displayGap(c) == displayGap(found); })) {
-    findings.push_back(
-        {Finding::Kind::HalfDone,
-         "AktifUrunAdet is " + std::to_string(found.onDisplay) + ", but " +
-             std::to_string(ItemsOnShelves(found.objects)) +
-             " items stand on shelves (expected a difference of " +
-             Expected(candidates,
-                      [&](const StoreState& c) { return std::to_string(displayGap(c)); }) +
-             ")"});
+  const std::string others =
+      candidates.size() > 1 ? " (the books of no later, unacknowledged state balance either)" : "";
+  for (const std::string& imbalance : imbalances) {
+    findings.push_back({Finding::Kind::HalfDone, imbalance + others});
   }
   if (findings.empty() && !MatchingCandidate(candidates, found)) {
     findings.push_back({Finding::Kind::HalfDone,
@@ -347,21 +239,20 @@ std::optional<StoreState> MatchingCandidate(const std::vector<StoreState>& candi
 }
 
 std::optional<std::string> LiveMismatch(Session& s) {
-  std::vector<std::string> queries{"pref get Para", "pref get AktifUrunAdet",
-                                   "get count KayitNesne"};
-  for (int product : kProducts) queries.push_back("pref get StokUrun" + std::to_string(product));
-  const std::vector<std::string> a = s.AskAll(queries);
+  const GameView view = ReadSettings(s);
   const StoreState& expected = s.expected();
-  std::vector<std::string> expectedAnswers{std::to_string(expected.para),
-                                           std::to_string(expected.onDisplay),
-                                           std::to_string(expected.objects.size())};
-  for (int stock : expected.stock) expectedAnswers.push_back(std::to_string(stock));
   std::vector<std::string> differences;
-  for (std::size_t i = 0; i < queries.size(); ++i) {
-    if (a[i] != expectedAnswers[i]) {
-      differences.push_back("`" + queries[i] + "` is " + a[i] + ", expected " + expectedAnswers[i]);
-    }
+  for (const Part& part : Parts()) {
+    if (part.name == kLayoutPart || part.same(expected, view.state)) continue;
+    differences.push_back("`" + part.name + "` is " + part.show(view.state) + ", expected " +
+                          part.show(expected));
   }
+  if (view.signs.objectCount != static_cast<int>(expected.objects.size())) {
+    differences.push_back("the game counts " + std::to_string(view.signs.objectCount) +
+                          " store objects, expected " + std::to_string(expected.objects.size()));
+  }
+  const std::vector<std::string> signs = SignsDiffer(view, RackBoxes(expected.objects));
+  differences.insert(differences.end(), signs.begin(), signs.end());
   if (differences.empty()) return std::nullopt;
   return Join(differences);
 }

@@ -3,13 +3,13 @@
 #include <sys/types.h>
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "tests/reliability/Session.h"
+#include "tests/reliability/StoreReader.h"
 #include "tests/reliability/StoreState.h"
 
 namespace reliability {
@@ -30,19 +30,6 @@ struct FolderState {
 
 FolderState ReadFolder(const std::filesystem::path& folder);
 
-// Reads what the running game shows: its settings and the store objects standing in the first
-// store, with the items on their sections. Objects are addressed by their place under the
-// store, since names repeat; where each type keeps its sections is learnt once.
-class StoreReader {
- public:
-  StoreState Read(Session& session);
-
- private:
-  const std::vector<int>& SectionChildren(Session& session, int type, const std::string& body);
-
-  std::map<int, std::vector<int>> sectionChildren_;  // by object type: child indices of its body
-};
-
 // The files after the kill (`before`) and once the game `pid` has started on them (`after`):
 // a layout that does not read, a file the game moved aside as unreadable, temporaries left
 // by an earlier process. Temporaries already in `reportedTemporaries` were found before; the
@@ -51,17 +38,19 @@ std::vector<Finding> JudgeFiles(const FolderState& before, const FolderState& af
                                 std::set<std::string>* reportedTemporaries);
 
 // `found` against the states the game may have kept (`candidates`, the acknowledged one
-// first): every part of it must be one of theirs (or an acknowledged change is lost), and the
-// parts must agree with each other: money with objects, stock with items, one moment.
-std::vector<Finding> JudgeRecovery(const std::vector<StoreState>& candidates,
-                                   const StoreState& found, const std::vector<int>& prices);
+// first): every part of it must be one of theirs (or an acknowledged change is lost), the
+// order under way must be back as it was saved, and the books of one candidate must balance
+// with it: money with objects and orders, units with stock, shelves and the order, boxes with
+// racks; and it must be one moment.
+std::vector<Finding> JudgeRecovery(const std::vector<StoreState>& candidates, const GameView& found,
+                                   const Prices& prices);
 
 // The candidate that `found` is, if any.
 std::optional<StoreState> MatchingCandidate(const std::vector<StoreState>& candidates,
                                             const StoreState& found);
 
-// Differences between what the running game shows of its settings and object count, and what
-// the harness expects of it now.
+// Differences between what the running game shows of its settings, the order under way and
+// the object count, and what the harness expects of it now.
 std::optional<std::string> LiveMismatch(Session& session);
 
 }  // namespace reliability

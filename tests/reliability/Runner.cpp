@@ -4,6 +4,7 @@
 
 #include "tests/reliability/Actions.h"
 #include "tests/reliability/Answers.h"
+#include "tests/reliability/Effects.h"
 #include "tests/reliability/Fixtures.h"
 
 namespace reliability {
@@ -50,15 +51,26 @@ void Runner::ReadPrices(Session& s) {
   for (int i = 0; i < count; ++i) {
     queries.push_back("get field GameManager.NesneFiyatlari[" + std::to_string(i) + "]");
   }
-  prices_.clear();
-  for (const std::string& price : s.AskAll(queries)) prices_.push_back(AnswerInt(price, "a price"));
+  for (int product : kProducts) {
+    queries.push_back("get field GameManager.UrunAlisFiyatlar[" + std::to_string(product) + "]");
+  }
+  const std::vector<std::string> answers = s.AskAll(queries);
+  prices_.objects.clear();
+  for (int i = 0; i < count; ++i) {
+    prices_.objects.push_back(AnswerInt(answers[static_cast<std::size_t>(i)], "a price"));
+  }
+  for (std::size_t slot = 0; slot < kProducts.size(); ++slot) {
+    prices_.goods[slot] = AnswerInt(answers[static_cast<std::size_t>(count) + slot], "a price");
+  }
 }
 
 void Runner::Judge(Session& s, const FolderState& before, pid_t pid) {
-  const StoreState found = reader_.Read(s);
+  const GameView found = reader_.Read(s);
   const FolderState after = ReadFolder(folder_);
   std::vector<Finding> findings = JudgeFiles(before, after, pid, &reportedTemporaries_);
-  const std::vector<Finding> recovered = JudgeRecovery(candidates_, found, prices_);
+  // The states on disk as this launch has run them: its start-up frames count down an order.
+  const std::vector<StoreState> candidates = s.pending();
+  const std::vector<Finding> recovered = JudgeRecovery(candidates, found, prices_);
   findings.insert(findings.end(), recovered.begin(), recovered.end());
   bool seen[3] = {};
   for (const Finding& finding : findings) {
@@ -68,8 +80,8 @@ void Runner::Judge(Session& s, const FolderState& before, pid_t pid) {
   tally_.lost += seen[static_cast<int>(Finding::Kind::Lost)];
   tally_.unreadable += seen[static_cast<int>(Finding::Kind::Unreadable)];
   tally_.halfDone += seen[static_cast<int>(Finding::Kind::HalfDone)];
-  const std::optional<StoreState> match = MatchingCandidate(candidates_, found);
-  s.Settle(match ? *match : WithBooksFromContents(found, prices_));
+  const std::optional<StoreState> match = MatchingCandidate(candidates, found.state);
+  s.Settle(Resumed(match ? *match : WithBooksFromContents(found.state, prices_), found.state));
 }
 
 void Runner::CheckLive(Session& s) {
@@ -79,7 +91,8 @@ void Runner::CheckLive(Session& s) {
          "no kill, after command " + std::to_string(s.commands()) + " `" + s.lastCommand() + "`",
          *mismatch);
   ++tally_.lost;
-  s.Settle(WithBooksFromContents(reader_.Read(s), prices_));
+  const StoreState found = reader_.Read(s).state;
+  s.Settle(Resumed(WithBooksFromContents(found, prices_), found));
 }
 
 void Runner::RunGame(const KillPlan& plan, const std::function<void(Session&)>& play) {

@@ -12,6 +12,7 @@
 #include "tests/reliability/Recovery.h"
 #include "tests/reliability/Rng.h"
 #include "tests/reliability/Session.h"
+#include "tests/reliability/StoreReader.h"
 
 namespace reliability {
 
@@ -39,7 +40,7 @@ class Runner {
   void CheckLive(Session& session);
 
   const Tally& tally() const { return tally_; }
-  const std::vector<int>& prices() const { return prices_; }
+  const Prices& prices() const { return prices_; }
   int games() const { return games_; }
   void Summary(const std::string& what) const;
 
@@ -57,7 +58,7 @@ class Runner {
   Rng gameSeeds_;
   bool tracing_ = true;
   std::vector<StoreState> candidates_{StoreState{}};  // a fresh folder: the first-run state
-  std::vector<int> prices_;
+  Prices prices_;
   StoreReader reader_;
   std::set<std::string> reportedTemporaries_;
   std::string lastEnd_ = "a fresh data folder";

@@ -1,5 +1,9 @@
 #include "tests/reliability/Session.h"
 
+#include <sstream>
+
+#include "tests/reliability/Effects.h"
+
 namespace reliability {
 
 Session::Session(GameProcess& game, KillPlan plan, std::vector<StoreState> candidates)
@@ -11,6 +15,7 @@ void Session::Settle(StoreState state) {
 }
 
 void Session::Start() {
+  for (StoreState& state : pending_) Relaunch(state);
   const bool atFileChange =
       plan_.where == KillPlan::Where::StartUp || plan_.where == KillPlan::Where::InCommand;
   if (atFileChange && game_.traced()) {
@@ -80,22 +85,34 @@ void Session::Change(const std::string& command, const std::function<void(StoreS
   ExpectOk(Answer());
 }
 
-void Session::Step(int frames) {
-  Send(frames == 1 ? "step" : "step " + std::to_string(frames), true);
+void Session::RunFrames(const std::string& command, float seconds) {
+  // Until the answer, any number of the frames may have run. Before the check the game runs
+  // one of the states on disk; after it, the frames are booked like a change.
+  if (settled_) pending_.push_back(pending_.back());
+  const std::size_t first = settled_ ? pending_.size() - 1 : 0;
+  for (std::size_t i = first; i < pending_.size(); ++i) Elapse(pending_[i], seconds, 0.0f);
+  Send(command, true);
   ExpectOk(Answer());
+  for (std::size_t i = first; i < pending_.size(); ++i) Elapse(pending_[i], 0.0f, seconds);
   Acknowledge();
 }
 
-void Session::Wait(const std::string& seconds) {
-  Send("wait " + seconds, true);
-  ExpectOk(Answer());
-  Acknowledge();
+void Session::Step(int frames) {
+  RunFrames(frames == 1 ? "step" : "step " + std::to_string(frames),
+            static_cast<float>(frames) * kFrameSeconds);
+}
+
+void Session::Wait(float seconds) {
+  std::ostringstream command;
+  command << "wait " << seconds;
+  RunFrames(command.str(), seconds);
 }
 
 void Session::Restart() {
   Send("restart", true);
   ExpectOk(Answer());
   Acknowledge();
+  for (StoreState& state : pending_) Relaunch(state);
 }
 
 void Session::Pause() {

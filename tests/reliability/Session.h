@@ -13,6 +13,9 @@ namespace reliability {
 // Where in a game's life the harness kills it. A traced game is killed just before its
 // `fileChange`-th change of a file in the data folder, counted from its start, so kills spread
 // over the moments its files change; an untraced one where `countdown` says.
+// The game's frame time (its default --dt).
+inline constexpr float kFrameSeconds = 1.0f / 60.0f;
+
 struct KillPlan {
   enum class Where { Nowhere, StartUp, InCommand, BetweenCommands };
   Where where = Where::Nowhere;
@@ -56,9 +59,10 @@ class Session {
   // A command that changes the store. Its effect is booked as it is sent: the game may carry
   // it out even if the answer never comes.
   void Change(const std::string& command, const std::function<void(StoreState&)>& effect);
-  // Frames; once the answer is read, every change before them is acknowledged.
+  // Frames; once the answer is read, every change before them is acknowledged. They run the
+  // countdown of an order under way.
   void Step(int frames = 1);
-  void Wait(const std::string& seconds);
+  void Wait(float seconds);
   void Restart();  // a quit and a new launch; acknowledges like a frame
   void Pause();    // to the background and back: a save point
   // While held, frames acknowledge nothing: the game is not expected to save (the disk is full).
@@ -74,6 +78,7 @@ class Session {
 
  private:
   void Send(const std::string& command, bool mayChangeFiles);
+  void RunFrames(const std::string& command, float seconds);
   std::string Answer();
   void ExpectOk(const std::string& answer);
   void Acknowledge();

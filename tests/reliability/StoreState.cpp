@@ -94,6 +94,19 @@ std::string LayoutDifference(const std::vector<PlacedObject>& found,
   return difference.empty() ? "the same" : difference;
 }
 
+std::string DescribeOrder(const std::optional<OrderUnderWay>& order) {
+  if (!order) return "none";
+  std::ostringstream out;
+  for (std::size_t slot = 0; slot < kProducts.size(); ++slot) {
+    if (order->units[slot] != 0) out << kProducts[slot] << "x" << order->units[slot] << " ";
+  }
+  out << "in " << order->boxes << (order->boxes == 1 ? " box" : " boxes") << " for TeslimKonumlar["
+      << order->point << "], " << order->soonest;
+  if (!SameFloat(order->soonest, order->latest)) out << "-" << order->latest;
+  out << " s";
+  return out.str();
+}
+
 int ItemsOf(const std::vector<PlacedObject>& objects, int product) {
   int count = 0;
   for (const PlacedObject& object : objects) {
@@ -114,19 +127,37 @@ int ItemsOnShelves(const std::vector<PlacedObject>& objects) {
   return count;
 }
 
-long long MoneyHeld(const StoreState& state, const std::vector<int>& prices) {
+int DisplayItems(const std::vector<PlacedObject>& objects) {
+  return ItemsOnShelves(objects) - RackBoxes(objects);
+}
+
+int RackBoxes(const std::vector<PlacedObject>& objects) {
+  return ItemsOf(objects, kCargoBox);
+}
+
+int Units(const PerProduct& units) {
+  int total = 0;
+  for (int n : units) total += n;
+  return total;
+}
+
+long long MoneyHeld(const StoreState& state, const Prices& prices) {
   long long money = state.para;
   for (const PlacedObject& object : state.objects) {
-    money += prices.at(static_cast<std::size_t>(object.type));
+    money += prices.objects.at(static_cast<std::size_t>(object.type));
   }
   return money;
 }
 
-StoreState WithBooksFromContents(StoreState found, const std::vector<int>& prices) {
+StoreState WithBooksFromContents(StoreState found, const Prices& prices) {
   found.paidIn = MoneyHeld(found, prices);
+  found.spentOnOrders = 0;
+  found.ordered = {};
   for (std::size_t slot = 0; slot < kProducts.size(); ++slot) {
-    found.handedOut[slot] = found.stock[slot] + ItemsOf(found.objects, kProducts[slot]);
+    found.handedOut[slot] = found.stock[slot] + ItemsOf(found.objects, kProducts[slot]) +
+                            (found.order ? found.order->units[slot] : 0);
   }
+  found.boxesIn = found.cargoBoxes + RackBoxes(found.objects);
   return found;
 }
 
