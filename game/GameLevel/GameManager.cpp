@@ -232,7 +232,9 @@ void GameManager::KayitSistemYukle() {
     s.SetInt(keys::SatilanUrunAdet, 0);
     s.SetInt(keys::AktifUrunAdet, 0);
     s.SetFloat(keys::KutuUrunBolum, 0.0f);
+    s.SetInt(keys::SonKutuUrunBool, 0);
   }
+  SonKutuUrunBool = s.GetInt(keys::SonKutuUrunBool) != 0;
   s.SetInt(keys::SonSeciliMagaza, SeciliMagaza());
 }
 

@@ -351,6 +351,8 @@ class GameManager : public engine::Component {
   // Ordering and cargo (GameManagerOrder.cpp, GameManagerCargo.cpp).
   engine::GameObject* FaturaSatiri(int product) const;  // the invoice line, or none
   void SiparisUyar(const std::string& text);            // the order warning panel with `text`
+  // SonKutuUrunBool, mirrored in the settings with the box books it belongs to.
+  void SetCapacityRecompute(bool recompute);
   int SiparisKonumu() const;                        // the pick-up point an order placed now goes to
   void BekleyenKargoKaydet(int konum, int saniye);  // the order under way, for the next start
   void BekleyenKargoYukle();  // puts back an order a quit or crash left under way

@@ -97,6 +97,11 @@ void WriteBooks(engine::SettingsStore& s, const supply::BoxBooks& books) {
 
 }  // namespace
 
+void GameManager::SetCapacityRecompute(bool recompute) {
+  SonKutuUrunBool = recompute;
+  settings().SetInt(keys::SonKutuUrunBool, recompute ? 1 : 0);
+}
+
 int GameManager::SiparisKonumu() const {
   return ToptanciMi ? kToptanciKonum : SeciliMagaza();
 }
@@ -155,7 +160,7 @@ void GameManager::KargoTopla() {
   }
   s.SetInt(keys::KutuUrunAdeti, SaturatingAdd(s.GetInt(keys::KutuUrunAdeti), GeciciKUA));
   s.SetInt(BoxCountKey(), SaturatingAdd(s.GetInt(BoxCountKey()), static_cast<int>(boxes.size())));
-  SonKutuUrunBool = true;
+  SetCapacityRecompute(true);
   BekleyenKargoVar = false;
   for (engine::GameObject* box : boxes) scene().Destroy(*box);
   // Written in the same frame as the stock, so one settings commit holds both.
@@ -166,7 +171,7 @@ void GameManager::KargoTopla() {
 void GameManager::KargoKutuYerlestir(int i) {
   supply::BoxBooks books = ReadBooks(settings(), SonKutuUrunBool);
   supply::PlaceBox(books, i);
-  SonKutuUrunBool = books.recompute;
+  SetCapacityRecompute(books.recompute);
   settings().SetInt(keys::AktifKutuAdet, books.boxesPlaced);
   settings().SetFloat(keys::KutuUrunBolum, books.capacity);
 }
@@ -185,7 +190,7 @@ void GameManager::KargoKutuSil() {
     SonKutu.pop_back();
   }
   if (used > 0) MarkLayoutChanged();
-  SonKutuUrunBool = books.recompute;
+  SetCapacityRecompute(books.recompute);
   WriteBooks(settings(), books);
 }
 

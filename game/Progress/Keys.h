@@ -32,6 +32,10 @@ inline constexpr std::string_view BekleyenKargoKutular = "BekleyenKargoKutular";
 inline constexpr std::string_view BekleyenKargoUrunAdet = "BekleyenKargoUrunAdet";
 inline constexpr std::string_view BekleyenKargoKonum = "BekleyenKargoKonum";
 inline constexpr std::string_view BekleyenKargoSure = "BekleyenKargoSure";
+// 1 while the display capacity is to be worked out afresh at the next box change (after a
+// collection or a box used up); kept with the box books so a restart does not add to a
+// capacity worked out from an old average.
+inline constexpr std::string_view SonKutuUrunBool = "SonKutuUrunBool";
 // The digest of the store layout saved with these settings: tells a finished save of the
 // layout file from one a crash interrupted.
 inline constexpr std::string_view MagazaVeriOzeti = "MagazaVeriOzeti";

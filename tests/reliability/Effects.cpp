@@ -146,7 +146,6 @@ void Elapse(StoreState& s, float soonestBy, float latestBy) {
 }
 
 void Relaunch(StoreState& s) {
-  s.recompute = false;
   RankBoxes(s);
   if (!s.order) return;
   OrderUnderWay& order = *s.order;

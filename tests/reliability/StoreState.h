@@ -63,8 +63,8 @@ struct StoreState {
   int boxesOnRacks = 0;  // "AktifKutuAdet"
   int unitsInBoxes = 0;  // "KutuUrunAdeti"
   int unitsSold = 0;     // "SatilanUrunAdet"
-  // GameManager.SonKutuUrunBool: the capacity is worked out afresh at the next box change. It
-  // lives in memory only, so every launch starts without it.
+  // GameManager.SonKutuUrunBool: the capacity is worked out afresh at the next box change; kept
+  // in the settings with the box books.
   bool recompute = false;
   int lastBorn = 0;
 

@@ -195,6 +195,24 @@ TEST_F(SupplyTest, SalesFromSpentBoxesEndAndNeverCountBelowZero) {
   }
 }
 
+// After a collection the capacity is worked out afresh at the next box change, from the new
+// average; a restart in between must not make it add to the old capacity instead.
+TEST_F(SupplyTest, ARestartAfterACollectionStillWorksTheCapacityOutAfresh) {
+  settings().SetInt(keys::KutuUrunAdeti, 40);
+  settings().SetInt(kBoxes, 1);
+  settings().SetInt(keys::AktifKutuAdet, 1);
+  settings().SetFloat(keys::KutuUrunBolum, 20.0f);
+  OrderAtTheStore();  // 45 units in three boxes
+  Wait(11.0f);
+  manager().KargoTopla();
+  app_->Step();
+  CrashAndRelaunch();
+  settings().SetInt(kBoxes, settings().GetInt(kBoxes) - 1);  // one box goes on a rack
+  manager().KargoKutuYerlestir(1);
+  // 85 units over 5 boxes, 2 of them on racks.
+  EXPECT_FLOAT_EQ(settings().GetFloat(keys::KutuUrunBolum), 34.0f);
+}
+
 // Start, cancel and start again: the marker, the target icon, the route and the indicator
 // follow the task; completing it pays exactly 250 and offers the advertisement's bonus.
 TEST_F(SupplyTest, TheCourierTaskShowsItsSpotAndPaysOnDelivery) {
