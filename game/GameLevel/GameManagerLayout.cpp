@@ -204,7 +204,9 @@ void GameManager::SaveStoreChanges() {
 void GameManager::RetryStoreDataSave() {
   if (!layoutFile_) return;
   if (layoutFile_->waiting()) {
-    if (layoutFile_->FinishPending()) LogLayoutSaved();
+    // A layout changed this frame is staged anew at its end; committing now would save this
+    // frame's settings with the old layout.
+    if (!layoutDirty_ && layoutFile_->FinishPending()) LogLayoutSaved();
   } else if (layoutRetryFrames_ > 0 && --layoutRetryFrames_ == 0) {
     MarkLayoutChanged();
   }
