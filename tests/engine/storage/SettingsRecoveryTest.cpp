@@ -178,6 +178,14 @@ TEST(SettingsRecoveryHistory, KeepsEarlierAsideCopiesAndMovesTheLogAlong) {
 
 constexpr std::size_t kScratchBytes = 1 << 20;
 constexpr int kEvery = SettingsStore::kCommitsBetweenRetries;
+
+// Once the disk takes writes again, the next retry saves everything and says so once.
+void ExpectSavedAgainWithinOneRetry(SettingsStore& store) {
+  bool saved = false;
+  for (int i = 0; i < kEvery && !saved; ++i) saved = store.Commit();
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(testsupport::LogLinesWith(LogLevel::Info, "is saved again").size(), 1u);
+}
 // Larger than anything the file or its log has room for already, so saving it needs new space.
 const std::string kBigValue(64 * 1024, 'b');
 
@@ -275,10 +283,7 @@ TEST_P(SettingsBlockedAtStart, ReadsWhatItCanAndSavesOnceUnblocked) {
   EXPECT_FALSE(fs::exists(file.string() + ".corrupt"));
 
   blocker.unblock(folder);
-  bool saved = false;
-  for (int i = 0; i < kEvery && !saved; ++i) saved = store->Commit();
-  EXPECT_TRUE(saved);
-  EXPECT_EQ(testsupport::LogLinesWith(LogLevel::Info, "is saved again").size(), 1u);
+  ExpectSavedAgainWithinOneRetry(*store);
   store.reset();
   auto reopened = SettingsStore::Open(file);
   EXPECT_TRUE(reopened->persistent());
@@ -327,10 +332,7 @@ TEST(SettingsDiskFull, ChangesWaitInMemoryUntilThereIsRoomAgain) {
   }
 
   folder.Free();
-  bool saved = false;
-  for (int i = 0; i < kEvery && !saved; ++i) saved = store->Commit();
-  EXPECT_TRUE(saved);
-  EXPECT_EQ(testsupport::LogLinesWith(LogLevel::Info, "is saved again").size(), 1u);
+  ExpectSavedAgainWithinOneRetry(*store);
   store.reset();
   auto reopened = SettingsStore::Open(file);
   EXPECT_EQ(reopened->GetInt("Para"), 900);
