@@ -12,8 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/Pedestrians/Pedestrian.h"
 #include "game/Pedestrians/PedestrianManager.h"
 #include "game/Pedestrians/PedestrianSpawner.h"
@@ -32,12 +32,12 @@ using engine::Vec3;
 constexpr int kPedestrianLimit = 40;
 constexpr float kWaypointSpacing = 10.0f;
 constexpr float kWalkwayY = 0.03f;  // the sidewalks' top
-constexpr Vec3 kWaypointReach{1.0f, 2.0f, 1.0f};
+constexpr float kWaypointReach = 0.6f;
 // The body a pedestrian meets waypoints and the spawn zone with, clear of the ground.
 constexpr Vec3 kPedestrianBodyCenter{0.0f, 1.0f, 0.0f};
-constexpr Vec3 kPedestrianBodySize{0.5f, 1.4f, 0.5f};
-// Wide enough that people appear and vanish beyond where the player looks along a street.
-constexpr Vec3 kSpawnZoneSize{60.0f, 4.0f, 60.0f};
+constexpr float kPedestrianBodyRadius = 0.3f;
+// Far enough that people appear and vanish beyond where the player looks along a street.
+constexpr float kSpawnZoneRadius = 32.0f;
 // A standing player keeps the streets walked: now and then one more at a waypoint in reach.
 constexpr float kTopUpInterval = 2.5f;
 constexpr float kWalkSpeed = 1.25f;
@@ -70,10 +70,12 @@ void BuildPedestrian(GameObject& root, int look) {
   auto& body = root.AddComponent<engine::Rigidbody>();
   body.isKinematic = true;
   body.useGravity = false;
-  auto& reach = root.AddComponent<engine::BoxCollider>();
+  // Balls all round (walker, waypoints, zone): the cheapest pairs to test every step.
+  auto& reach = root.AddComponent<engine::SphereCollider>();
   reach.isTrigger = true;
+  reach.meetsTriggersOnly = true;  // waypoints and the spawn zone: walls are not its business
   reach.center = kPedestrianBodyCenter;
-  reach.size = kPedestrianBodySize;
+  reach.radius = kPedestrianBodyRadius;
 }
 
 const engine::TemplateLibrary& PedestrianTemplates() {
@@ -120,10 +122,10 @@ class Walkways {
         parent_.scene().CreateObject(IndexedName("Waypoint", index), &parent_.transform());
     object.SetTag(std::string(game::kWaypointTag));
     object.transform().SetPosition(position);
-    auto& reach = object.AddComponent<engine::BoxCollider>();
+    auto& reach = object.AddComponent<engine::SphereCollider>();
     reach.isTrigger = true;
-    reach.center = {0.0f, kWaypointReach.y / 2.0f, 0.0f};
-    reach.size = kWaypointReach;
+    reach.center = kPedestrianBodyCenter;
+    reach.radius = kWaypointReach;
     auto& waypoint = object.AddComponent<game::Waypoint>();
     waypoint.manager = manager_;
     manager_.waypointObjects.emplace_back(object);
@@ -177,9 +179,10 @@ void BuildWalkways(engine::Scene& scene, GameObject& player) {
   BuildRings(walkways);
 
   GameObject& zone = scene.CreateObject("PedestrianSpawner", &player.transform());
-  auto& reach = zone.AddComponent<engine::BoxCollider>();
+  auto& reach = zone.AddComponent<engine::SphereCollider>();
   reach.isTrigger = true;
-  reach.size = kSpawnZoneSize;
+  reach.meetsTriggersOnly = true;
+  reach.radius = kSpawnZoneRadius;
   auto& spawner = zone.AddComponent<game::PedestrianSpawner>();
   spawner.pediSystemManager = manager;
   auto& topUp = zone.AddComponent<game::PedestrianTopUp>();

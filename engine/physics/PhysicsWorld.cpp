@@ -206,6 +206,7 @@ bool PhysicsWorld::Unchanged(const ColliderProxy& proxy) const {
   return proxy.placed() && collider.transform().worldPoseVersion() == proxy.poseVersion &&
          collider.center == proxy.center &&
          (!proxy.isCharacter && collider.isTrigger) == proxy.isTrigger &&
+         collider.meetsTriggersOnly == proxy.triggersOnly &&
          collider.ScaledShape(proxy.scale) == proxy.scaledShape;
 }
 
@@ -222,13 +223,15 @@ bool PhysicsWorld::RefreshPlacement(ColliderProxy& proxy) {
   const ColliderShape shape = collider.ScaledShape(scale);
   proxy.scale = scale;
   if (proxy.placed() && mover.body == proxy.body && mover.key == proxy.mover &&
-      trigger == proxy.isTrigger && shape == proxy.scaledShape) {
+      trigger == proxy.isTrigger && collider.meetsTriggersOnly == proxy.triggersOnly &&
+      shape == proxy.scaledShape) {
     return false;
   }
   Unplace(proxy);
   proxy.body = mover.body;
   proxy.mover = mover.key;
   proxy.isTrigger = trigger;
+  proxy.triggersOnly = collider.meetsTriggersOnly;
   proxy.scaledShape = shape;
   Place(proxy);
   return true;
@@ -248,7 +251,7 @@ void PhysicsWorld::Place(ColliderProxy& proxy) {
     bullet_->UpdateAabb(proxy.body->body());
     return;
   }
-  bullet_->AddObject(*proxy.object, proxy.group());
+  bullet_->AddObject(*proxy.object, proxy.group(), proxy.mask());
   if (role == ColliderRole::StaticSolid) WakeBodiesAround(proxy);
 }
 
