@@ -63,6 +63,18 @@ void SwapRemove(std::vector<std::unique_ptr<T>>& list, T& item) {
   list.pop_back();
 }
 
+FrameCallbacks CallbackOf(TriggerPhase phase) {
+  switch (phase) {
+    case TriggerPhase::Enter:
+      return FrameCallbacks::TriggerEnter;
+    case TriggerPhase::Stay:
+      return FrameCallbacks::TriggerStay;
+    case TriggerPhase::Exit:
+      return FrameCallbacks::TriggerExit;
+  }
+  return FrameCallbacks::None;
+}
+
 // Clears a flag when the scope ends, however it ends.
 class FlagScope {
  public:
@@ -450,6 +462,7 @@ void PhysicsWorld::Deliver(const TriggerEvent& event) {
            second->proxy_ == event.secondProxy && !first->destroying() && !second->destroying();
   };
   if (!live()) return;
+  const FrameCallbacks callback = CallbackOf(event.phase);
 
   struct Receiver {
     Ref<GameObject> object;
@@ -473,8 +486,9 @@ void PhysicsWorld::Deliver(const TriggerEvent& event) {
     // Components added by a callback hear from the next message on.
     const std::size_t componentCount = object->components().size();
     for (std::size_t k = 0; k < componentCount; ++k) {
-      if (!live()) return;
       Component& component = *object->components()[k];
+      if (!component.HasCallback(callback)) continue;
+      if (!live()) return;
       if (component.destroying() || !component.isActiveAndEnabled()) continue;
       Collider& other = *receivers[i].other.get();
       switch (event.phase) {
