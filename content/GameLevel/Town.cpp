@@ -52,6 +52,7 @@ void BuildTown(engine::Scene& scene, game::GameManager& manager) {
   // the first store's.
   const engine::Transform& start = manager.PlayerSpawnKonumlar[0]->transform();
   town::BuildPlayer(scene, manager, start);
+  town::BuildWalkways(scene, *manager.PlayerAktif[0]);
   engine::GameObject& marker = scene.CreateObject("PAracKonum");
   marker.transform().SetPositionAndRotation(start.position(), start.rotation());
   manager.PAracKonum = game::ObjectRef(marker);

@@ -67,5 +67,8 @@ engine::GameObject& BuildPickUpPoint(engine::Scene& scene, game::GameManager& ma
 void BuildParkingSpots(engine::Scene& scene, game::GameManager& manager);
 // The walking player at `start`, with its camera, selection trigger and carry point.
 void BuildPlayer(engine::Scene& scene, game::GameManager& manager, const engine::Transform& start);
+// Waypoint rings along both sidewalks of every street, the pedestrian manager and the spawn
+// zone travelling with `player`.
+void BuildWalkways(engine::Scene& scene, engine::GameObject& player);
 
 }  // namespace content::town

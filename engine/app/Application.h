@@ -78,6 +78,8 @@ class Application {
   void Step(int frames = 1);
   // Frame step 6; the windowed driver sets it.
   void SetRenderHook(std::function<void(Scene&)> render) { render_ = std::move(render); }
+  // Whether frames are drawn: what only shows on screen can be skipped otherwise.
+  bool rendering() const { return static_cast<bool>(render_); }
 
   // Quit and pause events to the scene's components; both commit the settings store.
   void Quit();

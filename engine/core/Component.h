@@ -66,6 +66,8 @@ class Component : public Object {
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerStay(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
+  // Whether its class overrides the callback; those it leaves alone are never called.
+  bool HasCallback(FrameCallbacks callback) const { return Has(frameCallbacks_, callback); }
   virtual void OnApplicationQuit() {}
   virtual void OnApplicationPause(bool) {}
 

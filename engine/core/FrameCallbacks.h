@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Collider;
 class Component;
 
 // The per-frame callbacks a component class overrides. The scene's update passes visit only
@@ -15,6 +16,9 @@ enum class FrameCallbacks : std::uint8_t {
   FixedUpdate = 1 << 0,
   Update = 1 << 1,
   LateUpdate = 1 << 2,
+  TriggerEnter = 1 << 3,
+  TriggerStay = 1 << 4,
+  TriggerExit = 1 << 5,
 };
 
 constexpr FrameCallbacks operator|(FrameCallbacks a, FrameCallbacks b) {
@@ -35,6 +39,15 @@ template <class T>
 concept InheritsUpdate = std::same_as<decltype(&T::Update), void (Component::*)()>;
 template <class T>
 concept InheritsLateUpdate = std::same_as<decltype(&T::LateUpdate), void (Component::*)()>;
+template <class T>
+concept InheritsTriggerEnter =
+    std::same_as<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)>;
+template <class T>
+concept InheritsTriggerStay =
+    std::same_as<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>;
+template <class T>
+concept InheritsTriggerExit =
+    std::same_as<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)>;
 
 }  // namespace detail
 
@@ -44,6 +57,9 @@ constexpr FrameCallbacks FrameCallbacksOf() {
   if constexpr (!detail::InheritsFixedUpdate<T>) set = set | FrameCallbacks::FixedUpdate;
   if constexpr (!detail::InheritsUpdate<T>) set = set | FrameCallbacks::Update;
   if constexpr (!detail::InheritsLateUpdate<T>) set = set | FrameCallbacks::LateUpdate;
+  if constexpr (!detail::InheritsTriggerEnter<T>) set = set | FrameCallbacks::TriggerEnter;
+  if constexpr (!detail::InheritsTriggerStay<T>) set = set | FrameCallbacks::TriggerStay;
+  if constexpr (!detail::InheritsTriggerExit<T>) set = set | FrameCallbacks::TriggerExit;
   return set;
 }
 

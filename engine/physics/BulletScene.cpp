@@ -199,8 +199,8 @@ BulletScene::BulletScene()
 
 BulletScene::~BulletScene() = default;
 
-void BulletScene::AddObject(btCollisionObject& object, int group) {
-  world_->addCollisionObject(&object, group, collision::MaskOf(group));
+void BulletScene::AddObject(btCollisionObject& object, int group, int mask) {
+  world_->addCollisionObject(&object, group, mask);
 }
 
 void BulletScene::RemoveObject(btCollisionObject& object) {

@@ -29,7 +29,7 @@ class BulletScene {
   BulletScene(const BulletScene&) = delete;
   BulletScene& operator=(const BulletScene&) = delete;
 
-  void AddObject(btCollisionObject& object, int group);
+  void AddObject(btCollisionObject& object, int group, int mask);
   void RemoveObject(btCollisionObject& object);
   void AddBody(btRigidBody& body, int group);
   void RemoveBody(btRigidBody& body);

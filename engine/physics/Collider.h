@@ -23,6 +23,10 @@ class Collider : public Component {
   ~Collider() override;
 
   bool isTrigger = false;
+  // A trigger that meets other triggers only (a zone that looks for markers and walkers): it
+  // never pairs with solid colliders, so a large one moving through a street costs nothing
+  // for the walls and posts in it.
+  bool meetsTriggersOnly = false;
   Vec3 center{0.0f};  // offset of the shape from the object, in its local (scaled) space
 
   // The rigidbody this collider moves with (on its object or the nearest ancestor with one).

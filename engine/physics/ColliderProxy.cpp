@@ -28,6 +28,11 @@ int ColliderProxy::group() const {
   return collision::kKinematic;
 }
 
+int ColliderProxy::mask() const {
+  const int meets = collision::MaskOf(group());
+  return isTrigger && triggersOnly ? meets & collision::kTriggers : meets;
+}
+
 void ColliderProxy::Build(ColliderRole placedRole, Vec3 worldPosition, Quat worldRotation) {
   role = placedRole;
   shape = MakeBulletShape(scaledShape);

@@ -45,6 +45,7 @@ class ColliderProxy {
   BodyProxy* body = nullptr;    // the rigidbody it moves with
   const void* mover = nullptr;  // the body or character it moves with; null when static
   bool isTrigger = false;
+  bool triggersOnly = false;  // a trigger that meets triggers only
   ColliderShape scaledShape;
   Vec3 scale{1.0f};  // the lossy scale scaledShape was made for
   ColliderRole role = ColliderRole::StaticSolid;
@@ -69,6 +70,8 @@ class ColliderProxy {
 
   bool placed() const { return shape != nullptr; }
   int group() const;
+  // The groups it meets.
+  int mask() const;
   // Builds `shape` and, for a role other than CompoundChild, `object` at the given world pose.
   void Build(ColliderRole placedRole, Vec3 worldPosition, Quat worldRotation);
   void Clear();

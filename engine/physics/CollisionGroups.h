@@ -11,6 +11,8 @@ inline constexpr int kKinematic = 1 << 3;  // kinematic bodies, characters, what
 inline constexpr int kMovingTrigger = 1 << 4;
 inline constexpr int kAll = kStaticSolid | kStaticTrigger | kDynamic | kKinematic | kMovingTrigger;
 
+inline constexpr int kTriggers = kStaticTrigger | kMovingTrigger;
+
 // What never moves by itself: the broadphase keeps these apart from the rest.
 inline constexpr int kFixtures = kStaticSolid | kStaticTrigger;
 

@@ -68,7 +68,7 @@ void FixtureBroadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMi
     proxy->m_aabbMax = aabbMax;
     btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
     if (proxy->leaf->volume.Contain(volume)) return;  // its pairs are still all there
-    moving_.update(proxy->leaf, volume);
+    moving_.update(proxy->leaf, volume, kMovingMargin);
   } else {
     // Awake fixtures (zones) are handed their unchanged box every step.
     if (aabbMin == proxy->m_aabbMin && aabbMax == proxy->m_aabbMax) return;

@@ -40,6 +40,10 @@ class FixtureBroadphase : public btBroadphaseInterface {
   void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
   void printStats() override {}
 
+  // A moving box is kept this much larger than it is, so that something walking looks for new
+  // pairs every few steps rather than at every one; the narrowphase still decides real contact.
+  static constexpr btScalar kMovingMargin = 0.2f;
+
   std::size_t fixtureCount() const { return fixtures_.size(); }
 
  private:

@@ -63,6 +63,18 @@ void SwapRemove(std::vector<std::unique_ptr<T>>& list, T& item) {
   list.pop_back();
 }
 
+FrameCallbacks CallbackOf(TriggerPhase phase) {
+  switch (phase) {
+    case TriggerPhase::Enter:
+      return FrameCallbacks::TriggerEnter;
+    case TriggerPhase::Stay:
+      return FrameCallbacks::TriggerStay;
+    case TriggerPhase::Exit:
+      return FrameCallbacks::TriggerExit;
+  }
+  return FrameCallbacks::None;
+}
+
 // Clears a flag when the scope ends, however it ends.
 class FlagScope {
  public:
@@ -206,6 +218,7 @@ bool PhysicsWorld::Unchanged(const ColliderProxy& proxy) const {
   return proxy.placed() && collider.transform().worldPoseVersion() == proxy.poseVersion &&
          collider.center == proxy.center &&
          (!proxy.isCharacter && collider.isTrigger) == proxy.isTrigger &&
+         collider.meetsTriggersOnly == proxy.triggersOnly &&
          collider.ScaledShape(proxy.scale) == proxy.scaledShape;
 }
 
@@ -222,13 +235,15 @@ bool PhysicsWorld::RefreshPlacement(ColliderProxy& proxy) {
   const ColliderShape shape = collider.ScaledShape(scale);
   proxy.scale = scale;
   if (proxy.placed() && mover.body == proxy.body && mover.key == proxy.mover &&
-      trigger == proxy.isTrigger && shape == proxy.scaledShape) {
+      trigger == proxy.isTrigger && collider.meetsTriggersOnly == proxy.triggersOnly &&
+      shape == proxy.scaledShape) {
     return false;
   }
   Unplace(proxy);
   proxy.body = mover.body;
   proxy.mover = mover.key;
   proxy.isTrigger = trigger;
+  proxy.triggersOnly = collider.meetsTriggersOnly;
   proxy.scaledShape = shape;
   Place(proxy);
   return true;
@@ -248,7 +263,7 @@ void PhysicsWorld::Place(ColliderProxy& proxy) {
     bullet_->UpdateAabb(proxy.body->body());
     return;
   }
-  bullet_->AddObject(*proxy.object, proxy.group());
+  bullet_->AddObject(*proxy.object, proxy.group(), proxy.mask());
   if (role == ColliderRole::StaticSolid) WakeBodiesAround(proxy);
 }
 
@@ -447,6 +462,7 @@ void PhysicsWorld::Deliver(const TriggerEvent& event) {
            second->proxy_ == event.secondProxy && !first->destroying() && !second->destroying();
   };
   if (!live()) return;
+  const FrameCallbacks callback = CallbackOf(event.phase);
 
   struct Receiver {
     Ref<GameObject> object;
@@ -470,8 +486,9 @@ void PhysicsWorld::Deliver(const TriggerEvent& event) {
     // Components added by a callback hear from the next message on.
     const std::size_t componentCount = object->components().size();
     for (std::size_t k = 0; k < componentCount; ++k) {
-      if (!live()) return;
       Component& component = *object->components()[k];
+      if (!component.HasCallback(callback)) continue;
+      if (!live()) return;
       if (component.destroying() || !component.isActiveAndEnabled()) continue;
       Collider& other = *receivers[i].other.get();
       switch (event.phase) {

@@ -66,6 +66,18 @@ static_assert(FrameCallbacksOf<FromBase>() == FrameCallbacks::Update);
 static_assert(FrameCallbacksOf<Private>() ==
               (FrameCallbacks::FixedUpdate | FrameCallbacks::LateUpdate));
 
+class StayListener : public Component {
+  void OnTriggerStay(Collider&) override {}
+};
+class EnterAndExitListener : public Component {
+ public:
+  void OnTriggerEnter(Collider&) override {}
+  void OnTriggerExit(Collider&) override {}
+};
+static_assert(FrameCallbacksOf<StayListener>() == FrameCallbacks::TriggerStay);
+static_assert(FrameCallbacksOf<EnterAndExitListener>() ==
+              (FrameCallbacks::TriggerEnter | FrameCallbacks::TriggerExit));
+
 struct ShapeCase {
   const char* name;
   std::function<void(GameObject&, Counts&)> add;

@@ -28,8 +28,9 @@ struct Item {
   btBroadphaseProxy* proxy = nullptr;  // null once destroyed
 };
 
-bool Touch(const Item& a, const Item& b) {
-  return TestAabbAgainstAabb2(a.min, a.max, b.min, b.max);
+bool Touch(const Item& a, const Item& b, btScalar grow = 0.0f) {
+  const btVector3 margin(grow, grow, grow);
+  return TestAabbAgainstAabb2(a.min - margin, a.max + margin, b.min, b.max);
 }
 
 // The broadphase on its own, with the proxies it should hold listed beside it. Fixtures meet
@@ -161,7 +162,13 @@ TEST_F(FixtureBroadphaseTest, PairsFollowEveryChangeWhereverThingsStand) {
         ASSERT_TRUE(pairs.count(pair)) << "missed " << pair.first << "-" << pair.second;
       }
       Step();
-      ASSERT_EQ(Pairs(), TouchingPairs()) << "after operation " << op;
+      // Moving boxes are kept a margin larger, so a pair may outlast its touch by that much.
+      for (const Pair& pair : Pairs()) {
+        ASSERT_TRUE(Touch(items_[static_cast<std::size_t>(pair.first)],
+                          items_[static_cast<std::size_t>(pair.second)],
+                          2.0f * FixtureBroadphase::kMovingMargin))
+            << "kept " << pair.first << "-" << pair.second << " after operation " << op;
+      }
     }
     DestroyAll();
     EXPECT_TRUE(Pairs().empty());

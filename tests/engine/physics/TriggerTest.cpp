@@ -404,6 +404,28 @@ TEST_F(TriggerTest, GrowingAZoneTakesEffectAtTheNextStep) {
   EXPECT_THAT(TakeLog(), ElementsAre("zone Exit Walker/Musteri", "mover Exit Door/Kapi"));
 }
 
+TEST_F(TriggerTest, ATriggerMeetingTriggersOnlyPassesSolidsUnheard) {
+  // A zone carried by the player, moving through a wall and a marker at once.
+  Box("Wall", kInside, Vec3(2.0f));
+  auto& marker = Box("Marker", kInside, Vec3(1.0f), true);
+  marker.gameObject().SetTag("Waypoint");
+  GameObject& player = Object("Player", kFarAway, "PlayerHuman");
+  player.AddComponent<engine::CharacterController>();
+  GameObject& zone = scene_.CreateObject("Zone", &player.transform());
+  auto& reach = zone.AddComponent<engine::SphereCollider>();
+  reach.isTrigger = true;
+  reach.meetsTriggersOnly = true;
+  zone.AddComponent<TriggerLog>(log_, "zone");
+  Frame();
+  player.transform().SetPosition(kInside);
+  Frame();
+  EXPECT_THAT(TakeLog(), ElementsAre("zone Enter Marker/Waypoint"));
+  // Back to meeting everything at the next step.
+  reach.meetsTriggersOnly = false;
+  Frame();
+  EXPECT_THAT(TakeLog(), ElementsAre("zone Enter Wall/Untagged", "zone Stay Marker/Waypoint"));
+}
+
 TEST_F(TriggerTest, SceneTornDownWithEverythingInsideIsQuiet) {
   auto scene = std::make_unique<engine::Scene>(services_);
   GameObject& zone = scene->CreateObject("Door");

@@ -13,6 +13,7 @@ namespace contentworld {
 
 ContentWorld::ContentWorld() {
   services_.clock = &clock_;
+  services_.random = &random_;
   scene_ = std::make_unique<engine::Scene>(services_, "ContentWorld");
   manager_ = &scene_->CreateObject("GameManager").AddComponent<game::GameManager>();
   content::AssignTemplates(*manager_);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
 #include "engine/render/Bounds.h"
@@ -39,6 +40,7 @@ class ContentWorld {
 
  private:
   engine::Clock clock_;
+  engine::Random random_;  // the town's walkers draw their directions
   engine::Services services_;
   std::unique_ptr<engine::Scene> scene_;
   game::GameManager* manager_ = nullptr;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class PedestrianManager;
+
+enum class MovementType { WALK = 0, RUN = 1 };
+
+// The walker: goes forward at its speed and turns towards `target`. Pedestrians follow the
+// waypoint chain with it; customers set its target, speeds and MoveState themselves.
+class Pedestrian : public engine::Component {
+  DK_COMPONENT(Pedestrian, engine::Component)
+
+ public:
+  MovementType movementType = MovementType::WALK;
+  engine::Ref<engine::GameObject> target;
+  int YayaYonu = 0;  // 0 towards the next waypoint, anything else towards the previous one
+  float walkSpeed = 0.2f;
+  float runSpeed = 0.2f;
+  float rotationSpeed = 1.0f;
+  bool isDestroyed = false;
+  engine::Ref<engine::Animator> anim;
+
+  void Start() override;
+  void Update() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+  void DestroyPedestrian(PedestrianManager* pedestrianSystem);
+};
+
+}  // namespace game
