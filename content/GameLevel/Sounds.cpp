@@ -7,13 +7,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/Scene.h"
+#include "game/Common/SoundSlots.h"
 #include "game/GameLevel/GameManager.h"
 
 namespace content {
 
 namespace {
-
-constexpr int kSlots = 8;  // slot 0 is never played and stays silent
 
 std::string SlotName(int slot) {
   return "Sesler[" + std::to_string(slot) + "]";
@@ -26,19 +25,19 @@ engine::AudioClip SlotClip(int slot) {
   static constexpr float kWarningNotes[] = {880.0f, 587.3f};
   const std::string name = SlotName(slot);
   switch (slot) {
-    case 1:
+    case game::sounds::Refusal:
       return synth::Beep(name, 180.0f, 0.3f);  // refused
-    case 2:
+    case game::sounds::FuelPump:
       return synth::Tone(name, 110.0f, 1.5f, 0.35f);  // fuel pump running
-    case 3:
+    case game::sounds::Walking:
       return synth::NoiseBurst(name, 0.35f, 3, 0.3f);  // a footstep, looped
-    case 4:
+    case game::sounds::MoneyReceived:
       return synth::Chime(name, kMoneyNotes, 0.18f);  // money received
-    case 5:
+    case game::sounds::Click:
       return synth::Beep(name, 1400.0f, 0.05f, 0.3f);  // click
-    case 6:
+    case game::sounds::Parked:
       return synth::Chime(name, kParkingNotes, 0.25f);  // parking spot reached
-    case 7:
+    case game::sounds::Warning:
       return synth::Chime(name, kWarningNotes, 0.15f);  // a warning is shown
     default:
       return {};
@@ -49,7 +48,7 @@ engine::AudioClip SlotClip(int slot) {
 
 void AddSounds(engine::Scene& scene, game::GameManager& manager) {
   manager.Sesler.clear();
-  for (int slot = 0; slot < kSlots; ++slot) manager.Sesler.push_back(SlotClip(slot));
+  for (int slot = 0; slot < game::sounds::Count; ++slot) manager.Sesler.push_back(SlotClip(slot));
   auto& source = scene.CreateObject("SesKaynagi").AddComponent<engine::AudioSource>();
   source.playOnAwake = false;
   manager.SesKaynagi = engine::Ref<engine::AudioSource>(source);

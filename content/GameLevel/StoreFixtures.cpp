@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/Common/Tags.h"
 #include "game/GameLevel/NesneBuildKontrol.h"
 #include "game/GameLevel/RafKontrol.h"
 #include "game/GameLevel/StoreObjectParts.h"
@@ -167,7 +168,7 @@ void BuildFixture(GameObject& root, const FixtureType& fixture) {
   engine::Transform* parent = &root.transform();
   game::RafKontrol& rk = AddShelfControl(root, fixture);
   // The saved layout finds placed objects by this tag; the build menu untags a fresh copy.
-  root.SetTag("KayitNesne");
+  root.SetTag(game::tags::KayitNesne);
   // The children in role order: the game finds them by index.
   GameObject& placement = scene.CreateObject("PlacementVisual", parent);
   GameObject& body = scene.CreateObject("Body", parent);
@@ -182,13 +183,13 @@ void BuildFixture(GameObject& root, const FixtureType& fixture) {
   const Vec3 middle{0.0f, size.y / 2, 0.0f};
   BuildPlacementVisual(placement, size);
 
-  body.SetTag("BuildObje");
+  body.SetTag(game::tags::BuildObje);
   AddTriggerBox(body, middle, size + Vec3(2 * kSelectMargin, kSelectMargin, 2 * kSelectMargin));
   AddSections(body, layout, rk);
 
   // The placed fixture is solid to walk against, and an obstacle to the next one being
   // placed, so two fixtures never stand inside each other.
-  trim.SetTag("EngelArea");
+  trim.SetTag(game::tags::EngelArea);
   auto& solid = trim.AddComponent<engine::BoxCollider>();
   solid.center = middle;
   solid.size = size;

@@ -8,6 +8,7 @@
 #include "content/GameLevel/StoreParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ProceduralTextures.h"
+#include "game/Common/Tags.h"
 
 namespace content {
 
@@ -58,7 +59,7 @@ void BuildBoxedItem(engine::GameObject& root, const Product& product) {
 }
 
 void BuildCargoBox(engine::GameObject& root) {
-  root.SetTag("KargoKutu");
+  root.SetTag(game::tags::KargoKutu);
   const Product& box = ProductAt(kCargoBoxIndex);
   AddProductParts(root, box);
   const Vec3 h = box.size / 2.0f;

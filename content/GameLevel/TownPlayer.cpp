@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "game/Common/Tags.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/GameLevel/NesneKontrol.h"
 
@@ -26,7 +27,7 @@ constexpr Vec3 kSelectionReach{1.0f, metrics::kPlayerHeight, 1.0f};
 
 void BuildPlayer(engine::Scene& scene, game::GameManager& manager, const engine::Transform& start) {
   engine::GameObject& player = scene.CreateObject(IndexedName("PlayerAktif", 0));
-  player.SetTag("PlayerHuman");
+  player.SetTag(game::tags::PlayerHuman);
   player.transform().SetPositionAndRotation(start.position(), start.rotation());
   auto& body = player.AddComponent<engine::CharacterController>();
   body.radius = metrics::kPlayerRadius;
@@ -41,7 +42,7 @@ void BuildPlayer(engine::Scene& scene, game::GameManager& manager, const engine:
   camera.clearColor = kSky;
 
   engine::GameObject& reach = AddPoint(player, "HumanTrigger", Vec3(0.0f));
-  reach.SetTag("HumanTrigger");
+  reach.SetTag(game::tags::HumanTrigger);
   AddTriggerBox(reach, Vec3(0.0f), kSelectionReach);
   reach.AddComponent<game::NesneKontrol>().gameManager = engine::Ref<game::GameManager>(manager);
 

@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/ProceduralTextures.h"
+#include "game/Common/Tags.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/GameLevel/MarketKapi.h"
 
@@ -109,7 +110,7 @@ struct Paints {
 
 // An invisible volume the free-spot test of a carried fixture reacts to.
 void Obstacle(GameObject& parent, const char* name, Vec3 from, Vec3 to) {
-  AddZone(parent, name, from, to).SetTag("EngelArea");
+  AddZone(parent, name, from, to).SetTag(game::tags::EngelArea);
 }
 
 // The shop front: a window either side of the door, each between two piers over a sill.

@@ -14,10 +14,10 @@
 #include "engine/core/Template.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/Common/Tags.h"
 #include "game/Pedestrians/Pedestrian.h"
 #include "game/Pedestrians/PedestrianManager.h"
 #include "game/Pedestrians/PedestrianSpawner.h"
-#include "game/Pedestrians/PedestrianTags.h"
 #include "game/Pedestrians/PedestrianTopUp.h"
 #include "game/Pedestrians/Waypoint.h"
 
@@ -60,7 +60,7 @@ std::string TemplateName(int look) {
 }
 
 void BuildPedestrian(GameObject& root, int look) {
-  root.SetTag(std::string(game::kPedestrianTag));
+  root.SetTag(game::tags::Pedestrian);
   people::BuildPerson(root, people::Looks()[static_cast<std::size_t>(look)]);
   auto& walker = root.AddComponent<game::Pedestrian>();
   walker.movementType = look == kJoggerLook ? game::MovementType::RUN : game::MovementType::WALK;
@@ -120,7 +120,7 @@ class Walkways {
     const int index = static_cast<int>(manager_.waypointObjects.size());
     GameObject& object =
         parent_.scene().CreateObject(IndexedName("Waypoint", index), &parent_.transform());
-    object.SetTag(std::string(game::kWaypointTag));
+    object.SetTag(game::tags::Waypoint);
     object.transform().SetPosition(position);
     auto& reach = object.AddComponent<engine::SphereCollider>();
     reach.isTrigger = true;

@@ -16,6 +16,8 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Common/SoundSlots.h"
+#include "game/Common/Tags.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/Progress/Keys.h"
 #include "game/Progress/SettingChecks.h"
@@ -30,7 +32,6 @@ constexpr float kPickUpBoxScale = 0.1f;
 constexpr float kPickUpBoxStep = 0.03f;
 constexpr int kFrontRowBoxes = 8;
 constexpr char kEntrySeparator = ';';
-constexpr int kCourierSound = 4;
 constexpr int kCourierPay = 250;
 constexpr int kCourierReward = 2;  // the reward slot of the courier task's advertisement
 
@@ -136,7 +137,7 @@ void GameManager::KutuKargoBeklet() {
     engine::GameObject& object = scene().Instantiate(*box, &point);
     object.transform().SetLocalRotation(engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
     // Untagged, it counts as no box standing on a stock rack.
-    object.SetTag("Untagged");
+    object.SetTag(tags::Untagged);
     object.transform().SetLocalScale(engine::Vec3(kPickUpBoxScale));
     const bool front = made <= kFrontRowBoxes - 1;
     const float along = -kPickUpBoxStep * static_cast<float>(front ? made : backRow++);
@@ -180,7 +181,7 @@ void GameManager::KargoKutuSil() {
   supply::BoxBooks books = ReadBooks(settings(), SonKutuUrunBool);
   SonKutu.clear();
   if (supply::BoxUsedUp(books)) {
-    for (engine::GameObject* box : scene().FindGameObjectsWithTag("KargoKutu")) {
+    for (engine::GameObject* box : scene().FindGameObjectsWithTag(tags::KargoKutu)) {
       SonKutu.emplace_back(box);
     }
   }
@@ -233,7 +234,7 @@ void GameManager::KargoTeslim() {
   if (targeticon) targeticon->SetEnabled(false);
   // The indicator goes with the task it showed.
   ShowObject(gorevGostergesi_, false);
-  SesCal(kCourierSound);
+  SesCal(sounds::MoneyReceived);
   settings().SetInt(keys::HangiOdul, kCourierReward);
   if (KargoReklamText) KargoReklamText->SetText("4.000");
   ShowObject(KargoPanel, true);

@@ -15,6 +15,7 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Common/SoundSlots.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/Progress/Keys.h"
 
@@ -23,7 +24,6 @@ namespace game {
 namespace {
 
 constexpr float kWarningSeconds = 4.0f;
-constexpr int kWarningSound = 7;
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr engine::Color kYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 
@@ -35,7 +35,7 @@ void GameManager::ParaYazdir() {
 }
 
 void GameManager::ParaYetersiz() {
-  SesCal(1);
+  SesCal(sounds::Refusal);
   if (ReklamPanel) ReklamPanel->SetActive(true);
 }
 
@@ -47,7 +47,7 @@ void GameManager::UyariYazdir(std::string i) {
 
 engine::Routine GameManager::UyariRoutin(std::string text) {
   uyariAcikMi = true;
-  SesCal(kWarningSound);
+  SesCal(sounds::Warning);
   if (UyariPanel) UyariPanel->SetActive(true);
   if (UyariText) UyariText->SetText(text);
   co_await engine::WaitForSeconds{kWarningSeconds};

@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/JsonFile.h"
 #include "engine/text/NameDigits.h"
+#include "game/Common/Tags.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/GameLevel/RafKontrol.h"
 #include "game/GameLevel/StoreLayoutFile.h"
@@ -22,7 +23,6 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kSavedTag = "KayitNesne";
 constexpr std::string_view kFileName = "store_data.json";
 constexpr std::string_view kUnreadableSuffix = ".unreadable";
 
@@ -182,7 +182,7 @@ void GameManager::SaveStoreChanges() {
   engine::GameObject* moved = movedObjectHome_.get();
   if (moved && moved->destroying()) moved = nullptr;
   std::vector<StoreObjectData> records;
-  for (const engine::GameObject* object : scene().FindGameObjectsWithTag(kSavedTag)) {
+  for (const engine::GameObject* object : scene().FindGameObjectsWithTag(tags::KayitNesne)) {
     if (object == moved) continue;
     records.push_back(
         RecordOf(*object, object->transform().position(), object->transform().rotation()));

@@ -11,6 +11,8 @@
 #include "engine/physics/Finite.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/text/NameDigits.h"
+#include "game/Common/SoundSlots.h"
+#include "game/Common/Tags.h"
 #include "game/Controls/Joystick.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/GameLevel/MarketKapi.h"
@@ -20,13 +22,7 @@
 
 namespace game {
 
-namespace {
-
-constexpr int kChoiceSound = 5;
-constexpr char kPlacingTag[] = "Untagged";
-constexpr char kPlacedTag[] = "KayitNesne";
-
-}  // namespace
+namespace {}  // namespace
 
 void GameManager::ShowObject(const ObjectRef& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -41,7 +37,7 @@ engine::Vec3 GameManager::LevelHeading() const {
 }
 
 bool GameManager::Carrying() const {
-  return SanalNesne && SanalNesne->CompareTag(kPlacingTag);
+  return SanalNesne && SanalNesne->CompareTag(tags::Untagged);
 }
 
 void GameManager::StartCarrying() {
@@ -70,7 +66,7 @@ int GameManager::ItemCount(const ObjectRef& section) {
 }
 
 void GameManager::MagazaNesneUret(int i) {
-  SesCal(kChoiceSound);
+  SesCal(sounds::Click);
   if (!MarketMi) {
     UyariYazdir("You must be in the market!");
     return;
@@ -99,7 +95,7 @@ void GameManager::MagazaNesneUret(int i) {
   engine::Transform& carry = NesneUretKonum->transform();
   engine::GameObject& object =
       scene().Instantiate(*MagazaNesne[i], &carry, carry.position(), carry.rotation());
-  object.SetTag(kPlacingTag);
+  object.SetTag(tags::Untagged);
   SanalNesne = ObjectRef(object);
   HangiNesne = i;
   YeniUrunMu = true;
@@ -144,7 +140,7 @@ void GameManager::NesneUretimOnayla() {
     YeniUrunMu = false;
   }
   engine::GameObject& object = *SanalNesne;
-  object.SetTag(kPlacedTag);
+  object.SetTag(tags::KayitNesne);
   object.transform().SetParent(&Magazalar[store]->transform(), true);
   ShowPlacementVisual(object, false);
   ForgetMovedObject();
@@ -179,7 +175,7 @@ void GameManager::NesneDuzenle() {
   object.transform().SetLocalPosition(engine::Vec3(0.0f));
   object.transform().SetLocalRotation(engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
   ShowPlacementVisual(object, true);
-  object.SetTag(kPlacingTag);
+  object.SetTag(tags::Untagged);
 }
 
 void GameManager::NesneYokEt() {

@@ -12,6 +12,7 @@
 #include "engine/text/NumberParse.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Common/SoundSlots.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/Progress/Keys.h"
 
@@ -19,7 +20,6 @@ namespace game {
 
 namespace {
 
-constexpr int kChoiceSound = 5;
 constexpr std::size_t kSalePriceLabel = 0;  // children of a row
 constexpr std::size_t kNameLabel = 1;
 constexpr std::size_t kTagName = 0;  // EtiketText
@@ -71,7 +71,7 @@ void GameManager::HangiUrunSFBelirle(int i) {
     engine::Log::Warning("No sale price for product " + std::to_string(i));
     return;
   }
-  SesCal(kChoiceSound);
+  SesCal(sounds::Click);
   HangiUrun = i;
   const engine::Culture& culture = *services().culture;
   const engine::Text* name = RowLabel(SatisFiyatPanel, i, kNameLabel);

@@ -11,6 +11,8 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/text/NameDigits.h"
 #include "engine/ui/Text.h"
+#include "game/Common/SoundSlots.h"
+#include "game/Common/StoreObjectChildren.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/GameLevel/RafKontrol.h"
 #include "game/GameLevel/StoreObjectParts.h"
@@ -21,11 +23,7 @@ namespace game {
 
 namespace {
 
-constexpr int kRefusalSound = 1;
-
 // Children of a store object by role.
-constexpr std::size_t kSectionMarker = 3;
-constexpr std::size_t kArrangingView = 4;
 
 }  // namespace
 
@@ -50,14 +48,14 @@ void GameManager::RafDuzenle(bool ReyoncuMu) {
     return;
   }
   if (rk->FashionMu) {
-    SesCal(kRefusalSound);
+    SesCal(sounds::Refusal);
     return;
   }
   if (rk->Raflar.empty() || !rk->Raflar[0]) {
     engine::Log::Warning("Store object '" + target->name() + "' has no shelf sections");
     return;
   }
-  if (!ReyoncuMu && target->transform().childCount() <= kArrangingView) {
+  if (!ReyoncuMu && target->transform().childCount() <= children::ArrangingView) {
     engine::Log::Warning("Store object '" + target->name() + "' has no arranging viewpoint");
     return;
   }
@@ -79,11 +77,11 @@ void GameManager::RafDuzenle(bool ReyoncuMu) {
       panel.SetPosition({at.x, 0.0f, at.z});
     }
     if (engine::GameObject* player = Player()) {
-      const engine::Transform& view = target->child(kArrangingView).transform();
+      const engine::Transform& view = target->child(children::ArrangingView).transform();
       PlayerSonKonum = player->transform().position();
       player->transform().SetPositionAndRotation(view.position(), view.rotation());
     }
-    rafSeciciObje = ObjectRef(target->child(kSectionMarker));
+    rafSeciciObje = ObjectRef(target->child(children::SectionMarker));
     rafSeciciObje->SetActive(true);
     PlaceSectionMarker();
     ShowObject(KasaPanel, rk->KasaMi);

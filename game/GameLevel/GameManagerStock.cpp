@@ -10,6 +10,9 @@
 #include "engine/render/Color.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Text.h"
+#include "game/Common/SoundSlots.h"
+#include "game/Common/StoreObjectChildren.h"
+#include "game/Common/Tags.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/GameLevel/ListLines.h"
 #include "game/GameLevel/RafKontrol.h"
@@ -19,9 +22,7 @@ namespace game {
 
 namespace {
 
-constexpr int kRefusalSound = 1;
 constexpr float kFlashSeconds = 0.5f;
-constexpr std::size_t kCustomerTarget = 5;  // child of a store object
 
 // Line n of the stock list as the k-th shown line, or hidden (k < 0).
 void ShowStockLine(engine::GameObject& line, int k, int count) {
@@ -60,7 +61,7 @@ void GameManager::StokDepoKontrol() {
 }
 
 engine::Routine GameManager::StokKapasiteUyar() {
-  SesCal(kRefusalSound);
+  SesCal(sounds::Refusal);
   co_await engine::WaitForSeconds{kFlashSeconds};
   if (StokKapText) StokKapText->color = engine::Color::red;
   co_await engine::WaitForSeconds{kFlashSeconds};
@@ -74,7 +75,7 @@ void GameManager::TabletAcKapat(bool i) {
 
 void GameManager::MusteriKonumlariUret() {
   MagazaObjeler.clear();
-  for (engine::GameObject* object : scene().FindGameObjectsWithTag("KayitNesne")) {
+  for (engine::GameObject* object : scene().FindGameObjectsWithTag(tags::KayitNesne)) {
     MagazaObjeler.emplace_back(object);
   }
   VitrinObjelerKonum.clear();
@@ -87,12 +88,12 @@ void GameManager::MusteriKonumlariUret() {
     }
     // Stock racks and fixtures are no customer's target.
     if (!rk->KasaMi && (rk->StokDepoMu || rk->FashionMu)) continue;
-    if (object->transform().childCount() <= kCustomerTarget) {
+    if (object->transform().childCount() <= children::CustomerTarget) {
       engine::Log::Warning("Store object '" + object->name() + "' has no customer target point");
       continue;
     }
     ObjectList& targets = rk->KasaMi ? KasaObjelerKonum : VitrinObjelerKonum;
-    targets.emplace_back(object->child(kCustomerTarget));
+    targets.emplace_back(object->child(children::CustomerTarget));
   }
 }
 

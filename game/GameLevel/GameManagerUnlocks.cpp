@@ -1,6 +1,7 @@
 // Build-menu and order-menu groups bought for good, and their lock overlays.
 
 #include "engine/storage/SettingsStore.h"
+#include "game/Common/SoundSlots.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/Progress/Keys.h"
 
@@ -16,7 +17,7 @@ void GameManager::KilitleriGuncelle(const ObjectList& kilitler, std::string_view
 }
 
 void GameManager::BMarketKilitAc(int i) {
-  SesCal(5);
+  SesCal(sounds::Click);
   if (i < 0 || i >= static_cast<int>(MarketKilitFiyatlari.size())) return;
   const int price = MarketKilitFiyatlari[static_cast<std::size_t>(i)];
   if (settings().GetInt(keys::Para) < price) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "game/Common/Tags.h"
 #include "game/GameLevel/GameManager.h"
 
 namespace game {
@@ -11,7 +12,7 @@ DK_REFLECT(MarketKapi) {
 }
 
 GameManager* MarketKapi::PlayerManager(const engine::Collider& other) const {
-  return other.gameObject().CompareTag("PlayerHuman") ? gameManager.get() : nullptr;
+  return other.gameObject().CompareTag(tags::PlayerHuman) ? gameManager.get() : nullptr;
 }
 
 void MarketKapi::OnTriggerEnter(engine::Collider& other) {

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Color.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/Common/Tags.h"
 #include "game/GameLevel/GameManager.h"
 
 namespace game {
@@ -16,8 +17,6 @@ DK_REFLECT(NesneBuildKontrol) {
 }
 
 namespace {
-
-constexpr char kObstacleTag[] = "EngelArea";
 
 std::string IdentityOf(const engine::Collider& collider) {
   return std::to_string(collider.instanceId());
@@ -42,7 +41,7 @@ void NesneBuildKontrol::ShowSpot(bool free) {
 }
 
 void NesneBuildKontrol::OnTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().CompareTag(kObstacleTag)) return;
+  if (!other.gameObject().CompareTag(tags::EngelArea)) return;
   ShowSpot(false);
   id = IdentityOf(other);
 }
@@ -50,7 +49,7 @@ void NesneBuildKontrol::OnTriggerEnter(engine::Collider& other) {
 void NesneBuildKontrol::OnTriggerExit(engine::Collider& other) {
   // Only the last obstacle is remembered: leaving it frees the spot even if an earlier one
   // still overlaps.
-  if (!other.gameObject().CompareTag(kObstacleTag) || IdentityOf(other) != id) return;
+  if (!other.gameObject().CompareTag(tags::EngelArea) || IdentityOf(other) != id) return;
   ShowSpot(true);
 }
 

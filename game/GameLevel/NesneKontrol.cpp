@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
+#include "game/Common/Tags.h"
 #include "game/GameLevel/GameManager.h"
 
 namespace game {
@@ -12,7 +13,7 @@ DK_REFLECT(NesneKontrol) {
 }
 
 GameManager* NesneKontrol::SelectingManager(const engine::Collider& other) const {
-  if (!other.gameObject().CompareTag("BuildObje") || !gameManager) return nullptr;
+  if (!other.gameObject().CompareTag(tags::BuildObje) || !gameManager) return nullptr;
   const ObjectRef& placing = gameManager->NesneBuildPanel;
   return placing && placing->activeSelf() ? nullptr : gameManager.get();
 }

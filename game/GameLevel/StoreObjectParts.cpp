@@ -1,20 +1,15 @@
 #include "game/GameLevel/StoreObjectParts.h"
 
 #include "engine/core/Scene.h"
+#include "game/Common/StoreObjectChildren.h"
 
 namespace game {
 
-namespace {
-
-constexpr std::size_t kPlacementVisual = 0;
-constexpr std::size_t kNormalVisuals[] = {1, 2};
-
-}  // namespace
-
 void ShowPlacementVisual(engine::GameObject& object, bool placing) {
   const engine::Transform& t = object.transform();
-  if (t.childCount() > kPlacementVisual) object.child(kPlacementVisual).SetActive(placing);
-  for (std::size_t role : kNormalVisuals) {
+  if (t.childCount() > children::PlacementVisual)
+    object.child(children::PlacementVisual).SetActive(placing);
+  for (std::size_t role : {children::NormalVisual, children::SecondVisual}) {
     if (t.childCount() > role) object.child(role).SetActive(!placing);
   }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "game/Common/Tags.h"
 #include "game/GameLevel/GameManager.h"
 
 namespace game {
@@ -11,11 +12,7 @@ DK_REFLECT(TeslimKonumKontrol) {
   DK_FIELD(TKonum);
 }
 
-namespace {
-
-constexpr const char* kPlayersTrigger = "HumanTrigger";
-
-}  // namespace
+namespace {}  // namespace
 
 bool TeslimKonumKontrol::BoxesWaiting() const {
   if (!TKonum) return false;
@@ -27,7 +24,8 @@ bool TeslimKonumKontrol::BoxesWaiting() const {
 
 void TeslimKonumKontrol::OnTriggerEnter(engine::Collider& other) {
   GameManager* manager = gameManager.get();
-  if (!manager || !manager->KargoTeslimAlBtn || !other.gameObject().CompareTag(kPlayersTrigger)) {
+  if (!manager || !manager->KargoTeslimAlBtn ||
+      !other.gameObject().CompareTag(tags::HumanTrigger)) {
     return;
   }
   if (BoxesWaiting()) manager->KargoTeslimAlBtn->SetActive(true);
@@ -35,7 +33,8 @@ void TeslimKonumKontrol::OnTriggerEnter(engine::Collider& other) {
 
 void TeslimKonumKontrol::OnTriggerExit(engine::Collider& other) {
   GameManager* manager = gameManager.get();
-  if (!manager || !manager->KargoTeslimAlBtn || !other.gameObject().CompareTag(kPlayersTrigger)) {
+  if (!manager || !manager->KargoTeslimAlBtn ||
+      !other.gameObject().CompareTag(tags::HumanTrigger)) {
     return;
   }
   if (manager->KargoTeslimAlBtn->activeSelf()) manager->KargoTeslimAlBtn->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "game/Common/Tags.h"
 #include "game/GameLevel/GameManager.h"
 
 namespace game {
@@ -12,7 +13,7 @@ DK_REFLECT(ToptanciTrigger) {
 
 void ToptanciTrigger::Set(const engine::Collider& other, bool inside) const {
   GameManager* manager = gameManager.get();
-  if (!manager || !other.gameObject().CompareTag("PlayerHuman")) return;
+  if (!manager || !other.gameObject().CompareTag(tags::PlayerHuman)) return;
   manager->ToptanciAcKapat(inside);
   if (manager->ToptanciBtn) manager->ToptanciBtn->SetActive(inside);
 }

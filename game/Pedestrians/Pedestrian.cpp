@@ -8,9 +8,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Animator.h"
 #include "engine/time/Clock.h"
+#include "game/Common/Tags.h"
 #include "game/Pedestrians/MoveStatePose.h"
 #include "game/Pedestrians/PedestrianManager.h"
-#include "game/Pedestrians/PedestrianTags.h"
 #include "game/Pedestrians/Waypoint.h"
 
 namespace game {
@@ -63,7 +63,7 @@ void Pedestrian::Update() {
 }
 
 void Pedestrian::OnTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().CompareTag(kWaypointTag) || &other.gameObject() != target.get()) return;
+  if (!other.gameObject().CompareTag(tags::Waypoint) || &other.gameObject() != target.get()) return;
   if (auto* waypoint = other.gameObject().GetComponent<Waypoint>()) {
     target = waypoint->GetNextWaypoint(YayaYonu);
   }

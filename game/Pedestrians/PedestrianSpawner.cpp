@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
+#include "game/Common/Tags.h"
 #include "game/Pedestrians/Pedestrian.h"
 #include "game/Pedestrians/PedestrianManager.h"
-#include "game/Pedestrians/PedestrianTags.h"
 #include "game/Pedestrians/Waypoint.h"
 
 namespace game {
@@ -22,7 +22,7 @@ DK_REFLECT(PedestrianSpawner) {
 }
 
 void PedestrianSpawner::OnTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().CompareTag(kWaypointTag)) return;
+  if (!other.gameObject().CompareTag(tags::Waypoint)) return;
   auto* waypoint = other.gameObject().GetComponent<Waypoint>();
   if (!waypoint) return;
   if (instantiatePediOnEnter) waypoint->Instatiate_Pedestrian();
@@ -31,11 +31,11 @@ void PedestrianSpawner::OnTriggerEnter(engine::Collider& other) {
 
 void PedestrianSpawner::OnTriggerExit(engine::Collider& other) {
   engine::GameObject& object = other.gameObject();
-  if (object.CompareTag(kWaypointTag)) {
+  if (object.CompareTag(tags::Waypoint)) {
     const engine::Ref<Waypoint> leaving(object.GetComponent<Waypoint>());
     auto found = std::find(inTriggerWaypoints.begin(), inTriggerWaypoints.end(), leaving);
     if (found != inTriggerWaypoints.end()) inTriggerWaypoints.erase(found);
-  } else if (object.CompareTag(kPedestrianTag) && destroyPediOnExit) {
+  } else if (object.CompareTag(tags::Pedestrian) && destroyPediOnExit) {
     if (auto* walker = object.GetComponent<Pedestrian>()) {
       walker->DestroyPedestrian(pediSystemManager.get());
     }

@@ -9,7 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Animator.h"
-#include "game/Pedestrians/PedestrianTags.h"
+#include "game/Common/Tags.h"
 
 namespace game::pedestrianstest {
 namespace {
@@ -32,7 +32,7 @@ void Kinematic(GameObject& object) {
 
 const engine::Template& WalkerTemplate() {
   static const engine::Template recipe("TestWalker", [](GameObject& root) {
-    root.SetTag(std::string(kPedestrianTag));
+    root.SetTag(tags::Pedestrian);
     root.AddComponent<engine::Animator>();
     auto& walker = root.AddComponent<Pedestrian>();
     walker.walkSpeed = kWalkSpeed;
@@ -52,7 +52,7 @@ void Build(engine::Scene& scene, const WalkersSetup& setup) {
   std::vector<Waypoint*> chain;
   for (int i = 0; i < kWaypoints; ++i) {
     GameObject& object = scene.CreateObject("Waypoint[" + std::to_string(i) + "]");
-    object.SetTag(std::string(kWaypointTag));
+    object.SetTag(tags::Waypoint);
     // Heading +x, as a pedestrian created here first faces.
     object.transform().SetPositionAndRotation({kSpacing * static_cast<float>(i), 0.0f, 0.0f},
                                               engine::QuatFromEuler({0.0f, 90.0f, 0.0f}));
