@@ -254,5 +254,11 @@ class TypeBuilder {
   }                                                                \
   static void DkRegister##Self([[maybe_unused]] ::engine::TypeBuilder<Self>& type)
 
+// A registration block of one concern of a large class, in that concern's .cpp: the class
+// declares `static void ReflectPart(::engine::TypeBuilder<Self>&)` for each and its DK_REFLECT
+// block calls them, so each file lists the operations it defines.
+#define DK_REFLECT_PART(Self, Part) \
+  void Self::Reflect##Part([[maybe_unused]] ::engine::TypeBuilder<Self>& type)
+
 #define DK_OP(name) type.Op(#name, &std::remove_reference_t<decltype(type)>::Class::name)
 #define DK_FIELD(name) type.Var(#name, &std::remove_reference_t<decltype(type)>::Class::name)

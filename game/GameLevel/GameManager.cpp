@@ -23,6 +23,19 @@
 namespace game {
 
 DK_REFLECT(GameManager) {
+  GameManager::ReflectStartUp(type);
+  GameManager::ReflectCargo(type);
+  GameManager::ReflectFeedback(type);
+  GameManager::ReflectLayout(type);
+  GameManager::ReflectOrder(type);
+  GameManager::ReflectPlacement(type);
+  GameManager::ReflectPrices(type);
+  GameManager::ReflectShelves(type);
+  GameManager::ReflectStock(type);
+  GameManager::ReflectUnlocks(type);
+}
+
+DK_REFLECT_PART(GameManager, StartUp) {
   DK_OP(ilkkitGameLevel);
   DK_OP(KayitSistemYukle);
   DK_OP(MagazaKonumAyarla);
@@ -32,52 +45,6 @@ DK_REFLECT(GameManager) {
   DK_OP(SahneGonderDirekt);
   DK_OP(ZamanDur);
   DK_OP(ListenerAc);
-  DK_OP(SaveStoreChanges);
-  DK_OP(LoadStoreChanges);
-  DK_OP(ClearStoreData);
-  DK_OP(ParaYazdir);
-  DK_OP(UyariYazdir);
-  DK_OP(SesCal);
-  DK_OP(KornaButtonDown);
-  DK_OP(KornaButtonUp);
-  DK_OP(SetSesLevel);
-  DK_OP(SetQuality);
-  DK_OP(HangiSetButton);
-  DK_OP(TutoimgAc);
-  DK_OP(TutoSonraki);
-  DK_OP(TutoOnceki);
-  DK_OP(BMarketKilitAc);
-  DK_OP(UrunSiparisKilitAc);
-  DK_OP(MagazaNesneUret);
-  DK_OP(NesneUretimOnayla);
-  DK_OP(NesneDondur);
-  DK_OP(NesneDuzenle);
-  DK_OP(NesneYokEt);
-  DK_OP(NesneFiyatGeriOdeme);
-  DK_OP(RafDuzenle);
-  DK_OP(rafYonet);
-  DK_OP(RafNesneUret);
-  DK_OP(RafNesneKaldir);
-  DK_OP(rafDuzenlemeBitir);
-  DK_OP(StokDepoKontrol);
-  DK_OP(KargoKutuYerlestir);
-  DK_OP(TabletAcKapat);
-  DK_OP(MusteriKonumlariUret);
-  DK_OP(StoreUrunPanelAc);
-  DK_OP(StoreUrunAdetBelirle);
-  DK_OP(StoreUrunSiparisVer);
-  DK_OP(UrunuFaturadanSil);
-  DK_OP(FaturaTemizle);
-  DK_OP(StoreFaturaDuzenle);
-  DK_OP(KutulariHazirla);
-  DK_OP(ToptanciAcKapat);
-  DK_OP(KutuKargoBeklet);
-  DK_OP(KargoTopla);
-  DK_OP(KargoKutuSil);
-  DK_OP(UrunSatildi);
-  DK_OP(KargoParkGorevBaslat);
-  DK_OP(KargoTeslim);
-
   DK_FIELD(PlayerAktif);
   DK_FIELD(Magazalar);
   DK_FIELD(PlayerSpawnKonumlar);
@@ -101,20 +68,6 @@ DK_REFLECT(GameManager) {
   DK_FIELD(KargoKutuSinir);
   DK_FIELD(HangiTuto);
   DK_FIELD(MusteriUretilicek);
-  DK_FIELD(UrunSiparisPanel);
-  DK_FIELD(FaturaStorePanel);
-  DK_FIELD(FTopUrunAdet);
-  DK_FIELD(FTopTutar);
-  DK_FIELD(ToptanciMi);
-  DK_FIELD(KargoParkKonumlar);
-  DK_FIELD(TeslimKonum);
-  DK_FIELD(GeciciKUA);
-  DK_FIELD(HangiKonum);
-  DK_FIELD(BekleyenKargoVar);
-  DK_FIELD(KargoGorevVar);
-  DK_FIELD(CargoKutular);
-  DK_FIELD(SonKutu);
-  DK_FIELD(mapnav);
   DK_FIELD(UrunAlisFiyatlar);
   DK_FIELD(paraBirimleri);
   DK_FIELD(ReklamEffectleri);
@@ -135,13 +88,6 @@ DK_REFLECT(GameManager) {
   DK_FIELD(KasaObjelerKonum);
   DK_FIELD(MagazaObjeler);
   DK_FIELD(PlayerSonKonum);
-  DK_OP(UrunSatisFiyatYazdir);
-  DK_OP(HangiUrunSFBelirle);
-  DK_OP(UrunSatisFiyatOnayla);
-  DK_FIELD(SatisFiyatPanel);
-  DK_FIELD(EtiketText);
-  DK_FIELD(EtiketUrunicon);
-  DK_FIELD(HangiUrun);
 }
 
 engine::SettingsStore& GameManager::settings() const {

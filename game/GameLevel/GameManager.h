@@ -24,6 +24,8 @@ class Slider;
 class Template;
 class Text;
 class Transform;
+template <class C>
+class TypeBuilder;
 }  // namespace engine
 
 namespace minimap {
@@ -315,6 +317,19 @@ class GameManager : public engine::Component {
 
   // Money refused for lack of it: refusal sound and the panel offering more.
   void ParaYetersiz();
+
+  // Each concern registers its operations and fields in its own file (DK_REFLECT_PART).
+  using Registry = engine::TypeBuilder<GameManager>;
+  static void ReflectStartUp(Registry& type);
+  static void ReflectCargo(Registry& type);
+  static void ReflectFeedback(Registry& type);
+  static void ReflectLayout(Registry& type);
+  static void ReflectOrder(Registry& type);
+  static void ReflectPlacement(Registry& type);
+  static void ReflectPrices(Registry& type);
+  static void ReflectShelves(Registry& type);
+  static void ReflectStock(Registry& type);
+  static void ReflectUnlocks(Registry& type);
 
  private:
   engine::SettingsStore& settings() const;

@@ -98,6 +98,25 @@ void WriteBooks(engine::SettingsStore& s, const supply::BoxBooks& books) {
 
 }  // namespace
 
+DK_REFLECT_PART(GameManager, Cargo) {
+  DK_OP(KargoKutuYerlestir);
+  DK_OP(KutuKargoBeklet);
+  DK_OP(KargoTopla);
+  DK_OP(KargoKutuSil);
+  DK_OP(UrunSatildi);
+  DK_OP(KargoParkGorevBaslat);
+  DK_OP(KargoTeslim);
+  DK_FIELD(KargoParkKonumlar);
+  DK_FIELD(TeslimKonum);
+  DK_FIELD(GeciciKUA);
+  DK_FIELD(HangiKonum);
+  DK_FIELD(BekleyenKargoVar);
+  DK_FIELD(KargoGorevVar);
+  DK_FIELD(CargoKutular);
+  DK_FIELD(SonKutu);
+  DK_FIELD(mapnav);
+}
+
 void GameManager::SetCapacityRecompute(bool recompute) {
   SonKutuUrunBool = recompute;
   settings().SetInt(keys::SonKutuUrunBool, recompute ? 1 : 0);

@@ -29,6 +29,20 @@ constexpr engine::Color kYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 
 }  // namespace
 
+DK_REFLECT_PART(GameManager, Feedback) {
+  DK_OP(ParaYazdir);
+  DK_OP(UyariYazdir);
+  DK_OP(SesCal);
+  DK_OP(KornaButtonDown);
+  DK_OP(KornaButtonUp);
+  DK_OP(SetSesLevel);
+  DK_OP(SetQuality);
+  DK_OP(HangiSetButton);
+  DK_OP(TutoimgAc);
+  DK_OP(TutoSonraki);
+  DK_OP(TutoOnceki);
+}
+
 void GameManager::ParaYazdir() {
   if (!TotalParaText) return;
   TotalParaText->SetText(engine::FormatN0(settings().GetInt(keys::Para), *services().culture));

@@ -152,6 +152,12 @@ void KeepUnreadableFile(const std::string& path, const std::string& reason) {
 
 }  // namespace
 
+DK_REFLECT_PART(GameManager, Layout) {
+  DK_OP(SaveStoreChanges);
+  DK_OP(LoadStoreChanges);
+  DK_OP(ClearStoreData);
+}
+
 std::string GameManager::StoreDataPath() const {
   const engine::Application* app = services().app;
   if (!app || app->options().dataFolder.empty()) return {};

@@ -26,6 +26,22 @@ constexpr char kKargoVarUyarisi[] = "Already have an existing delivery!";
 
 }  // namespace
 
+DK_REFLECT_PART(GameManager, Order) {
+  DK_OP(StoreUrunPanelAc);
+  DK_OP(StoreUrunAdetBelirle);
+  DK_OP(StoreUrunSiparisVer);
+  DK_OP(UrunuFaturadanSil);
+  DK_OP(FaturaTemizle);
+  DK_OP(StoreFaturaDuzenle);
+  DK_OP(KutulariHazirla);
+  DK_OP(ToptanciAcKapat);
+  DK_FIELD(UrunSiparisPanel);
+  DK_FIELD(FaturaStorePanel);
+  DK_FIELD(FTopUrunAdet);
+  DK_FIELD(FTopTutar);
+  DK_FIELD(ToptanciMi);
+}
+
 engine::GameObject* GameManager::FaturaSatiri(int product) const {
   if (!FaturaStorePanel || product < 0 || product >= kGoodsCount) return nullptr;
   const engine::Transform& lines = FaturaStorePanel->transform();

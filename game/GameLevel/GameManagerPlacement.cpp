@@ -22,6 +22,15 @@
 
 namespace game {
 
+DK_REFLECT_PART(GameManager, Placement) {
+  DK_OP(MagazaNesneUret);
+  DK_OP(NesneUretimOnayla);
+  DK_OP(NesneDondur);
+  DK_OP(NesneDuzenle);
+  DK_OP(NesneYokEt);
+  DK_OP(NesneFiyatGeriOdeme);
+}
+
 namespace {}  // namespace
 
 void GameManager::ShowObject(const ObjectRef& object, bool shown) {

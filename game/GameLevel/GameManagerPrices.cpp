@@ -48,6 +48,16 @@ void Show(const std::vector<LabelRef>& labels, std::size_t at, const std::string
 
 }  // namespace
 
+DK_REFLECT_PART(GameManager, Prices) {
+  DK_OP(UrunSatisFiyatYazdir);
+  DK_OP(HangiUrunSFBelirle);
+  DK_OP(UrunSatisFiyatOnayla);
+  DK_FIELD(SatisFiyatPanel);
+  DK_FIELD(EtiketText);
+  DK_FIELD(EtiketUrunicon);
+  DK_FIELD(HangiUrun);
+}
+
 void GameManager::UrunSatisFiyatYazdir() {
   const int rows = PricedProducts(Urunler);
   int missing = 0;

@@ -27,6 +27,14 @@ namespace {
 
 }  // namespace
 
+DK_REFLECT_PART(GameManager, Shelves) {
+  DK_OP(RafDuzenle);
+  DK_OP(rafYonet);
+  DK_OP(RafNesneUret);
+  DK_OP(RafNesneKaldir);
+  DK_OP(rafDuzenlemeBitir);
+}
+
 int GameManager::DisplayCapacity() const {
   return WholePart(settings().GetFloat(keys::KutuUrunBolum));
 }

@@ -34,6 +34,12 @@ void ShowStockLine(engine::GameObject& line, int k, int count) {
 
 }  // namespace
 
+DK_REFLECT_PART(GameManager, Stock) {
+  DK_OP(StokDepoKontrol);
+  DK_OP(TabletAcKapat);
+  DK_OP(MusteriKonumlariUret);
+}
+
 void GameManager::StokDepoKontrol() {
   const RafKontrol* rk = RafKontrolOf(StokSanalNesne);
   if (!rk) {

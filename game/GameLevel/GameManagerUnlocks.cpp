@@ -7,6 +7,11 @@
 
 namespace game {
 
+DK_REFLECT_PART(GameManager, Unlocks) {
+  DK_OP(BMarketKilitAc);
+  DK_OP(UrunSiparisKilitAc);
+}
+
 void GameManager::KilitleriGuncelle(const ObjectList& kilitler, std::string_view prefKeyPrefix) {
   // Overlays are only ever hidden here: nothing relocks a group.
   for (std::size_t i = 0; i < kilitler.size(); ++i) {
