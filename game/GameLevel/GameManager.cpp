@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/Controls/Joystick.h"
+#include "game/Customers/MusteriSpawner.h"
 #include "game/GameLevel/RafKontrol.h"
 #include "game/Progress/FirstRun.h"
 #include "game/Progress/Keys.h"
@@ -125,6 +126,11 @@ void GameManager::Start() {
   SetQuality(settings().GetInt(keys::qualityIndexPref));
   ParaYazdir();
   KargoKutuSinir = IndexSetting(settings(), keys::SeciliArac, kVehicleCount, true) * 4 + 4;
+  const auto store = static_cast<std::size_t>(SeciliMagaza());
+  if (store < MusteriSpawnerKonumlar.size() && MusteriSpawnerKonumlar[store]) {
+    musteriSpawner =
+        engine::Ref<MusteriSpawner>(MusteriSpawnerKonumlar[store]->GetComponent<MusteriSpawner>());
+  }
   KilitleriGuncelle(BuildMarketKilitler, keys::BuildKilit);
   KilitleriGuncelle(UrunSiparisKilitler, keys::UrunSipKilit);
   BekleyenKargoYukle();

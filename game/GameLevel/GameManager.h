@@ -35,6 +35,9 @@ class RouteNavigation;
 namespace game {
 
 class Joystick;
+class KasaSiraAyarla;
+class MusteriKontrol;
+class MusteriSpawner;
 class RafKontrol;
 
 using ObjectRef = engine::Ref<engine::GameObject>;
@@ -180,6 +183,34 @@ class GameManager : public engine::Component {
   ObjectList SonKutu;
   engine::Ref<minimap::RouteNavigation> mapnav;
 
+  // Customers and advertising.
+  engine::Ref<MusteriSpawner> musteriSpawner;  // the selected store's
+  int MusteriKota = 0;                         // spawn attempts since the shop opened
+  int ReklamVermeFiyat = 0;                    // price of the advertisement last clicked
+
+  // Checkout and payment.
+  ObjectList OdemeYontemPanel;  // 0 the card terminal, 1 the cash panel
+  ObjectRef OdemeAlBtn;
+  ObjectRef KasaCloseBtn;
+  LabelRef KardParaText;
+  LabelRef NakitParaText;
+  LabelRef VerilenNakitText;
+  float MusteriAlincakTutar = 0.0f;  // amount due of the customer being served
+  float ParaUstuMiktar = 0.0f;       // first the cash handed over, then the change still to give
+  float PUMiktarTutucu = 0.0f;       // the full change, for the reset key
+
+  // The day: takings, the finish panel.
+  ObjectRef FinishPanel;
+  LabelRef FParaText;
+  LabelRef TParatext;
+  LabelRef SatilanUrunText;
+  LabelRef ReklamliOdulText;
+  int KazanilanPara = 0;      // taken at the checkout since the shop opened
+  int SatilanUrunAdet = 0;    // items sold since the shop opened
+  int AktifCalisan = 0;       // employees at work
+  int AktifCalisanOdeme = 0;  // wages charged at the last day end
+  int money = 0;              // the count-up's shown value
+
   // Numbers and flags.
   float farClipPlaneValue = 150.0f;
   float UrunFiyatCarpan = 0.0f;
@@ -288,6 +319,33 @@ class GameManager : public engine::Component {
   engine::Routine StokKapasiteUyar();
   void TabletAcKapat(bool i);
   void MusteriKonumlariUret();
+
+  // Customers: spawning, routes, shelf visits, advertising (GameManagerCustomers.cpp).
+  void MusteriReklamBuy(int i);
+  engine::Routine MusteriSiraliUretSpawner();
+  void MusteriUretSpawner();
+  void MusteriAzaltSpawner();
+  int MusteriUrunAl(engine::GameObject* HangiVitrin, MusteriKontrol* musteriKontrol);
+
+  // The register panel: scanning and payment (GameManagerPayment.cpp).
+  void UrunleriKasadaOkut();
+  void KasadaOdemeAl();
+  void KardRakamGir(int i);
+  void KardNoktaGir(std::string i);
+  void KardRakamSil();
+  void KartOdemeOnayla();
+  void NakitParaGir(float i);
+  void NakitParaSil();
+  void NakitParaOnayla();
+  void KasaPanelSifirla();
+  void ParaUstuBelirle();
+  engine::Routine KartOdemeYanlis(engine::Ref<engine::Text> HangiText);
+
+  // Opening the shop and the day's end (GameManagerDay.cpp).
+  void DukkanAcKapat();
+  void DukkanKilitGoster();
+  engine::Routine FinishParaYazdir();
+  void NextLevel();
 
   // Sale prices.
   void UrunSatisFiyatYazdir();
