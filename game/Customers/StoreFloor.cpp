@@ -1,0 +1,83 @@
+#include "game/Customers/StoreFloor.h"
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
+#include "game/Common/Tags.h"
+#include "game/GameLevel/MarketKapi.h"
+
+namespace game {
+
+DK_REFLECT(StoreFloor) {
+  DK_FIELD(walls);
+  DK_FIELD(layoutVersion);
+  DK_OP(Rebuild);
+  DK_OP(BlockedCells);
+  DK_OP(LineBlocked);
+}
+
+namespace {
+
+// Only what stands in a body's way counts: not a lintel over a door, not a mat on the floor.
+constexpr float kStepHeight = 0.1f;
+constexpr float kBodyHeight = 1.8f;
+
+bool InTheWay(const engine::Aabb& box, const engine::Aabb& floor) {
+  return box.Intersects(floor) && box.max.y > floor.min.y + kStepHeight &&
+         box.min.y < floor.min.y + kBodyHeight;
+}
+
+std::optional<engine::Aabb> InteriorOf(engine::GameObject& store) {
+  const MarketKapi* interior = store.GetComponentInChildren<MarketKapi>(true);
+  const engine::Collider* zone =
+      interior ? interior->gameObject().GetComponent<engine::Collider>() : nullptr;
+  if (!zone) return std::nullopt;
+  return zone->bounds();
+}
+
+}  // namespace
+
+void StoreFloor::Start() {
+  Rebuild();
+}
+
+void StoreFloor::Rebuild() {
+  ++layoutVersion;
+  const std::optional<engine::Aabb> floor = InteriorOf(gameObject());
+  if (!floor) {
+    grid_.Rebuild({}, {});
+    engine::Log::Warning("Store '" + gameObject().name() +
+                         "' has no interior volume: its customers walk without a floor grid");
+    return;
+  }
+  std::vector<engine::Aabb> obstacles;
+  if (walls) {
+    for (const engine::Collider* part : walls->GetComponentsInChildren<engine::Collider>()) {
+      if (part->isTrigger || !part->enabled()) continue;
+      if (const engine::Aabb box = part->bounds(); InTheWay(box, *floor)) obstacles.push_back(box);
+    }
+  }
+  // A placed fixture's obstacle volume is its footprint: the same box that keeps the next one
+  // off it.
+  for (engine::GameObject* fixture : scene().FindGameObjectsWithTag(tags::KayitNesne)) {
+    for (const engine::Collider* part : fixture->GetComponentsInChildren<engine::Collider>(true)) {
+      if (!part->gameObject().CompareTag(tags::EngelArea)) continue;
+      if (const engine::Aabb box = part->bounds(); InTheWay(box, *floor)) obstacles.push_back(box);
+    }
+  }
+  if (!grid_.Rebuild(*floor, obstacles)) {
+    engine::Log::Warning("Store '" + gameObject().name() +
+                         "' has an interior volume no floor grid fits: its customers walk "
+                         "without one");
+  }
+}
+
+void StoreFloor::RebuildAll(engine::Scene& scene) {
+  for (StoreFloor* floor : scene.FindObjectsOfType<StoreFloor>()) floor->Rebuild();
+}
+
+}  // namespace game
