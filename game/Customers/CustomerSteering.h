@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,26 +19,33 @@ class StoreFloor;
 
 // Keeps a walking customer off the walls and fixtures of the store it is in: while the straight
 // line to its walker's target is blocked on the store's floor grid, the walker heads for the
-// next point of a way around instead (its detour). Outside a store, with a clear line, or while
-// it stands or walks without turning (a queue moving up), the walker's own rule is untouched.
+// next point of a way around instead (its detour). It also side-steps a customer that stands or
+// walks slower in its next metre. Outside a store, with a clear line, or while it stands or
+// walks without turning (a queue moving up), the walker's own rule is untouched.
 class CustomerSteering : public engine::Component {
   DK_COMPONENT(CustomerSteering, engine::Component)
 
  public:
   void Start() override;
   void Update() override;
+  void OnDisable() override;
 
   bool HasDetour() const;
   int WaypointsLeft() const { return static_cast<int>(path_.size()); }
 
  private:
-  const StoreFloor* FloorUnder(engine::Vec3 position) const;
-  // Back to the walker's own rule until the target or the layout changes.
-  void WalkStraight(Pedestrian& walker);
-  void Forget(Pedestrian& walker);
+  StoreFloor* FloorUnder(engine::Vec3 position) const;
+  void MoveTo(StoreFloor* floor);
+  // The next point of the way round what blocks the line to `goal`, or none for a clear line.
+  std::optional<engine::Vec3> WayRound(const StoreFloor& floor, engine::Vec3 at, engine::Vec3 goal);
+  // A point beside a slower customer in the walker's next metre, or none.
+  std::optional<engine::Vec3> SideStep(const StoreFloor& floor, engine::Vec3 at,
+                                       engine::Vec3 goal) const;
+  void Forget();
 
   engine::Ref<Pedestrian> walker_;
   std::vector<engine::Ref<StoreFloor>> floors_;
+  engine::Ref<StoreFloor> standingOn_;
   std::vector<engine::Vec3> path_;
   // What the path was planned for.
   engine::Ref<engine::GameObject> plannedTarget_;

@@ -1,5 +1,6 @@
 #include "game/Customers/StoreFloor.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "game/Common/Tags.h"
 #include "game/GameLevel/MarketKapi.h"
+#include "game/Pedestrians/Pedestrian.h"
 
 namespace game {
 
@@ -74,6 +76,16 @@ void StoreFloor::Rebuild() {
                          "' has an interior volume no floor grid fits: its customers walk "
                          "without one");
   }
+}
+
+void StoreFloor::Enter(Pedestrian& body) {
+  // Customers removed with the object never said goodbye.
+  std::erase_if(bodies_, [](const engine::Ref<Pedestrian>& b) { return !b; });
+  bodies_.emplace_back(body);
+}
+
+void StoreFloor::Leave(const Pedestrian& body) {
+  std::erase_if(bodies_, [&](const engine::Ref<Pedestrian>& b) { return b.get() == &body; });
 }
 
 void StoreFloor::RebuildAll(engine::Scene& scene) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -12,6 +14,8 @@ class Scene;
 }  // namespace engine
 
 namespace game {
+
+class Pedestrian;
 
 // One per store: the grid of its floor that customers find their way on, built from the
 // store's interior volume, the solid parts of its walls and the obstacle volumes of the
@@ -32,8 +36,15 @@ class StoreFloor : public engine::Component {
   int BlockedCells() const { return grid_.blockedCount(); }
   bool LineBlocked(engine::Vec3 from, engine::Vec3 to) const { return grid_.Blocked(from, to); }
 
+  // The steered customers on this floor, walking or not, so walkers can keep out of the way
+  // of the ones that stand or dawdle.
+  void Enter(Pedestrian& body);
+  void Leave(const Pedestrian& body);
+  const std::vector<engine::Ref<Pedestrian>>& bodies() const { return bodies_; }
+
  private:
   StoreFloorGrid grid_;
+  std::vector<engine::Ref<Pedestrian>> bodies_;
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,8 @@ constexpr float kWalkSpeed = 1.3f;  // a customer's, as the shelf visits set it
 constexpr float kRotationSpeed = 10.0f;
 constexpr float kTargetReach = 0.4f;  // half the width of a customer point's trigger
 constexpr int kFramesAtMost = 60 * 30;
+// Two bodies of 0.3 m radius, give or take the turn of a side-step.
+constexpr float kBodiesApart = 0.55f;
 
 struct Box {
   Vec3 centre;
@@ -188,6 +192,58 @@ TEST(CustomerSteering, WalksAroundAFixturePlacedWhileItWalks) {
   EXPECT_FALSE(walk.enteredAnObstacle);
   EXPECT_TRUE(walk.detoured);
 }
+
+struct BodyCase {
+  const char* name;
+  Vec3 otherAt;
+  float otherSpeed;
+  Vec3 target;  // the walker's
+  bool sideSteps;
+};
+
+class OtherCustomers : public testing::TestWithParam<BodyCase> {};
+
+// A walker heading up the floor meets a customer who stands, or dawdles the same way, in its
+// line: it passes without their bodies meeting, unless that customer is where it is going.
+TEST_P(OtherCustomers, AreSideSteppedWhenSlowerAndNotAtTheTarget) {
+  const BodyCase& c = GetParam();
+  SteeringWorld world;
+  Pedestrian& other = world.AddCustomer(c.otherAt, 0.0f, {7.5f, 0.0f, 11.0f});
+  other.walkSpeed = c.otherSpeed;
+  Pedestrian& walker = world.AddCustomer({7.55f, 0.0f, 1.5f}, 0.0f, c.target);
+  float closest = 100.0f;
+  bool reached = false;
+  bool detoured = false;
+  for (int frame = 0; frame < kFramesAtMost && !reached; ++frame) {
+    world.Step();
+    const Vec3 a = walker.transform().position();
+    const Vec3 b = other.transform().position();
+    closest = std::min(closest, std::hypot(a.x - b.x, a.z - b.z));
+    detoured |= walker.detour.has_value();
+    reached =
+        std::abs(a.x - c.target.x) < kTargetReach && std::abs(a.z - c.target.z) < kTargetReach;
+  }
+  EXPECT_TRUE(reached) << c.name;
+  EXPECT_EQ(detoured, c.sideSteps) << c.name;
+  if (c.sideSteps) {
+    EXPECT_GE(closest, kBodiesApart) << c.name;
+  }
+  if (c.otherSpeed == 0.0f) {
+    EXPECT_EQ(other.transform().position(), c.otherAt) << c.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OtherCustomers,
+    testing::Values(
+        BodyCase{"standing in the way", {7.5f, 0.0f, 5.0f}, 0.0f, {7.5f, 0.0f, 10.0f}, true},
+        BodyCase{"dawdling the same way", {7.5f, 0.0f, 3.0f}, 0.4f, {7.5f, 0.0f, 10.0f}, true},
+        BodyCase{"waiting on the walker's target",
+                 {7.5f, 0.0f, 10.0f},
+                 0.0f,
+                 {7.5f, 0.0f, 10.0f},
+                 false}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 struct AloneCase {
   const char* name;
