@@ -63,6 +63,7 @@ void CustomerSteering::Start() {
 }
 
 void CustomerSteering::OnDisable() {
+  Forget();
   MoveTo(nullptr);
 }
 

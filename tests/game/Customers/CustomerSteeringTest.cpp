@@ -193,6 +193,18 @@ TEST(CustomerSteering, WalksAroundAFixturePlacedWhileItWalks) {
   EXPECT_TRUE(walk.detoured);
 }
 
+TEST(CustomerSteering, SwitchedOffMidWayLeavesNoDetourBehind) {
+  SteeringWorld world;
+  world.AddFixture(kShelf);
+  Pedestrian& walker = world.AddCustomer({7.5f, 0.0f, 1.5f}, 0.0f, {7.5f, 0.0f, 10.0f});
+  world.Step(10);
+  ASSERT_TRUE(walker.detour.has_value());
+  walker.gameObject().GetComponent<CustomerSteering>()->SetEnabled(false);
+  EXPECT_FALSE(walker.detour.has_value());
+  world.Step();
+  EXPECT_FALSE(walker.detour.has_value());
+}
+
 struct BodyCase {
   const char* name;
   Vec3 otherAt;
