@@ -5,7 +5,15 @@
 
 #include <vector>
 
+#include "bench/FurnishedStore.h"
+#include "content/GameLevel/GameLevelScene.h"
+#include "content/Scenes.h"
+#include "engine/app/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Log.h"
+#include "game/Customers/StoreFloor.h"
 #include "game/Customers/StoreFloorGrid.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -39,6 +47,25 @@ void BM_StoreFloorRebuild(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(grid.Rebuild(kFloor, boxes));
 }
 BENCHMARK(BM_StoreFloorRebuild)->Unit(benchmark::kMicrosecond);
+
+// What a layout change costs in the town: every store's floor rebuilt from the scene, store 0
+// furnished with 20 shelves.
+void BM_TownStoreFloorsRebuild(benchmark::State& state) {
+  engine::Log::SetEchoToStderr(false);
+  testsupport::TempDir folder;
+  if (!benchsupport::WriteFurnishedStore(folder.path())) {
+    state.SkipWithError("cannot write the layout file");
+    return;
+  }
+  engine::ApplicationOptions options;
+  options.dataFolder = folder.path();
+  engine::Application app(content::BuildScenes(), options);
+  app.LoadScene(content::kGameLevelBuildIndex);
+  app.Step(2);
+  for (auto _ : state) game::StoreFloor::RebuildAll(*app.scene());
+  engine::Log::Clear();
+}
+BENCHMARK(BM_TownStoreFloorsRebuild)->Unit(benchmark::kMicrosecond);
 
 // From inside the door to the far corner by the stock room, weaving through the shelf rows.
 void BM_StoreFloorPathAcross(benchmark::State& state) {

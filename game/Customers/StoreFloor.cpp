@@ -48,6 +48,10 @@ void StoreFloor::Start() {
 }
 
 void StoreFloor::Rebuild() {
+  RebuildWith(scene().FindGameObjectsWithTag(tags::KayitNesne));
+}
+
+void StoreFloor::RebuildWith(const std::vector<engine::GameObject*>& fixtures) {
   ++layoutVersion;
   const std::optional<engine::Aabb> floor = InteriorOf(gameObject());
   if (!floor) {
@@ -65,7 +69,7 @@ void StoreFloor::Rebuild() {
   }
   // A placed fixture's obstacle volume is its footprint: the same box that keeps the next one
   // off it.
-  for (engine::GameObject* fixture : scene().FindGameObjectsWithTag(tags::KayitNesne)) {
+  for (engine::GameObject* fixture : fixtures) {
     for (const engine::Collider* part : fixture->GetComponentsInChildren<engine::Collider>(true)) {
       if (!part->gameObject().CompareTag(tags::EngelArea)) continue;
       if (const engine::Aabb box = part->bounds(); InTheWay(box, *floor)) obstacles.push_back(box);
@@ -89,7 +93,8 @@ void StoreFloor::Leave(const Pedestrian& body) {
 }
 
 void StoreFloor::RebuildAll(engine::Scene& scene) {
-  for (StoreFloor* floor : scene.FindObjectsOfType<StoreFloor>()) floor->Rebuild();
+  const std::vector<engine::GameObject*> fixtures = scene.FindGameObjectsWithTag(tags::KayitNesne);
+  for (StoreFloor* floor : scene.FindObjectsOfType<StoreFloor>()) floor->RebuildWith(fixtures);
 }
 
 }  // namespace game

@@ -43,6 +43,8 @@ class StoreFloor : public engine::Component {
   const std::vector<engine::Ref<Pedestrian>>& bodies() const { return bodies_; }
 
  private:
+  void RebuildWith(const std::vector<engine::GameObject*>& fixtures);
+
   StoreFloorGrid grid_;
   std::vector<engine::Ref<Pedestrian>> bodies_;
 };
