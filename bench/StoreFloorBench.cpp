@@ -98,4 +98,14 @@ void BM_StoreFloorLineTest(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreFloorLineTest)->Unit(benchmark::kNanosecond);
 
+// The same towards a point in a shelf's margin, which first looks for the free cell nearest it.
+void BM_StoreFloorLineTestIntoAMargin(benchmark::State& state) {
+  game::StoreFloorGrid grid;
+  grid.Rebuild(kFloor, FurnishedStore());
+  const Vec3 from{0.0f, 0.0f, 1.0f};
+  const Vec3 to{-1.4f, 0.0f, 2.55f};  // 0.15 m in front of a shelf in the first row
+  for (auto _ : state) benchmark::DoNotOptimize(grid.Blocked(from, to));
+}
+BENCHMARK(BM_StoreFloorLineTestIntoAMargin)->Unit(benchmark::kNanosecond);
+
 }  // namespace

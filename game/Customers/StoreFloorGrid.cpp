@@ -97,20 +97,47 @@ Vec3 StoreFloorGrid::CentreOf(int index, float y) const {
 }
 
 int StoreFloorGrid::NearestFreeCell(Vec3 p) const {
-  const bool onFloor = Covers(p);
   int best = -1;
   float bestDistance = kInfinity;
-  // A few thousand cells: looking at each is cheaper than being clever.
-  for (int z = 0; z < depth_; ++z) {
+  const auto consider = [&](int x, int z) {
+    const int index = z * width_ + x;
+    if (blocked_[static_cast<std::size_t>(index)] != 0) return;
+    const Vec2 d = Flat(CentreOf(index, 0.0f)) - Flat(p);
+    const float distance = glm::dot(d, d);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = index;
+    }
+  };
+  const int home = IndexAt(p);
+  if (home < 0) {
+    // Off the floor: the openings in its edge, a few hundred cells.
     for (int x = 0; x < width_; ++x) {
-      const int index = z * width_ + x;
-      if (blocked_[static_cast<std::size_t>(index)] != 0) continue;
-      if (!onFloor && x != 0 && z != 0 && x != width_ - 1 && z != depth_ - 1) continue;
-      const Vec2 d = Flat(CentreOf(index, 0.0f)) - Flat(p);
-      const float distance = glm::dot(d, d);
-      if (distance < bestDistance) {
-        bestDistance = distance;
-        best = index;
+      consider(x, 0);
+      if (depth_ > 1) consider(x, depth_ - 1);
+    }
+    for (int z = 1; z + 1 < depth_; ++z) {
+      consider(0, z);
+      if (width_ > 1) consider(width_ - 1, z);
+    }
+    return best;
+  }
+  // Rings of cells round p's own, until no further ring can hold a nearer one.
+  const int cx = home % width_;
+  const int cz = home / width_;
+  const auto inside = [&](int x, int z) { return x >= 0 && z >= 0 && x < width_ && z < depth_; };
+  for (int r = 0; r <= std::max(width_, depth_); ++r) {
+    const float nearestInRing = static_cast<float>(r - 1) * kCellSize;
+    if (best >= 0 && nearestInRing * nearestInRing > bestDistance) break;
+    for (int x = cx - r; x <= cx + r; ++x) {
+      for (const int z : {cz - r, cz + r}) {
+        if (inside(x, z)) consider(x, z);
+        if (r == 0) break;
+      }
+    }
+    for (int z = cz - r + 1; z <= cz + r - 1; ++z) {
+      for (const int x : {cx - r, cx + r}) {
+        if (inside(x, z)) consider(x, z);
       }
     }
   }

@@ -145,6 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
     Goals, SnappedGoal,
     testing::Values(
         SnapCase{"inside the shelf", {6.0f, 1.0f, 5.9f}, {6.0f, 0.0f, 6.3f}},
+        SnapCase{"deep in the shelf, nearer its front", {7.5f, 1.0f, 5.4f}, {7.5f, 0.0f, 4.625f}},
         SnapCase{"in the shelf's margin", {4.8f, 1.0f, 5.5f}, {4.65f, 0.0f, 5.5f}},
         SnapCase{"off the floor in front of the doorway", {7.5f, 1.0f, -3.0f}, {7.5f, 0.0f, 0.1f}},
         SnapCase{"off the floor beside the store", {-4.0f, 1.0f, -3.0f}, {6.9f, 0.0f, 0.1f}}),
