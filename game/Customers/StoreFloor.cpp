@@ -27,6 +27,9 @@ namespace {
 // Only what stands in a body's way counts: not a lintel over a door, not a mat on the floor.
 constexpr float kStepHeight = 0.1f;
 constexpr float kBodyHeight = 1.8f;
+// The floor reaches this far past the interior volume, so the walls' full thickness and the
+// step out through the door are on it: a customer leaving is not let go inside the doorway.
+constexpr float kPastTheWalls = 1.0f;
 
 bool InTheWay(const engine::Aabb& box, const engine::Aabb& floor) {
   return box.Intersects(floor) && box.max.y > floor.min.y + kStepHeight &&
@@ -38,7 +41,10 @@ std::optional<engine::Aabb> InteriorOf(engine::GameObject& store) {
   const engine::Collider* zone =
       interior ? interior->gameObject().GetComponent<engine::Collider>() : nullptr;
   if (!zone) return std::nullopt;
-  return zone->bounds();
+  engine::Aabb floor = zone->bounds();
+  floor.min -= engine::Vec3(kPastTheWalls, 0.0f, kPastTheWalls);
+  floor.max += engine::Vec3(kPastTheWalls, 0.0f, kPastTheWalls);
+  return floor;
 }
 
 }  // namespace
