@@ -193,7 +193,7 @@ struct ArrangeCase {
 
 TEST_F(HudControlsTest, ArrangingOpensTheListAndDoneClosesIt) {
   for (const ArrangeCase& c : {ArrangeCase{"shelf", false, "StokePanel", "StokeBitirBtn"},
-                               ArrangeCase{"register", true, "KasaPanel", "KasaBitirBtn"}}) {
+                               ArrangeCase{"register", true, "KasaPanel", "KasaCloseBtn"}}) {
     StoreObjectAtPlayer(1).KasaMi = c.register_;
     Click("RafDuzenleBtn");
     EXPECT_TRUE(Shown("StokDepoPanel")) << c.what;

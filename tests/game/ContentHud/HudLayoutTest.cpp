@@ -43,15 +43,17 @@ TEST_F(HudLayoutTest, EveryObjectTheConsoleFindsByNameExists) {
                  "NesneDuzenlemePanel", "StokDepoPanel", "StokePanel", "KasaPanel", "TabletPanel",
                  "ReklamPanel", "SiyahEkran", "MapCanvas", "FpsPanel", "RafSutunText",
                  "StokKapText", "KasaStokKapText", "TutoimgSayText", "Tutoimg", "TutoOncekiBtn",
-                 "TutoSonrakiBtn", "SesSlider", "TotalEffectText", "UrunOkutBtn", "ReyoncuEkleBtn",
+                 "TutoSonrakiBtn", "SesSlider", "TotalEffectText", "UrunOkutBtn", "OdemeAlBtn",
+                 "KardParaText", "NakitParaText", "VerilenNakitText", "ReyoncuEkleBtn",
                  "SesKaynagi", "joystick", "WalkJoystick", "UrunSiparisPanel", "TutoPanel",
                  // Buttons, named after the operation they call.
                  "TabletAcBtn", "TabletKapatBtn", "NesneMenuBtn", "UrunSiparisBtn", "ReklamMenuBtn",
                  "AyarlarBtn", "NesneUretimOnaylaBtn", "NesneDondurSolBtn", "NesneDondurSagBtn",
                  "NesneYokEtBtn", "NesneDuzenleBtn", "RafDuzenleBtn", "rafYonetGeriBtn",
-                 "rafYonetIleriBtn", "RafNesneKaldirBtn", "StokeBitirBtn", "KasaBitirBtn",
+                 "rafYonetIleriBtn", "RafNesneKaldirBtn", "StokeBitirBtn", "KasaCloseBtn",
                  "TutoimgAcBtn", "TutoKapatBtn", "KarsilamaPanelKapatBtn", "ReklamPanelKapatBtn",
-                 "DukkanAcKapatBtn", "SahneGonderBtn"};
+                 "DukkanAcKapatBtn", "SahneGonderBtn", "KardNoktaGirBtn", "KardRakamSilBtn",
+                 "KartOdemeOnaylaBtn", "NakitParaSilBtn", "NakitParaOnaylaBtn"};
   for (const auto& [name, count] : std::vector<std::pair<std::string, int>>{
            {"MarketKilitImg", 2},
            {"BuildMarketKilitler", 5},
@@ -60,6 +62,9 @@ TEST_F(HudLayoutTest, EveryObjectTheConsoleFindsByNameExists) {
            {"KaliteBtn", 3},
            {"MarketMapimg", 4},
            {"ReklamAlButonlar", 3},
+           {"OdemeYontemPanel", 2},
+           {"KardRakamGirBtn", 10},
+           {"NakitParaGirBtn", 7},
            {"MagazaNesneUretBtn", game::GameManager::kObjectTypeCount},
            {"RafNesneUretBtn", game::GameManager::kGoodsCount + 1}}) {
     for (std::string& indexed : Indexed(name, count)) names.push_back(std::move(indexed));
