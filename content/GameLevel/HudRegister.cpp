@@ -8,9 +8,12 @@
 #include "content/GameLevel/HudPanels.h"
 #include "content/GameLevel/HudWidgets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/Checkout/KasaSiraAyarla.h"
 #include "game/Checkout/PaymentRules.h"
+#include "game/Common/StoreObjectChildren.h"
 #include "game/GameLevel/GameManager.h"
 
 namespace content {
@@ -24,7 +27,8 @@ constexpr Vec2 kKeyGap{14.0f, 14.0f};
 constexpr float kPad = 24.0f;
 constexpr float kDisplayHeight = 96.0f;
 constexpr float kPanelWidth = 3 * kKey.x + 2 * kKeyGap.x + 2 * kPad;
-constexpr HudPlace kPanelPlace{{1.0f, 0.5f}, {-40.0f, 60.0f}, {kPanelWidth, 0.0f}};
+// Left of the tablet button and the shop sign at the right edge.
+constexpr HudPlace kPanelPlace{{1.0f, 0.5f}, {-250.0f, 90.0f}, {kPanelWidth, 0.0f}};
 constexpr engine::Color kDisplay{0.05f, 0.07f, 0.06f, 1.0f};
 constexpr engine::Color kNoteKey{0.22f, 0.45f, 0.32f, 1.0f};
 constexpr int kKeyFont = 40;
@@ -77,12 +81,14 @@ engine::Text& Display(HudBuilder& hud, engine::Transform& panel, std::string nam
                    hud_style::kTitleFont, engine::TextAlignment::MiddleRight);
 }
 
-void BuildCardTerminal(HudBuilder& hud, engine::Transform& canvas) {
+// Returns the readout of the amount due.
+engine::Text& BuildCardTerminal(HudBuilder& hud, engine::Transform& canvas) {
   game::GameManager& m = hud.manager();
-  engine::Image& panel = KeypadPanel(hud, canvas, "OdemeYontemPanel[0]", 1, 5);
+  engine::Image& panel = KeypadPanel(hud, canvas, "OdemeYontemPanel[0]", 2, 5);
   engine::Transform& at = panel.transform();
-  m.KardParaText = engine::Ref<engine::Text>(Display(hud, at, "KardParaText", 0, "Card"));
-  const HudGrid keys = Keys(1);
+  engine::Text& due = Display(hud, at, "KartTutarText", 0, "Due");
+  m.KardParaText = engine::Ref<engine::Text>(Display(hud, at, "KardParaText", 1, "Card"));
+  const HudGrid keys = Keys(2);
   for (int digit = 1; digit <= 9; ++digit) {
     const int i = digit - 1;
     hud.TextButton(at, "KardRakamGirBtn[" + std::to_string(digit) + "]", keys.Cell(i % 3, i / 3),
@@ -99,6 +105,7 @@ void BuildCardTerminal(HudBuilder& hud, engine::Transform& canvas) {
   hud.TextButton(at, "KartOdemeOnaylaBtn", keys.Span(0, 4, 3), "Confirm", hud_style::kConfirm)
       .onClick.AddCall(m, "KartOdemeOnayla");
   m.OdemeYontemPanel.push_back(Hidden(panel.gameObject()));
+  return due;
 }
 
 void BuildCashPanel(HudBuilder& hud, engine::Transform& canvas) {
@@ -131,17 +138,31 @@ void BuildPaymentControls(HudBuilder& hud, engine::Transform& canvas,
   // appears there when the customer is ready.
   if (m.UrunOkutBtn) {
     if (auto* scan = m.UrunOkutBtn->GetComponent<engine::Button>()) {
+      scan->onClick.AddCall(m, "UrunleriKasadaOkut");
       SetActiveOnClick(*scan, *m.UrunOkutBtn, false);
     }
   }
   engine::Button& pay = hud.TextButton(registerPanel, "OdemeAlBtn", scanCell, "Take payment",
                                        hud_style::kConfirm, hud_style::kSmallFont);
   pay.onClick.AddCall(m, "KasadaOdemeAl");
+  // In panel order: the card terminal is OdemeYontemPanel[0], the cash panel [1].
+  const engine::Ref<engine::Text> due(BuildCardTerminal(hud, canvas));
+  BuildCashPanel(hud, canvas);
+  // The terminal repeats the amount due the register shows, so the player reads it while typing.
+  pay.onClick.AddListener([owner = engine::Ref<game::GameManager>(m), due] {
+    engine::GameObject* arranged = owner ? owner->StokSanalNesne.get() : nullptr;
+    if (!due || !arranged || arranged->transform().childCount() <= game::children::CustomerTarget) {
+      return;
+    }
+    const auto* line = arranged->transform()
+                           .GetChild(game::children::CustomerTarget)
+                           .gameObject()
+                           .GetComponent<game::KasaSiraAyarla>();
+    if (line && line->PriceText) due->SetText(line->PriceText->text());
+  });
   SetActiveOnClick(pay, pay.gameObject(), false);
   m.OdemeAlBtn = Hidden(pay.gameObject());
   m.KasaCloseBtn = engine::Ref<engine::GameObject>(close.gameObject());
-  BuildCardTerminal(hud, canvas);
-  BuildCashPanel(hud, canvas);
   // Leaving the till puts the payment away; the waiting customer is scanned again on return.
   close.onClick.AddCall(m, "KasaPanelSifirla");
 }

@@ -101,6 +101,11 @@ TEST_F(HudLayoutTest, ManagerFieldsReferToTheObjectsNamedAfterThem) {
       {"SesSlider", ObjectOf(m.SesSlider)},
       {"TotalEffectText", ObjectOf(m.TotalEffectText)},
       {"UrunOkutBtn", ObjectOf(m.UrunOkutBtn)},
+      {"OdemeAlBtn", ObjectOf(m.OdemeAlBtn)},
+      {"KasaCloseBtn", ObjectOf(m.KasaCloseBtn)},
+      {"KardParaText", ObjectOf(m.KardParaText)},
+      {"NakitParaText", ObjectOf(m.NakitParaText)},
+      {"VerilenNakitText", ObjectOf(m.VerilenNakitText)},
       {"ReyoncuEkleBtn", ObjectOf(m.ReyoncuEkleBtn)},
       {"SesKaynagi", ObjectOf(m.SesKaynagi)},
       {"joystick", ObjectOf(m.joystick)},
@@ -124,6 +129,7 @@ TEST_F(HudLayoutTest, ManagerFieldsReferToTheObjectsNamedAfterThem) {
   expectElements("KaliteText", m.KaliteText, 3);
   expectElements("MarketMapimg", m.MarketMapimg, 4);
   expectElements("ReklamAlButonlar", m.ReklamAlButonlar, 3);
+  expectElements("OdemeYontemPanel", m.OdemeYontemPanel, 2);
 }
 
 // A binding to an operation the controller does not register is refused with a log line.
@@ -157,6 +163,9 @@ TEST_F(HudLayoutTest, PanelsStartAsTheLevelExpects) {
       {"ReklamPanel", false},
       {"TutoPanel", false},
       {"UrunOkutBtn", false},
+      {"OdemeAlBtn", false},
+      {"OdemeYontemPanel[0]", false},
+      {"OdemeYontemPanel[1]", false},
       {"ReyoncuEkleBtn", false},
       {"TutoOncekiBtn", false},
       {"TutoSonrakiBtn", true},
