@@ -239,5 +239,22 @@ INSTANTIATE_TEST_SUITE_P(Lines, QuittingCredit,
                                          QuitCase{"FirstHasPaid", true, 12}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(KasaSiraAyarlaTest, ACashierScansAndAsksForPaymentWithoutThePanel) {
+  CheckoutWorld world;
+  world.Arrange(true);
+  world.rafKontrol().KasiyerVarMi = true;
+  GameObject& customer = world.ArriveAndSettle({0, 1});
+  EXPECT_EQ(world.CounterProducts().size(), 2u);
+  world.Wait(0.8f);
+  EXPECT_EQ(world.CounterProducts().size(), 2u) << "the cashier scans after 1 s";
+  world.Wait(0.2f);
+  EXPECT_TRUE(world.CounterProducts().empty());
+  world.Wait(0.5f);
+  EXPECT_EQ(world.MoveStateOf(customer), static_cast<int>(game::MoveState::ShowingPayment));
+  EXPECT_EQ(world.line().PriceText->text(), "25,00");
+  EXPECT_FALSE(world.manager().UrunOkutBtn->activeSelf());
+  EXPECT_FALSE(world.manager().OdemeAlBtn->activeSelf());
+}
+
 }  // namespace
 }  // namespace checkouttest
