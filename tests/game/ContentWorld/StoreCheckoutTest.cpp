@@ -23,6 +23,8 @@ using engine::Vec3;
 
 constexpr int kLongestLine = 6;          // slots checked for room
 constexpr float kCustomerRadius = 0.3f;  // half a customer's shoulders
+// Degrees off the middle of the till's view: further out the stock list covers it.
+constexpr float kCustomerInSight = 25.0f;
 
 class StoreCheckoutTest : public testing::TestWithParam<int> {
  protected:
@@ -66,6 +68,18 @@ TEST_P(StoreCheckoutTest, SlotZeroFacesTheCounterAndTheLineHasRoomBesideTheRegis
         std::abs(at.z - footprint.center.z) > footprint.extents.z + kCustomerRadius;
     EXPECT_TRUE(clear) << "slot " << slot << " stands in the register";
   }
+}
+
+TEST_P(StoreCheckoutTest, TheTillsViewHasTheCustomerAtTheCounterNearItsMiddle) {
+  GameObject& root = Spawn();
+  const engine::Transform& view = root.child(game::children::ArrangingView).transform();
+  const engine::Transform& point = root.child(game::children::CustomerTarget).transform();
+  Vec3 toward = point.position() - view.position();
+  Vec3 forward = view.forward();
+  toward.y = forward.y = 0.0f;
+  const float degrees =
+      glm::degrees(std::acos(glm::dot(glm::normalize(toward), glm::normalize(forward))));
+  EXPECT_LT(degrees, kCustomerInSight);
 }
 
 INSTANTIATE_TEST_SUITE_P(Registers, StoreCheckoutTest, testing::Values(2, 7));
