@@ -115,7 +115,7 @@ engine::Routine KasaSiraAyarla::PozisyonAyarla(engine::Ref<engine::GameObject> M
   const int slot = SlotBehindLine(*Musteri);
   PlaceInSlot(*Musteri, slot);
   if (slot == 0) KasayaUrunKoy(Musteri->GetComponent<MusteriKontrol>());
-  if (!movingUp_) MusteriSayac = slot + 1;
+  if (movesUnderWay_ == 0) MusteriSayac = slot + 1;
   if (rafKontrol) rafKontrol->KasadaMusteriVarMi = !KasaMusteriler.empty();
 }
 
@@ -178,7 +178,7 @@ void KasaSiraAyarla::KasaTemizle() {
 
 engine::Routine KasaSiraAyarla::MusteriDevam() {
   GameManager* manager = gameManager.get();
-  movingUp_ = true;
+  ++movesUnderWay_;
   if (manager) {
     manager->KazanilanPara =
         SaturatingAdd(manager->KazanilanPara, checkout::BookedMoney(manager->MusteriAlincakTutar));
@@ -240,7 +240,7 @@ engine::Routine KasaSiraAyarla::MusteriSirala() {
       scene().Destroy(marker);
     }
   }
-  movingUp_ = false;
+  --movesUnderWay_;
   if (rafKontrol) rafKontrol->KasadaMusteriVarMi = MusteriSayac != 0;
 }
 

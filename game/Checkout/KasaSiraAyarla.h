@@ -62,7 +62,7 @@ class KasaSiraAyarla : public engine::Component {
   int SlotBehindLine(const engine::GameObject& arriving) const;
   void PlaceInSlot(engine::GameObject& customer, int slot);
   void ShowPayment(engine::GameObject& customer, int method, bool shown) const;
-  bool movingUp_ = false;  // from a confirmed payment until the line has moved up
+  int movesUnderWay_ = 0;  // confirmed payments whose line has not moved up yet
 };
 
 }  // namespace game
