@@ -13,6 +13,7 @@
 #include "game/Common/SoundSlots.h"
 #include "game/Common/StoreObjectChildren.h"
 #include "game/Common/Tags.h"
+#include "game/Customers/StoreFloor.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/GameLevel/ListLines.h"
 #include "game/GameLevel/RafKontrol.h"
@@ -80,6 +81,7 @@ void GameManager::TabletAcKapat(bool i) {
 }
 
 void GameManager::MusteriKonumlariUret() {
+  StoreFloor::RebuildAll(scene());  // customers find their way on the new layout
   MagazaObjeler.clear();
   for (engine::GameObject* object : scene().FindGameObjectsWithTag(tags::KayitNesne)) {
     MagazaObjeler.emplace_back(object);
