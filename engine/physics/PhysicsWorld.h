@@ -25,8 +25,8 @@ struct ColliderShape;
 struct TriggerEvent;
 
 // The scene's physics: every active and enabled Collider, Rigidbody and CharacterController
-// registers here (scene.System<PhysicsWorld>()). The frame loop calls Step once per fixed step,
-// after FixedUpdate.
+// registers here (scene.System<PhysicsWorld>()). The frame loop steps it once per fixed step,
+// after FixedUpdate (OnFixedStep).
 //
 // Each step first picks up what game code changed since the last one: transforms (a moved
 // object is teleported there), collider fields and rigidbody settings. Then it simulates,
@@ -59,6 +59,7 @@ class PhysicsWorld : public SceneSystem {
   void SetGravity(Vec3 gravity);
 
   void Step(float dt);
+  void OnFixedStep(float dt) override { Step(dt); }
   // Picks up moved transforms and changed fields now rather than at the next Step.
   void SyncTransforms();
 
