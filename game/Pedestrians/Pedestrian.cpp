@@ -7,10 +7,10 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Animator.h"
-#include "engine/time/Clock.h"
 #include "game/Common/Tags.h"
 #include "game/Pedestrians/MoveStatePose.h"
 #include "game/Pedestrians/PedestrianManager.h"
+#include "game/Pedestrians/WalkerSystem.h"
 #include "game/Pedestrians/Waypoint.h"
 
 namespace game {
@@ -48,8 +48,15 @@ void Pedestrian::Start() {
                                                                        : MoveState::Running));
 }
 
-void Pedestrian::Update() {
-  const float dt = time().deltaTime();
+void Pedestrian::OnEnable() {
+  scene().System<WalkerSystem>().Add(*this);
+}
+
+void Pedestrian::OnDisable() {
+  if (auto* walkers = scene().FindSystem<WalkerSystem>()) walkers->Remove(*this);
+}
+
+void Pedestrian::Walk(float dt) {
   engine::Transform& self = transform();
   const float speed = movementType == MovementType::WALK ? walkSpeed : runSpeed;
   self.Translate(self.forward() * dt * speed);

@@ -16,7 +16,8 @@ class PedestrianManager;
 enum class MovementType { WALK = 0, RUN = 1 };
 
 // The walker: goes forward at its speed and turns towards `target`. Pedestrians follow the
-// waypoint chain with it; customers set its target, speeds and MoveState themselves.
+// waypoint chain with it; customers set its target, speeds and MoveState themselves. The
+// scene's WalkerSystem walks it every frame while it is enabled.
 class Pedestrian : public engine::Component {
   DK_COMPONENT(Pedestrian, engine::Component)
 
@@ -30,8 +31,11 @@ class Pedestrian : public engine::Component {
   bool isDestroyed = false;
   engine::Ref<engine::Animator> anim;
 
+  void OnEnable() override;
   void Start() override;
-  void Update() override;
+  void OnDisable() override;
+  // One frame's step of `dt` scaled seconds.
+  void Walk(float dt);
   void OnTriggerEnter(engine::Collider& other) override;
   void DestroyPedestrian(PedestrianManager* pedestrianSystem);
 };
