@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderProxy.h"
@@ -187,6 +189,8 @@ class BulletScene::World : public btDiscreteDynamicsWorld {
 
 BulletScene::BulletScene()
     : pairFilter_(std::make_unique<PairFilter>()),
+      sphereBox_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
+      boxSphere_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<Dispatcher>(configuration_.get())),
       broadphase_(std::make_unique<FixtureBroadphase>(collision::kFixtures)),
@@ -194,6 +198,11 @@ BulletScene::BulletScene()
       world_(std::make_unique<World>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                      configuration_.get())) {
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
+  boxSphere_->m_swapped = true;
+  dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                           sphereBox_.get());
+  dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+                                           boxSphere_.get());
   world_->setGravity(btVector3(0, 0, 0));  // each body carries its own
 }
 

@@ -75,6 +75,18 @@ FrameCallbacks CallbackOf(TriggerPhase phase) {
   return FrameCallbacks::None;
 }
 
+bool HearsStay(const ColliderProxy& side) {
+  auto hears = [](const GameObject& object) {
+    return Has(object.componentCallbacks(), FrameCallbacks::TriggerStay);
+  };
+  return hears(side.collider.gameObject()) ||
+         (side.body && hears(side.body->rigidbody.gameObject()));
+}
+
+bool HearsStay(const TriggerContacts::Pair& pair) {
+  return HearsStay(*pair.first) || HearsStay(*pair.second);
+}
+
 // Clears a flag when the scope ends, however it ends.
 class FlagScope {
  public:
@@ -131,7 +143,7 @@ void PhysicsWorld::Step(float dt) {
   overlaps_.clear();
   bullet_->CollectTriggerOverlaps(overlaps_);
   events_.clear();
-  contacts_->Update(overlaps_, events_);
+  contacts_->Update(overlaps_, events_, &HearsStay);
   for (const TriggerEvent& event : events_) Deliver(event);
 }
 

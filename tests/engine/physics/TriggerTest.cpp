@@ -426,6 +426,60 @@ TEST_F(TriggerTest, ATriggerMeetingTriggersOnlyPassesSolidsUnheard) {
   EXPECT_THAT(TakeLog(), ElementsAre("zone Enter Wall/Untagged", "zone Stay Marker/Waypoint"));
 }
 
+// A walker's ball (on a kinematic body) and a box zone 2 m wide at the origin; the ball is
+// the zone in the swapped cases, the box the walker.
+struct BallBoxCase {
+  const char* name;
+  Vec3 ballAt;
+  bool ballIsZone;
+  bool overlaps;
+};
+
+class BallInBoxTest : public TriggerTest, public ::testing::WithParamInterface<BallBoxCase> {};
+
+TEST_P(BallInBoxTest, ReportsExactlyWhenTheShapesOverlap) {
+  const BallBoxCase& c = GetParam();
+  GameObject& ball = Object("Ball", c.ballAt, "Musteri");
+  auto& sphere = ball.AddComponent<engine::SphereCollider>();
+  sphere.radius = 0.5f;
+  sphere.isTrigger = true;
+  GameObject& box = Box("Box", kInside, Vec3(2.0f), !c.ballIsZone).gameObject();
+  (c.ballIsZone ? box : ball).AddComponent<engine::Rigidbody>().isKinematic = true;
+  ball.AddComponent<TriggerLog>(log_, "ball");
+  Frame();
+  const std::vector<std::string> log = TakeLog();
+  if (c.overlaps) {
+    EXPECT_THAT(log, ElementsAre("ball Enter Box/Untagged")) << c.name;
+  } else {
+    EXPECT_THAT(log, IsEmpty()) << c.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, BallInBoxTest,
+    ::testing::Values(BallBoxCase{"DeepInside", {0.1f, 0.0f, 0.0f}, false, true},
+                      BallBoxCase{"InsideNearAFace", {0.8f, 0.0f, 0.0f}, false, true},
+                      BallBoxCase{"ThroughAFace", {1.3f, 0.0f, 0.0f}, false, true},
+                      BallBoxCase{"ClearOfAFace", {1.6f, 0.0f, 0.0f}, false, false},
+                      BallBoxCase{"OverACorner", {1.3f, 1.3f, 0.0f}, false, true},
+                      // Their bounding boxes overlap; the shapes do not.
+                      BallBoxCase{"BesideACorner", {1.4f, 1.4f, 1.4f}, false, false},
+                      BallBoxCase{"BoxWalksIntoTheBall", {0.8f, 0.0f, 0.0f}, true, true},
+                      BallBoxCase{"BoxBesideTheBall", {1.4f, 1.4f, 1.4f}, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TriggerTest, AListenerAddedDuringAnOverlapHearsItsStays) {
+  // Nobody listens at first: the lasting pair sends no message until someone does.
+  Box("Door", kInside, Vec3(2.0f), true).gameObject().SetTag("Kapi");
+  GameObject& walker = Object("Walker", kInside, "Musteri");
+  walker.AddComponent<engine::CapsuleCollider>();
+  walker.AddComponent<engine::Rigidbody>().isKinematic = true;
+  Frame(3);
+  walker.AddComponent<TriggerLog>(log_, "mover");
+  Frame(2);
+  EXPECT_THAT(TakeLog(), ElementsAre("mover Stay Door/Kapi", "mover Stay Door/Kapi"));
+}
+
 TEST_F(TriggerTest, SceneTornDownWithEverythingInsideIsQuiet) {
   auto scene = std::make_unique<engine::Scene>(services_);
   GameObject& zone = scene->CreateObject("Door");
