@@ -16,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/Pedestrians/Pedestrian.h"
 #include "game/Pedestrians/PedestrianManager.h"
 #include "tests/support/TempDir.h"
@@ -77,8 +78,11 @@ void BM_HeadlessFrame(benchmark::State& state, bool furnished, int shoppers) {
   const std::size_t objects = app.scene()->objects().size();
   const std::size_t walkers = WalkersIn(*app.scene());
   for (auto _ : state) app.Step();
+  const auto* physics = app.scene()->FindSystem<engine::PhysicsWorld>();
+  const std::size_t triggerPairs = physics ? physics->triggerPairCount() : 0;
   state.counters["objects"] = static_cast<double>(objects);
   state.counters["walkers"] = static_cast<double>(walkers);
+  state.counters["triggerPairs"] = static_cast<double>(triggerPairs);
   engine::Log::Clear();
 }
 BENCHMARK_CAPTURE(BM_HeadlessFrame, EmptyStore, false, 0)->Unit(benchmark::kMicrosecond);

@@ -186,9 +186,10 @@ void PhysicsWorld::DropDestroyed() {
 void PhysicsWorld::SyncBody(BodyProxy& body) {
   Rigidbody& rigidbody = body.rigidbody;
   if (rigidbody.isKinematic != body.kinematic()) {
-    bullet_->RemoveBody(body.body());
+    if (body.inWorld) bullet_->RemoveBody(body.body());
+    body.inWorld = false;
     body.SetKinematic(rigidbody.isKinematic);
-    bullet_->AddBody(body.body(), body.group());
+    RefreshBody(body);
   }
   body.ApplySettings(rigidbody.mass, rigidbody.useGravity, rigidbody.constraints, gravity_);
 
@@ -197,7 +198,7 @@ void PhysicsWorld::SyncBody(BodyProxy& body) {
   if (!UsablePose(position, rotation, body.warnedBadPose, rigidbody.gameObject())) return;
   if (position != body.position || rotation != body.rotation) {
     body.Teleport(position, rotation);
-    bullet_->UpdateAabb(body.body());
+    RefreshBody(body);
     body.position = position;
     body.rotation = rotation;
   }
@@ -215,6 +216,22 @@ void PhysicsWorld::SyncBody(BodyProxy& body) {
   } else {
     body.Teleport(targetPosition, targetRotation);
   }
+}
+
+void PhysicsWorld::RefreshBody(BodyProxy& body) {
+  // A kinematic body without a solid collider (one carrying only triggers, as a walker does)
+  // stays out: nothing in Bullet could meet it, and the simulation would still visit it every
+  // step. Its triggers are objects of their own and move in the broadphase all the same.
+  const bool wanted = !body.kinematic() || body.hasChildren();
+  if (wanted != body.inWorld) {
+    if (wanted) {
+      bullet_->AddBody(body.body(), body.group());
+    } else {
+      bullet_->RemoveBody(body.body());
+    }
+    body.inWorld = wanted;
+  }
+  if (body.inWorld) bullet_->UpdateAabb(body.body());
 }
 
 void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
@@ -272,7 +289,7 @@ void PhysicsWorld::Place(ColliderProxy& proxy) {
   NoteSynced(proxy);
   if (role == ColliderRole::CompoundChild) {
     proxy.body->AddChild(proxy, position, rotation);
-    bullet_->UpdateAabb(proxy.body->body());
+    RefreshBody(*proxy.body);
     return;
   }
   bullet_->AddObject(*proxy.object, proxy.group(), proxy.mask());
@@ -283,7 +300,7 @@ void PhysicsWorld::Unplace(ColliderProxy& proxy) {
   if (!proxy.placed()) return;
   if (proxy.role == ColliderRole::CompoundChild) {
     proxy.body->RemoveChild(proxy);
-    bullet_->UpdateAabb(proxy.body->body());
+    RefreshBody(*proxy.body);
   } else {
     if (proxy.role == ColliderRole::StaticSolid) WakeBodiesAround(proxy);
     bullet_->RemoveObject(*proxy.object);
@@ -307,7 +324,7 @@ void PhysicsWorld::UpdatePose(ColliderProxy& proxy) {
   NoteSynced(proxy);
   if (proxy.role == ColliderRole::CompoundChild) {
     proxy.body->MoveChild(proxy, position, rotation);
-    bullet_->UpdateAabb(proxy.body->body());
+    RefreshBody(*proxy.body);
     return;
   }
   const bool fixture = proxy.role == ColliderRole::StaticSolid;
@@ -421,7 +438,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
   body.SetAngularVelocity(rigidbody.angularVelocity_);
   body.index = bodies_.size();
   bodies_.push_back(std::move(owned));
-  bullet_->AddBody(body.body(), body.group());
+  RefreshBody(body);
   rigidbody.world_ = this;
   rigidbody.proxy_ = &body;
   AddMover(rigidbody.gameObject(), {&body, &body});
@@ -433,7 +450,7 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
   rigidbody.velocity_ = body->velocity();
   rigidbody.angularVelocity_ = body->angularVelocity();
   RemoveMover(rigidbody.gameObject(), body);
-  bullet_->RemoveBody(body->body());
+  if (body->inWorld) bullet_->RemoveBody(body->body());
   rigidbody.world_ = nullptr;
   rigidbody.proxy_ = nullptr;
   SwapRemove(bodies_, *body);

@@ -116,6 +116,9 @@ class PhysicsWorld : public SceneSystem {
   void SyncFresh();
   void ClearFresh();
   void SyncBody(BodyProxy& body);
+  // Puts the body into Bullet's world or takes it out as it now needs, then refreshes its
+  // bounds there.
+  void RefreshBody(BodyProxy& body);
   void SyncCollider(ColliderProxy& proxy);
   // Placed, and its transform, offset, trigger flag and shape are as when it was last synced.
   bool Unchanged(const ColliderProxy& proxy) const;

@@ -23,7 +23,14 @@ using ::testing::IsEmpty;
 const Vec3 kFarAway{-20.0f, 0.0f, 0.0f};
 const Vec3 kInside{0.0f, 0.0f, 0.0f};
 
-enum class MoverKind { Character, KinematicBody, DynamicBody, ChildOfBody, StaticCollider };
+enum class MoverKind {
+  Character,
+  KinematicBody,
+  TriggerOnKinematicBody,  // a walker: nothing solid, so its body stays out of the simulation
+  DynamicBody,
+  ChildOfBody,
+  StaticCollider
+};
 
 struct MoverCase {
   const char* name;
@@ -51,6 +58,10 @@ class TriggerTest : public PhysicsFixture {
         break;
       case MoverKind::KinematicBody:
         mover.AddComponent<engine::CapsuleCollider>();
+        mover.AddComponent<engine::Rigidbody>().isKinematic = true;
+        break;
+      case MoverKind::TriggerOnKinematicBody:
+        mover.AddComponent<engine::SphereCollider>().isTrigger = true;
         mover.AddComponent<engine::Rigidbody>().isKinematic = true;
         break;
       case MoverKind::DynamicBody:
@@ -107,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
     Movers, TriggerByMoverTest,
     ::testing::Values(MoverCase{"Character", MoverKind::Character, true},
                       MoverCase{"KinematicBody", MoverKind::KinematicBody, true},
+                      MoverCase{"TriggerOnKinematicBody", MoverKind::TriggerOnKinematicBody, true},
                       MoverCase{"DynamicBody", MoverKind::DynamicBody, true},
                       MoverCase{"ChildOfBody", MoverKind::ChildOfBody, true},
                       MoverCase{"StaticCollider", MoverKind::StaticCollider, false}),
