@@ -1,6 +1,8 @@
 #include "game/Pedestrians/Pedestrian.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -38,6 +40,17 @@ engine::Quat Blend(engine::Quat from, engine::Quat to, float t) {
   return glm::normalize(from * (1.0f - t) + to * t);
 }
 
+// The turn about the vertical that faces along the level part of `d`; none for a target
+// straight above or below. (What a look rotation upright gives, without building one.)
+std::optional<engine::Quat> HeadingAlong(engine::Vec3 d) {
+  const float level = std::sqrt(d.x * d.x + d.z * d.z);
+  if (level < 1e-6f) return std::nullopt;
+  const float cosine = std::clamp(d.z / level, -1.0f, 1.0f);
+  const float halfCos = std::sqrt(0.5f * (1.0f + cosine));
+  const float halfSin = std::copysign(std::sqrt(0.5f * (1.0f - cosine)), d.x);
+  return engine::Quat(halfCos, 0.0f, halfSin, 0.0f);
+}
+
 }  // namespace
 
 void Pedestrian::Start() {
@@ -59,14 +72,18 @@ void Pedestrian::OnDisable() {
 void Pedestrian::Walk(float dt) {
   engine::Transform& self = transform();
   const float speed = movementType == MovementType::WALK ? walkSpeed : runSpeed;
-  self.Translate(self.forward() * dt * speed);
-  if (!target) return;
-  const engine::Vec3 d = target->transform().position() - self.position();
-  if (glm::dot(d, d) < kArrived) return;
-  engine::Quat look = engine::LookRotation(d, self.up());
-  look.x = 0.0f;
-  look.z = 0.0f;
-  self.SetRotation(Blend(self.rotation(), glm::normalize(look), rotationSpeed * dt));
+  const engine::Vec3 position = self.position() + self.forward() * dt * speed;
+  const engine::Quat rotation = self.rotation();
+  // One pose change a frame: each forgets the matrices of the whole body under it.
+  if (!target) {
+    self.SetPosition(position);
+    return;
+  }
+  const engine::Vec3 d = target->transform().position() - position;
+  const std::optional<engine::Quat> heading =
+      glm::dot(d, d) < kArrived ? std::nullopt : HeadingAlong(d);
+  self.SetPositionAndRotation(position,
+                              heading ? Blend(rotation, *heading, rotationSpeed * dt) : rotation);
 }
 
 void Pedestrian::OnTriggerEnter(engine::Collider& other) {

@@ -89,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
     Targets, Turning,
     testing::Values(TurnCase{"to the right", 5.0f, {10.0f, 0.0f, 0.0f}, 3.0f, 90.0f},
                     TurnCase{"behind, to the left", 5.0f, {-10.0f, 0.0f, -10.0f}, 4.0f, -135.0f},
+                    TurnCase{"straight behind", 5.0f, {0.0f, 0.0f, -10.0f}, 4.0f, 180.0f},
                     TurnCase{"high above, to the right", 5.0f, {3.0f, 40.0f, 0.0f}, 3.0f, 90.0f},
                     TurnCase{"frozen heading", 0.0f, {10.0f, 0.0f, 0.0f}, 3.0f, 0.0f},
                     TurnCase{"target where it stands", 5.0f, {0.0f, 0.0f, 0.0f}, 3.0f, 0.0f}));
