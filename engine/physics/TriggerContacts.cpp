@@ -36,6 +36,14 @@ TriggerEvent EventFor(TriggerPhase phase, const Pair& pair) {
 void TriggerContacts::Update(std::vector<Pair>& overlaps, std::vector<TriggerEvent>& events,
                              HearsStay hearsStay) {
   DropForgotten();
+  if (lastOverlapsHold_ && overlaps == lastOverlaps_) {
+    for (const Pair& pair : current_) {
+      if (hearsStay(pair)) events.push_back(EventFor(TriggerPhase::Stay, pair));
+    }
+    return;
+  }
+  lastOverlaps_ = overlaps;
+  lastOverlapsHold_ = true;
   for (Pair& pair : overlaps) pair = Normalized(pair);
   std::sort(overlaps.begin(), overlaps.end(), Before);
   overlaps.erase(std::unique(overlaps.begin(), overlaps.end(), Same), overlaps.end());
@@ -74,6 +82,7 @@ void TriggerContacts::DropForgotten() const {
   if (forgotten_.empty()) return;
   // A proxy made since at a forgotten one's address is not in current_ yet: it only enters at
   // an Update, which drops the old pairs first.
+  lastOverlapsHold_ = false;
   std::sort(forgotten_.begin(), forgotten_.end());
   auto forgotten = [this](const ColliderProxy* proxy) {
     return std::binary_search(forgotten_.begin(), forgotten_.end(), proxy);

@@ -48,6 +48,10 @@ class TriggerContacts {
   // Sorted, unique. Only the pointers of a forgotten proxy's pairs are read: it may be gone.
   mutable std::vector<Pair> current_;
   mutable std::vector<const ColliderProxy*> forgotten_;
+  // The last step's overlaps as they came: Bullet lists them in the same order step after step
+  // while no pair comes or goes, and then every pair stays without sorting anything.
+  std::vector<Pair> lastOverlaps_;
+  mutable bool lastOverlapsHold_ = false;  // current_ is still what they gave
   // This step's enters and stays until the exits are out; reused.
   std::vector<TriggerEvent> enters_;
   std::vector<TriggerEvent> stays_;
