@@ -248,12 +248,13 @@ bool PhysicsWorld::Unchanged(const ColliderProxy& proxy) const {
          collider.center == proxy.center &&
          (!proxy.isCharacter && collider.isTrigger) == proxy.isTrigger &&
          collider.meetsTriggersOnly == proxy.triggersOnly &&
-         collider.ScaledShape(proxy.scale) == proxy.scaledShape;
+         collider.shapeFields() == proxy.shapeFields;
 }
 
 void PhysicsWorld::NoteSynced(ColliderProxy& proxy) {
   proxy.poseVersion = proxy.collider.transform().worldPoseVersion();
   proxy.center = proxy.collider.center;
+  proxy.shapeFields = proxy.collider.shapeFields();
 }
 
 bool PhysicsWorld::RefreshPlacement(ColliderProxy& proxy) {
