@@ -230,6 +230,13 @@ void BulletScene::UpdateAabb(btCollisionObject& object) {
 
 void BulletScene::Step(float dt) {
   dispatcher_->BeginStep();
+  // With no body to move (fixtures, zones and walkers only) the step is the collision
+  // detection the triggers need: islands, solver and integration would each still go through
+  // every object.
+  if (world_->getNonStaticRigidBodies().size() == 0) {
+    world_->performDiscreteCollisionDetection();
+    return;
+  }
   world_->stepSimulation(dt, 0);
 }
 
