@@ -105,6 +105,10 @@ class Scene {
   // OnDisable and OnDestroy of everything destroyed since the last flush, in creation order
   // (what those destroy follows in a further round), then removal.
   void FlushDestroyed();
+  // Something was destroyed since the last flush (and still exists, being destroyed).
+  bool destroysPending() const {
+    return !destroyedObjects_.empty() || !destroyedComponents_.empty();
+  }
   // One hook of every system; a system created during the pass joins from the next one.
   template <class Hook>
   void RunSystems(Hook&& hook) {

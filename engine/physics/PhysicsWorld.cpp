@@ -101,8 +101,10 @@ class FlagScope {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Scene&)
-    : bullet_(std::make_unique<BulletScene>()), contacts_(std::make_unique<TriggerContacts>()) {}
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : scene_(scene),
+      bullet_(std::make_unique<BulletScene>()),
+      contacts_(std::make_unique<TriggerContacts>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
   // The scene removes its objects before its systems; anything left only loses its link.
@@ -170,6 +172,8 @@ void PhysicsWorld::ClearFresh() {
 }
 
 void PhysicsWorld::DropDestroyed() {
+  // Only what Destroy marked since the end of the last frame is on its way out.
+  if (!scene_.destroysPending()) return;
   // Leaving silently: no messages, and nothing of the object is read again.
   std::vector<Rigidbody*> doomedBodies;
   for (auto& body : bodies_) {

@@ -140,6 +140,7 @@ class PhysicsWorld : public SceneSystem {
   std::vector<Collider*> Overlap(const ColliderShape& shape, Vec3 center, Quat rotation,
                                  bool includeTriggers);
 
+  const Scene& scene_;
   std::unique_ptr<BulletScene> bullet_;
   std::vector<std::unique_ptr<ColliderProxy>> colliders_;
   std::vector<std::unique_ptr<BodyProxy>> bodies_;
