@@ -9,6 +9,7 @@
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/CollisionGroups.h"
 #include "engine/physics/FixtureBroadphase.h"
+#include "engine/physics/TriggerBallPair.h"
 
 namespace engine {
 namespace {
@@ -191,6 +192,7 @@ BulletScene::BulletScene()
     : pairFilter_(std::make_unique<PairFilter>()),
       sphereBox_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
       boxSphere_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
+      sphereSphere_(std::make_unique<TriggerBallPair::CreateFunc>()),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<Dispatcher>(configuration_.get())),
       broadphase_(std::make_unique<FixtureBroadphase>(collision::kFixtures)),
@@ -203,6 +205,8 @@ BulletScene::BulletScene()
                                            sphereBox_.get());
   dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
                                            boxSphere_.get());
+  dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+                                           sphereSphere_.get());
   world_->setGravity(btVector3(0, 0, 0));  // each body carries its own
 }
 

@@ -72,6 +72,7 @@ class BulletScene {
   // a box) costs ten times as much, and every walker's ball sits in a few trigger boxes.
   std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox_;
   std::unique_ptr<btCollisionAlgorithmCreateFunc> boxSphere_;
+  std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereSphere_;  // TriggerBallPair
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<Dispatcher> dispatcher_;
   std::unique_ptr<FixtureBroadphase> broadphase_;

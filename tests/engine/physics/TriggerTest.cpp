@@ -480,6 +480,51 @@ INSTANTIATE_TEST_SUITE_P(
                       BallBoxCase{"BoxBesideTheBall", {1.4f, 1.4f, 1.4f}, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A walker's ball of 0.5 m on a kinematic body near a ball zone of 1 m at the origin.
+struct BallBallCase {
+  const char* name;
+  Vec3 walkerAt;
+  bool overlaps;
+};
+
+class BallInBallTest : public TriggerTest, public ::testing::WithParamInterface<BallBallCase> {};
+
+TEST_P(BallInBallTest, EntersWhileTheBallsOverlapStaysAsTheyMoveAndExitsWhenApart) {
+  const BallBallCase& c = GetParam();
+  GameObject& zone = Object("Zone", kInside, "Kapi");
+  auto& reach = zone.AddComponent<engine::SphereCollider>();
+  reach.radius = 1.0f;
+  reach.isTrigger = true;
+  GameObject& walker = Object("Walker", c.walkerAt, "Musteri");
+  auto& body = walker.AddComponent<engine::SphereCollider>();
+  body.isTrigger = true;
+  walker.AddComponent<engine::Rigidbody>().isKinematic = true;
+  walker.AddComponent<TriggerLog>(log_, "walker");
+  Frame();
+  if (!c.overlaps) {
+    EXPECT_THAT(TakeLog(), IsEmpty()) << c.name;
+    return;
+  }
+  EXPECT_THAT(TakeLog(), ElementsAre("walker Enter Zone/Kapi")) << c.name;
+  walker.transform().SetPosition(c.walkerAt * 0.5f);
+  Frame();
+  EXPECT_THAT(TakeLog(), ElementsAre("walker Stay Zone/Kapi")) << c.name;
+  walker.transform().SetPosition(Vec3(1.6f, 0.0f, 0.0f));
+  Frame();
+  EXPECT_THAT(TakeLog(), ElementsAre("walker Exit Zone/Kapi")) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, BallInBallTest,
+    ::testing::Values(BallBallCase{"Centred", {0.0f, 0.0f, 0.0f}, true},
+                      BallBallCase{"Inside", {0.2f, 0.0f, 0.0f}, true},
+                      BallBallCase{"JustOverlapping", {1.4f, 0.0f, 0.0f}, true},
+                      BallBallCase{"JustApart", {1.6f, 0.0f, 0.0f}, false},
+                      BallBallCase{"DiagonallyOverlapping", {1.0f, 1.0f, 0.0f}, true},
+                      // Their bounding boxes overlap; the balls do not.
+                      BallBallCase{"DiagonallyApart", {1.1f, 1.1f, 0.0f}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TriggerTest, AListenerAddedDuringAnOverlapHearsItsStays) {
   // Nobody listens at first: the lasting pair sends no message until someone does.
   Box("Door", kInside, Vec3(2.0f), true).gameObject().SetTag("Kapi");
