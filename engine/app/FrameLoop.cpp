@@ -4,9 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/SettingsStore.h"
-#include "engine/ui/UiEventSystem.h"
 
 namespace engine {
 
@@ -16,19 +14,21 @@ void RunFrame(Application& app, float realDeltaSeconds) {
   app.inFrame_ = true;
   if (Scene* scene = app.scene()) {
     // 1. Input.
-    if (auto* ui = scene->FindSystem<UiEventSystem>()) ui->Process(app.input());
+    scene->RunSystems([](SceneSystem& system) { system.OnInput(); });
 
     // 2. Fixed steps.
     while (clock.TakeFixedStep()) {
       clock.SetInFixedStep(true);
       scene->RunFixedUpdates();
-      if (auto* physics = scene->FindSystem<PhysicsWorld>()) physics->Step(clock.fixedDeltaTime());
+      const float dt = clock.fixedDeltaTime();
+      scene->RunSystems([dt](SceneSystem& system) { system.OnFixedStep(dt); });
       clock.SetInFixedStep(false);
     }
 
     // 3. Start, Update.
     scene->RunStarts();
     scene->RunUpdates();
+    scene->RunSystems([](SceneSystem& system) { system.OnUpdate(); });
 
     // 4. Routines, delayed calls, posted work.
     scene->routines().ResumeDue();
@@ -37,12 +37,14 @@ void RunFrame(Application& app, float realDeltaSeconds) {
 
     // 5. LateUpdate.
     scene->RunLateUpdates();
+    scene->RunSystems([](SceneSystem& system) { system.OnLateUpdate(); });
 
     // 6. Render.
     if (app.render_) app.render_(*scene);
 
     // 7. End of frame.
     scene->routines().ResumeEndOfFrame();
+    scene->RunSystems([](SceneSystem& system) { system.OnEndOfFrame(); });
     scene->FlushDestroyed();
   } else {
     while (clock.TakeFixedStep()) {

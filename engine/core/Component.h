@@ -36,6 +36,8 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
   bool destroying() const { return destroying_; }
+  // Start has run; the scene's update passes skip components until it has.
+  bool started() const { return started_; }
 
   // Reflection: each registered class overrides this (DK_COMPONENT).
   virtual const TypeInfo& type() const;

@@ -44,6 +44,7 @@ void GameObject::RefreshActiveInHierarchy() {
 void GameObject::Attach(std::unique_ptr<Component> component, FrameCallbacks callbacks) {
   component->owner_ = this;
   component->frameCallbacks_ = callbacks;
+  componentCallbacks_ = componentCallbacks_ | callbacks;
   components_.push_back(std::move(component));
   scene_.OnComponentAttached(*components_.back());
 }

@@ -87,6 +87,9 @@ class GameObject final : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The callbacks any component attached so far overrides (removal does not narrow it), so a
+  // message nobody on the object hears can be left out before looking at its components.
+  FrameCallbacks componentCallbacks() const { return componentCallbacks_; }
 
   // The i-th child's game object.
   GameObject& child(std::size_t index) const { return transform_.GetChild(index).gameObject(); }
@@ -120,6 +123,7 @@ class GameObject final : public Object {
   std::string tag_ = "Untagged";
   Transform transform_{*this};
   std::vector<std::unique_ptr<Component>> components_;
+  FrameCallbacks componentCallbacks_ = FrameCallbacks::None;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroying_ = false;

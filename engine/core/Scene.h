@@ -18,11 +18,19 @@ namespace engine {
 
 class Template;
 
-// A per-scene engine system (physics world, UI event system...), created on first use and
-// destroyed after the scene's objects.
+// A per-scene system (physics world, UI event system, walkers...), created on first use and
+// destroyed after the scene's objects. The frame loop runs each hook for every system of the
+// scene, in the order the systems were created, at the place engine/app/FrameLoop.h gives it;
+// a system overrides only the hooks it needs.
 class SceneSystem {
  public:
   virtual ~SceneSystem() = default;
+
+  virtual void OnInput() {}           // step 1, the frame's input
+  virtual void OnFixedStep(float) {}  // step 2, after FixedUpdate of each fixed step
+  virtual void OnUpdate() {}          // step 3, after Update
+  virtual void OnLateUpdate() {}      // step 5, after LateUpdate
+  virtual void OnEndOfFrame() {}      // step 7, before destroyed objects are removed
 };
 
 // Owns every game object of one loaded level, in creation order, and runs their callbacks
@@ -97,6 +105,16 @@ class Scene {
   // OnDisable and OnDestroy of everything destroyed since the last flush, in creation order
   // (what those destroy follows in a further round), then removal.
   void FlushDestroyed();
+  // Something was destroyed since the last flush (and still exists, being destroyed).
+  bool destroysPending() const {
+    return !destroyedObjects_.empty() || !destroyedComponents_.empty();
+  }
+  // One hook of every system; a system created during the pass joins from the next one.
+  template <class Hook>
+  void RunSystems(Hook&& hook) {
+    const std::size_t count = systems_.size();
+    for (std::size_t i = 0; i < count; ++i) hook(*systems_[i].second);
+  }
   void BroadcastApplicationQuit();
   void BroadcastApplicationPause(bool paused);
 

@@ -31,11 +31,14 @@ class BodyProxy {
   // Where a kinematic MovePosition/MoveRotation takes it this step.
   std::optional<btTransform> kinematicTarget;
   bool warnedBadPose = false;
+  bool inWorld = false;  // in Bullet's world (PhysicsWorld::RefreshBody)
 
   btRigidBody& body() { return *body_; }
   const btRigidBody& body() const { return *body_; }
   bool kinematic() const { return kinematic_; }
   int group() const;
+  // Whether its compound holds any solid collider.
+  bool hasChildren() const { return compound_->getNumChildShapes() > 0; }
 
   // Only while the body is out of the world: its group changes with it.
   void SetKinematic(bool kinematic);

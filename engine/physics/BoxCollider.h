@@ -12,6 +12,7 @@ class BoxCollider : public Collider {
   Vec3 size{1.0f};
 
   ColliderShape ScaledShape(Vec3 scale) const override;
+  Vec3 shapeFields() const override { return size; }
 };
 
 }  // namespace engine

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/CollisionGroups.h"
 #include "engine/physics/FixtureBroadphase.h"
+#include "engine/physics/TriggerBallPair.h"
 
 namespace engine {
 namespace {
@@ -187,6 +190,9 @@ class BulletScene::World : public btDiscreteDynamicsWorld {
 
 BulletScene::BulletScene()
     : pairFilter_(std::make_unique<PairFilter>()),
+      sphereBox_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
+      boxSphere_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
+      sphereSphere_(std::make_unique<TriggerBallPair::CreateFunc>()),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<Dispatcher>(configuration_.get())),
       broadphase_(std::make_unique<FixtureBroadphase>(collision::kFixtures)),
@@ -194,6 +200,13 @@ BulletScene::BulletScene()
       world_(std::make_unique<World>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                      configuration_.get())) {
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
+  boxSphere_->m_swapped = true;
+  dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                           sphereBox_.get());
+  dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+                                           boxSphere_.get());
+  dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+                                           sphereSphere_.get());
   world_->setGravity(btVector3(0, 0, 0));  // each body carries its own
 }
 
@@ -221,6 +234,13 @@ void BulletScene::UpdateAabb(btCollisionObject& object) {
 
 void BulletScene::Step(float dt) {
   dispatcher_->BeginStep();
+  // With no body to move (fixtures, zones and walkers only) the step is the collision
+  // detection the triggers need: islands, solver and integration would each still go through
+  // every object.
+  if (world_->getNonStaticRigidBodies().size() == 0) {
+    world_->performDiscreteCollisionDetection();
+    return;
+  }
   world_->stepSimulation(dt, 0);
 }
 

@@ -68,6 +68,11 @@ class BulletScene {
   class World;
 
   std::unique_ptr<PairFilter> pairFilter_;
+  // Ball against box, both ways round: the general convex test (GJK, then EPA for a ball inside
+  // a box) costs ten times as much, and every walker's ball sits in a few trigger boxes.
+  std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox_;
+  std::unique_ptr<btCollisionAlgorithmCreateFunc> boxSphere_;
+  std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereSphere_;  // TriggerBallPair
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<Dispatcher> dispatcher_;
   std::unique_ptr<FixtureBroadphase> broadphase_;

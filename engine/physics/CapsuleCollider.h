@@ -14,6 +14,7 @@ class CapsuleCollider : public Collider {
   float height = 2.0f;
 
   ColliderShape ScaledShape(Vec3 scale) const override;
+  Vec3 shapeFields() const override { return Vec3(radius, height, 0.0f); }
 };
 
 }  // namespace engine

@@ -38,6 +38,7 @@ class CharacterController : public Collider {
   Vec3 velocity() const { return velocity_; }
 
   ColliderShape ScaledShape(Vec3 scale) const override;
+  Vec3 shapeFields() const override { return Vec3(radius, height, 0.0f); }
 
  protected:
   bool followsRotation() const override { return false; }

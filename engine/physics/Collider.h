@@ -36,6 +36,10 @@ class Collider : public Component {
 
   // The shape in world units for a lossy scale of `scale`.
   virtual ColliderShape ScaledShape(Vec3 scale) const = 0;
+  // The fields the shape is made from, as they are (a size; a radius; a radius and a height):
+  // the world compares these at every step to notice a change, which costs less than making
+  // the scaled shape.
+  virtual Vec3 shapeFields() const = 0;
   // Where the shape sits in the world right now.
   Vec3 shapeCenter() const;
   Quat shapeRotation() const;

@@ -53,6 +53,7 @@ class ColliderProxy {
   // hold, the pose given to Bullet is still right and the step skips working it out.
   std::uint32_t poseVersion = 0;
   Vec3 center{0.0f};
+  Vec3 shapeFields{0.0f};  // the collider's, when last synced
 
   std::unique_ptr<btConvexInternalShape> shape;
   std::unique_ptr<btCollisionObject> object;  // null for compound children and while unplaced

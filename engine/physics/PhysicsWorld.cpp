@@ -75,6 +75,18 @@ FrameCallbacks CallbackOf(TriggerPhase phase) {
   return FrameCallbacks::None;
 }
 
+bool HearsStay(const ColliderProxy& side) {
+  auto hears = [](const GameObject& object) {
+    return Has(object.componentCallbacks(), FrameCallbacks::TriggerStay);
+  };
+  return hears(side.collider.gameObject()) ||
+         (side.body && hears(side.body->rigidbody.gameObject()));
+}
+
+bool HearsStay(const TriggerContacts::Pair& pair) {
+  return HearsStay(*pair.first) || HearsStay(*pair.second);
+}
+
 // Clears a flag when the scope ends, however it ends.
 class FlagScope {
  public:
@@ -89,8 +101,10 @@ class FlagScope {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Scene&)
-    : bullet_(std::make_unique<BulletScene>()), contacts_(std::make_unique<TriggerContacts>()) {}
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : scene_(scene),
+      bullet_(std::make_unique<BulletScene>()),
+      contacts_(std::make_unique<TriggerContacts>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
   // The scene removes its objects before its systems; anything left only loses its link.
@@ -131,7 +145,7 @@ void PhysicsWorld::Step(float dt) {
   overlaps_.clear();
   bullet_->CollectTriggerOverlaps(overlaps_);
   events_.clear();
-  contacts_->Update(overlaps_, events_);
+  contacts_->Update(overlaps_, events_, &HearsStay);
   for (const TriggerEvent& event : events_) Deliver(event);
 }
 
@@ -158,6 +172,8 @@ void PhysicsWorld::ClearFresh() {
 }
 
 void PhysicsWorld::DropDestroyed() {
+  // Only what Destroy marked since the end of the last frame is on its way out.
+  if (!scene_.destroysPending()) return;
   // Leaving silently: no messages, and nothing of the object is read again.
   std::vector<Rigidbody*> doomedBodies;
   for (auto& body : bodies_) {
@@ -174,9 +190,10 @@ void PhysicsWorld::DropDestroyed() {
 void PhysicsWorld::SyncBody(BodyProxy& body) {
   Rigidbody& rigidbody = body.rigidbody;
   if (rigidbody.isKinematic != body.kinematic()) {
-    bullet_->RemoveBody(body.body());
+    if (body.inWorld) bullet_->RemoveBody(body.body());
+    body.inWorld = false;
     body.SetKinematic(rigidbody.isKinematic);
-    bullet_->AddBody(body.body(), body.group());
+    RefreshBody(body);
   }
   body.ApplySettings(rigidbody.mass, rigidbody.useGravity, rigidbody.constraints, gravity_);
 
@@ -185,7 +202,7 @@ void PhysicsWorld::SyncBody(BodyProxy& body) {
   if (!UsablePose(position, rotation, body.warnedBadPose, rigidbody.gameObject())) return;
   if (position != body.position || rotation != body.rotation) {
     body.Teleport(position, rotation);
-    bullet_->UpdateAabb(body.body());
+    RefreshBody(body);
     body.position = position;
     body.rotation = rotation;
   }
@@ -205,6 +222,22 @@ void PhysicsWorld::SyncBody(BodyProxy& body) {
   }
 }
 
+void PhysicsWorld::RefreshBody(BodyProxy& body) {
+  // A kinematic body without a solid collider (one carrying only triggers, as a walker does)
+  // stays out: nothing in Bullet could meet it, and the simulation would still visit it every
+  // step. Its triggers are objects of their own and move in the broadphase all the same.
+  const bool wanted = !body.kinematic() || body.hasChildren();
+  if (wanted != body.inWorld) {
+    if (wanted) {
+      bullet_->AddBody(body.body(), body.group());
+    } else {
+      bullet_->RemoveBody(body.body());
+    }
+    body.inWorld = wanted;
+  }
+  if (body.inWorld) bullet_->UpdateAabb(body.body());
+}
+
 void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
   // Most colliders are fixtures: a few comparisons tell them apart from what moved.
   if (Unchanged(proxy)) return;
@@ -219,12 +252,13 @@ bool PhysicsWorld::Unchanged(const ColliderProxy& proxy) const {
          collider.center == proxy.center &&
          (!proxy.isCharacter && collider.isTrigger) == proxy.isTrigger &&
          collider.meetsTriggersOnly == proxy.triggersOnly &&
-         collider.ScaledShape(proxy.scale) == proxy.scaledShape;
+         collider.shapeFields() == proxy.shapeFields;
 }
 
 void PhysicsWorld::NoteSynced(ColliderProxy& proxy) {
   proxy.poseVersion = proxy.collider.transform().worldPoseVersion();
   proxy.center = proxy.collider.center;
+  proxy.shapeFields = proxy.collider.shapeFields();
 }
 
 bool PhysicsWorld::RefreshPlacement(ColliderProxy& proxy) {
@@ -260,7 +294,7 @@ void PhysicsWorld::Place(ColliderProxy& proxy) {
   NoteSynced(proxy);
   if (role == ColliderRole::CompoundChild) {
     proxy.body->AddChild(proxy, position, rotation);
-    bullet_->UpdateAabb(proxy.body->body());
+    RefreshBody(*proxy.body);
     return;
   }
   bullet_->AddObject(*proxy.object, proxy.group(), proxy.mask());
@@ -271,7 +305,7 @@ void PhysicsWorld::Unplace(ColliderProxy& proxy) {
   if (!proxy.placed()) return;
   if (proxy.role == ColliderRole::CompoundChild) {
     proxy.body->RemoveChild(proxy);
-    bullet_->UpdateAabb(proxy.body->body());
+    RefreshBody(*proxy.body);
   } else {
     if (proxy.role == ColliderRole::StaticSolid) WakeBodiesAround(proxy);
     bullet_->RemoveObject(*proxy.object);
@@ -295,7 +329,7 @@ void PhysicsWorld::UpdatePose(ColliderProxy& proxy) {
   NoteSynced(proxy);
   if (proxy.role == ColliderRole::CompoundChild) {
     proxy.body->MoveChild(proxy, position, rotation);
-    bullet_->UpdateAabb(proxy.body->body());
+    RefreshBody(*proxy.body);
     return;
   }
   const bool fixture = proxy.role == ColliderRole::StaticSolid;
@@ -409,7 +443,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
   body.SetAngularVelocity(rigidbody.angularVelocity_);
   body.index = bodies_.size();
   bodies_.push_back(std::move(owned));
-  bullet_->AddBody(body.body(), body.group());
+  RefreshBody(body);
   rigidbody.world_ = this;
   rigidbody.proxy_ = &body;
   AddMover(rigidbody.gameObject(), {&body, &body});
@@ -421,7 +455,7 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
   rigidbody.velocity_ = body->velocity();
   rigidbody.angularVelocity_ = body->angularVelocity();
   RemoveMover(rigidbody.gameObject(), body);
-  bullet_->RemoveBody(body->body());
+  if (body->inWorld) bullet_->RemoveBody(body->body());
   rigidbody.world_ = nullptr;
   rigidbody.proxy_ = nullptr;
   SwapRemove(bodies_, *body);

@@ -25,8 +25,8 @@ struct ColliderShape;
 struct TriggerEvent;
 
 // The scene's physics: every active and enabled Collider, Rigidbody and CharacterController
-// registers here (scene.System<PhysicsWorld>()). The frame loop calls Step once per fixed step,
-// after FixedUpdate.
+// registers here (scene.System<PhysicsWorld>()). The frame loop steps it once per fixed step,
+// after FixedUpdate (OnFixedStep).
 //
 // Each step first picks up what game code changed since the last one: transforms (a moved
 // object is teleported there), collider fields and rigidbody settings. Then it simulates,
@@ -59,6 +59,7 @@ class PhysicsWorld : public SceneSystem {
   void SetGravity(Vec3 gravity);
 
   void Step(float dt);
+  void OnFixedStep(float dt) override { Step(dt); }
   // Picks up moved transforms and changed fields now rather than at the next Step.
   void SyncTransforms();
 
@@ -115,6 +116,9 @@ class PhysicsWorld : public SceneSystem {
   void SyncFresh();
   void ClearFresh();
   void SyncBody(BodyProxy& body);
+  // Puts the body into Bullet's world or takes it out as it now needs, then refreshes its
+  // bounds there.
+  void RefreshBody(BodyProxy& body);
   void SyncCollider(ColliderProxy& proxy);
   // Placed, and its transform, offset, trigger flag and shape are as when it was last synced.
   bool Unchanged(const ColliderProxy& proxy) const;
@@ -136,6 +140,7 @@ class PhysicsWorld : public SceneSystem {
   std::vector<Collider*> Overlap(const ColliderShape& shape, Vec3 center, Quat rotation,
                                  bool includeTriggers);
 
+  const Scene& scene_;
   std::unique_ptr<BulletScene> bullet_;
   std::vector<std::unique_ptr<ColliderProxy>> colliders_;
   std::vector<std::unique_ptr<BodyProxy>> bodies_;

@@ -12,6 +12,7 @@ class SphereCollider : public Collider {
   float radius = 0.5f;
 
   ColliderShape ScaledShape(Vec3 scale) const override;
+  Vec3 shapeFields() const override { return Vec3(radius, 0.0f, 0.0f); }
 };
 
 }  // namespace engine

@@ -33,34 +33,39 @@ TriggerEvent EventFor(TriggerPhase phase, const Pair& pair) {
 
 }  // namespace
 
-void TriggerContacts::Update(std::vector<Pair>& overlaps, std::vector<TriggerEvent>& events) {
+void TriggerContacts::Update(std::vector<Pair>& overlaps, std::vector<TriggerEvent>& events,
+                             HearsStay hearsStay) {
   DropForgotten();
+  if (lastOverlapsHold_ && overlaps == lastOverlaps_) {
+    for (const Pair& pair : current_) {
+      if (hearsStay(pair)) events.push_back(EventFor(TriggerPhase::Stay, pair));
+    }
+    return;
+  }
+  lastOverlaps_ = overlaps;
+  lastOverlapsHold_ = true;
   for (Pair& pair : overlaps) pair = Normalized(pair);
   std::sort(overlaps.begin(), overlaps.end(), Before);
   overlaps.erase(std::unique(overlaps.begin(), overlaps.end(), Same), overlaps.end());
 
-  const std::size_t firstEvent = events.size();
+  // Exits first: a collider leaving one zone for the next hears it in that order.
+  enters_.clear();
+  stays_.clear();
   auto now = overlaps.begin();
   auto before = current_.begin();
   while (now != overlaps.end() || before != current_.end()) {
     if (before == current_.end() || (now != overlaps.end() && Before(*now, *before))) {
-      events.push_back(EventFor(TriggerPhase::Enter, *now++));
+      enters_.push_back(EventFor(TriggerPhase::Enter, *now++));
     } else if (now == overlaps.end() || Before(*before, *now)) {
       events.push_back(EventFor(TriggerPhase::Exit, *before++));
     } else {
-      events.push_back(EventFor(TriggerPhase::Stay, *now));
+      if (hearsStay(*now)) stays_.push_back(EventFor(TriggerPhase::Stay, *now));
       ++now;
       ++before;
     }
   }
-  // Exits first: a collider leaving one zone for the next hears it in that order.
-  std::stable_sort(events.begin() + static_cast<std::ptrdiff_t>(firstEvent), events.end(),
-                   [](const TriggerEvent& a, const TriggerEvent& b) {
-                     auto rank = [](TriggerPhase p) {
-                       return p == TriggerPhase::Exit ? 0 : p == TriggerPhase::Enter ? 1 : 2;
-                     };
-                     return rank(a.phase) < rank(b.phase);
-                   });
+  events.insert(events.end(), enters_.begin(), enters_.end());
+  events.insert(events.end(), stays_.begin(), stays_.end());
   current_.swap(overlaps);
 }
 
@@ -77,6 +82,7 @@ void TriggerContacts::DropForgotten() const {
   if (forgotten_.empty()) return;
   // A proxy made since at a forgotten one's address is not in current_ yet: it only enters at
   // an Update, which drops the old pairs first.
+  lastOverlapsHold_ = false;
   std::sort(forgotten_.begin(), forgotten_.end());
   auto forgotten = [this](const ColliderProxy* proxy) {
     return std::binary_search(forgotten_.begin(), forgotten_.end(), proxy);

@@ -31,9 +31,12 @@ class TriggerContacts {
  public:
   using Pair = std::pair<ColliderProxy*, ColliderProxy*>;
 
+  // Whether anyone hears a Stay of the pair: a lasting pair nobody hears costs no message.
+  using HearsStay = bool (*)(const Pair&);
+
   // Takes this step's overlaps (any order, repeats allowed; the vector is reordered) and
   // appends the messages to `events`: exits, then enters, then stays, each in a fixed order.
-  void Update(std::vector<Pair>& overlaps, std::vector<TriggerEvent>& events);
+  void Update(std::vector<Pair>& overlaps, std::vector<TriggerEvent>& events, HearsStay hearsStay);
   // Its pairs are dropped at the next Update or size(), all forgotten colliders in one pass:
   // a store torn down around the player must not go through the player's pairs for each.
   void Forget(const ColliderProxy& proxy);
@@ -45,6 +48,13 @@ class TriggerContacts {
   // Sorted, unique. Only the pointers of a forgotten proxy's pairs are read: it may be gone.
   mutable std::vector<Pair> current_;
   mutable std::vector<const ColliderProxy*> forgotten_;
+  // The last step's overlaps as they came: Bullet lists them in the same order step after step
+  // while no pair comes or goes, and then every pair stays without sorting anything.
+  std::vector<Pair> lastOverlaps_;
+  mutable bool lastOverlapsHold_ = false;  // current_ is still what they gave
+  // This step's enters and stays until the exits are out; reused.
+  std::vector<TriggerEvent> enters_;
+  std::vector<TriggerEvent> stays_;
 };
 
 }  // namespace engine

@@ -13,7 +13,11 @@
 
 namespace engine {
 
-UiEventSystem::UiEventSystem(Scene&) {}
+UiEventSystem::UiEventSystem(Scene& scene) : input_(scene.services().input) {}
+
+void UiEventSystem::OnInput() {
+  if (input_) Process(*input_);
+}
 
 void UiEventSystem::AddCanvas(Canvas& canvas) {
   std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == &canvas; });

@@ -41,6 +41,8 @@ class UiEventSystem : public SceneSystem {
   // Frame step 1: this frame's pointer events in the order they came, then the focused field's
   // typing.
   void Process(Input& input);
+  // Process with the scene's input, when it has one.
+  void OnInput() override;
 
   // The object of the topmost raycast target under a screen point, or nullptr.
   GameObject* Raycast(Vec2 screen) const;
@@ -105,6 +107,7 @@ class UiEventSystem : public SceneSystem {
   std::string WhyAutomationPointerBusy();
   UiActionResult Tap(GameObject& object, Vec2 point);
 
+  Input* input_;  // the scene's, or null in a test world without one
   std::vector<Ref<Canvas>> canvases_;
   std::map<int, Pointer> pointers_;
   Ref<InputField> focused_;

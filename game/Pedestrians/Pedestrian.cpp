@@ -1,16 +1,18 @@
 #include "game/Pedestrians/Pedestrian.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Animator.h"
-#include "engine/time/Clock.h"
 #include "game/Common/Tags.h"
 #include "game/Pedestrians/MoveStatePose.h"
 #include "game/Pedestrians/PedestrianManager.h"
+#include "game/Pedestrians/WalkerSystem.h"
 #include "game/Pedestrians/Waypoint.h"
 
 namespace game {
@@ -38,6 +40,17 @@ engine::Quat Blend(engine::Quat from, engine::Quat to, float t) {
   return glm::normalize(from * (1.0f - t) + to * t);
 }
 
+// The turn about the vertical that faces along the level part of `d`; none for a target
+// straight above or below. (What a look rotation upright gives, without building one.)
+std::optional<engine::Quat> HeadingAlong(engine::Vec3 d) {
+  const float level = std::sqrt(d.x * d.x + d.z * d.z);
+  if (level < 1e-6f) return std::nullopt;
+  const float cosine = std::clamp(d.z / level, -1.0f, 1.0f);
+  const float halfCos = std::sqrt(0.5f * (1.0f + cosine));
+  const float halfSin = std::copysign(std::sqrt(0.5f * (1.0f - cosine)), d.x);
+  return engine::Quat(halfCos, 0.0f, halfSin, 0.0f);
+}
+
 }  // namespace
 
 void Pedestrian::Start() {
@@ -48,18 +61,29 @@ void Pedestrian::Start() {
                                                                        : MoveState::Running));
 }
 
-void Pedestrian::Update() {
-  const float dt = time().deltaTime();
+void Pedestrian::OnEnable() {
+  scene().System<WalkerSystem>().Add(*this);
+}
+
+void Pedestrian::OnDisable() {
+  if (auto* walkers = scene().FindSystem<WalkerSystem>()) walkers->Remove(*this);
+}
+
+void Pedestrian::Walk(float dt) {
   engine::Transform& self = transform();
   const float speed = movementType == MovementType::WALK ? walkSpeed : runSpeed;
-  self.Translate(self.forward() * dt * speed);
-  if (!target) return;
-  const engine::Vec3 d = detour.value_or(target->transform().position()) - self.position();
-  if (glm::dot(d, d) < kArrived) return;
-  engine::Quat look = engine::LookRotation(d, self.up());
-  look.x = 0.0f;
-  look.z = 0.0f;
-  self.SetRotation(Blend(self.rotation(), glm::normalize(look), rotationSpeed * dt));
+  const engine::Vec3 position = self.position() + self.forward() * dt * speed;
+  const engine::Quat rotation = self.rotation();
+  // One pose change a frame: each forgets the matrices of the whole body under it.
+  if (!target) {
+    self.SetPosition(position);
+    return;
+  }
+  const engine::Vec3 d = detour.value_or(target->transform().position()) - position;
+  const std::optional<engine::Quat> heading =
+      glm::dot(d, d) < kArrived ? std::nullopt : HeadingAlong(d);
+  self.SetPositionAndRotation(position,
+                              heading ? Blend(rotation, *heading, rotationSpeed * dt) : rotation);
 }
 
 void Pedestrian::OnTriggerEnter(engine::Collider& other) {

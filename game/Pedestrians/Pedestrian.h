@@ -19,7 +19,8 @@ class PedestrianManager;
 enum class MovementType { WALK = 0, RUN = 1 };
 
 // The walker: goes forward at its speed and turns towards `target`. Pedestrians follow the
-// waypoint chain with it; customers set its target, speeds and MoveState themselves.
+// waypoint chain with it; customers set its target, speeds and MoveState themselves. The
+// scene's WalkerSystem walks it every frame while it is enabled.
 class Pedestrian : public engine::Component {
   DK_COMPONENT(Pedestrian, engine::Component)
 
@@ -35,8 +36,11 @@ class Pedestrian : public engine::Component {
   // Where to turn instead of `target` while set: a customer's way around a fixture.
   std::optional<engine::Vec3> detour;
 
+  void OnEnable() override;
   void Start() override;
-  void Update() override;
+  void OnDisable() override;
+  // One frame's step of `dt` scaled seconds.
+  void Walk(float dt);
   void OnTriggerEnter(engine::Collider& other) override;
   void DestroyPedestrian(PedestrianManager* pedestrianSystem);
 };

@@ -2,7 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/time/Clock.h"
+#include "engine/core/Scene.h"
+#include "game/Pedestrians/WalkerSystem.h"
 #include "game/Pedestrians/Waypoint.h"
 
 namespace game {
@@ -18,13 +19,21 @@ DK_REFLECT(PedestrianManager) {
   DK_FIELD(waypointObjects);
 }
 
+void PedestrianManager::OnEnable() {
+  scene().System<WalkerSystem>().Add(*this);
+}
+
 void PedestrianManager::Start() {
   time = timeDelay;
 }
 
-void PedestrianManager::Update() {
+void PedestrianManager::OnDisable() {
+  if (auto* walkers = scene().FindSystem<WalkerSystem>()) walkers->Remove(*this);
+}
+
+void PedestrianManager::CountDown(float dt) {
   if (spawnType != SpawnType::AUTO) return;
-  time -= engine::Component::time().deltaTime();
+  time -= dt;
   if (time > 0.0f) return;
   time = timeDelay;
   // The last waypoint is never drawn: the range stops one short of the count.

@@ -16,7 +16,8 @@ namespace game {
 enum class SpawnType { SPAWNER = 0, AUTO = 1 };
 
 // The one pedestrian manager of a scene: the templates, the count against the limit, and in
-// AUTO mode a pedestrian at a random waypoint every timeDelay seconds.
+// AUTO mode a pedestrian at a random waypoint every timeDelay seconds (the scene's WalkerSystem
+// counts down while it is enabled).
 class PedestrianManager : public engine::Component {
   DK_COMPONENT(PedestrianManager, engine::Component)
 
@@ -30,8 +31,11 @@ class PedestrianManager : public engine::Component {
   int curPedestiansSpawned = 0;
   std::vector<engine::Ref<engine::GameObject>> waypointObjects;
 
+  void OnEnable() override;
   void Start() override;
-  void Update() override;
+  void OnDisable() override;
+  // One frame of the AUTO timer, `dt` scaled seconds.
+  void CountDown(float dt);
   // A template drawn uniformly from `pedestrians`; null when there is none.
   const engine::Template* Get_Pedestrian();
 };

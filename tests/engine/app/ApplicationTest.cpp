@@ -5,7 +5,10 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Routine.h"
 #include "tests/support/TempDir.h"
 
@@ -64,13 +67,105 @@ class Apps : public ::testing::Test {
   void SetUp() override { events.clear(); }
 };
 
-TEST_F(Apps, FrameRunsItsStepsInTheDocumentedOrder) {
-  Application app(TwoScenes(), {});
+// Notes every callback it hears, each time, and drives the steps a frame has: a routine, a
+// delayed call, posted work, a destroyed object, a settings write and a scene change.
+class Stage : public Component {
+  DK_COMPONENT(Stage, Component)
+
+ public:
+  void Start() override {
+    events.push_back("Start");
+    StartRoutine(Waits());
+    Invoke("Called", 0.0f);
+  }
+  void FixedUpdate() override { events.push_back("FixedUpdate"); }
+  void Update() override {
+    events.push_back("Update");
+    if (++updates_ < 2) return;
+    services().app->mainThreadQueue().Post([] { events.push_back("posted"); });
+    services().settings->SetInt("Para", 1);
+    scene().Destroy(*scene().Find("doomed"));
+    services().app->LoadScene(1);
+  }
+  void LateUpdate() override { events.push_back("LateUpdate"); }
+  void OnDestroy() override { events.push_back("Stage.OnDestroy"); }
+  void Called() { events.push_back("invoked"); }
+
+ private:
+  Routine Waits() {
+    co_await NextFrame{};
+    events.push_back("routine.NextFrame");
+    co_await EndOfFrame{};
+    events.push_back("routine.EndOfFrame");
+  }
+  int updates_ = 0;
+};
+
+DK_REFLECT(Stage) {
+  DK_OP(Called);
+}
+
+struct Doomed : Component {
+  void OnDestroy() override { events.push_back("doomed.OnDestroy"); }
+};
+
+struct HookRecorder : SceneSystem {
+  explicit HookRecorder(Scene&) {}
+  void OnInput() override { events.push_back("system.Input"); }
+  void OnFixedStep(float) override { events.push_back("system.FixedStep"); }
+  void OnUpdate() override { events.push_back("system.Update"); }
+  void OnLateUpdate() override { events.push_back("system.LateUpdate"); }
+  void OnEndOfFrame() override { events.push_back("system.EndOfFrame"); }
+};
+
+TEST_F(Apps, FrameRunsEveryStepInTheDocumentedOrder) {
+  SceneRegistry scenes;
+  scenes.Add(0, "Stage", [](Scene& s) {
+    s.System<HookRecorder>();
+    s.CreateObject("stage").AddComponent<Stage>();
+    s.CreateObject("doomed").AddComponent<Doomed>();
+  });
+  scenes.Add(1, "Next", [](Scene& s) {
+    const Services& services = s.services();
+    events.push_back(std::string("next scene: settings ") +
+                     (services.settings->HasPendingWrites() ? "pending" : "committed") +
+                     ", key edge " + (services.input->GetKeyDown("space") ? "kept" : "cleared"));
+  });
+  ApplicationOptions options;
+  options.frameTime = Clock::kFixedDeltaTime;  // one fixed step per frame
+  Application app(std::move(scenes), options);
+  app.SetRenderHook([&app](Scene&) {
+    events.push_back(app.settings().HasPendingWrites() ? "render, settings pending" : "render");
+  });
   app.LoadScene(0);
-  app.Step(3);
-  EXPECT_EQ(events, (std::vector<std::string>{"garage.Awake", "garage.Start", "garage.Update",
-                                              "garage.LateUpdate", "garage.FixedUpdate",
-                                              "garage.Routine", "garage.EndOfFrame"}));
+  app.Step();
+  const std::vector<std::string> firstFrame{
+      "system.Input", "system.FixedStep",  // nothing has started before the fixed step
+      "Start",        "Update",           "system.Update",
+      "invoked",      "LateUpdate",       "system.LateUpdate",
+      "render",       "system.EndOfFrame"};
+  EXPECT_EQ(events, firstFrame);
+
+  events.clear();
+  app.input().SetKey("space", true);
+  app.Step();
+  const std::vector<std::string> secondFrame{"system.Input",
+                                             "FixedUpdate",
+                                             "system.FixedStep",
+                                             "Update",
+                                             "system.Update",
+                                             "routine.NextFrame",
+                                             "posted",
+                                             "LateUpdate",
+                                             "system.LateUpdate",
+                                             "render, settings pending",
+                                             "routine.EndOfFrame",
+                                             "system.EndOfFrame",
+                                             "doomed.OnDestroy",
+                                             "Stage.OnDestroy",
+                                             "next scene: settings committed, key edge kept"};
+  EXPECT_EQ(events, secondFrame);
+  EXPECT_FALSE(app.input().GetKeyDown("space"));
 }
 
 TEST_F(Apps, SceneChangeDuringAFrameHappensAtItsEnd) {

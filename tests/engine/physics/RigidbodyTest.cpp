@@ -154,6 +154,22 @@ TEST_F(RigidbodyTest, KinematicBodyPushesADynamicOne) {
   EXPECT_GT(crate.transform().position().x - pusher.transform().position().x, 0.95f);
 }
 
+TEST_F(RigidbodyTest, AKinematicBodyGivenItsFirstSolidLaterPushesWithIt) {
+  // Without a solid collider it is left out of the simulation; the first one brings it in.
+  Floor();
+  Rigidbody& crate = Crate(Vec3(2.0f, 0.5f, 0.0f));
+  engine::GameObject& pusher = Object("Pusher", Vec3(0.0f, 0.5f, 0.0f));
+  Rigidbody& body = pusher.AddComponent<Rigidbody>();
+  body.isKinematic = true;
+  Frame(20);
+  pusher.AddComponent<engine::BoxCollider>().size = Vec3(1.0f, 1.0f, 3.0f);
+  for (int i = 1; i <= 50; ++i) {
+    body.MovePosition(Vec3(0.04f * static_cast<float>(i), 0.5f, 0.0f));
+    Frame();
+  }
+  EXPECT_GT(crate.transform().position().x, 2.9f);
+}
+
 TEST_F(RigidbodyTest, TransformMovedByGameCodeTeleportsTheBody) {
   Rigidbody& crate = Crate(Vec3(0.0f, 10.0f, 0.0f));
   Frame(10);

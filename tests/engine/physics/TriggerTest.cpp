@@ -23,7 +23,14 @@ using ::testing::IsEmpty;
 const Vec3 kFarAway{-20.0f, 0.0f, 0.0f};
 const Vec3 kInside{0.0f, 0.0f, 0.0f};
 
-enum class MoverKind { Character, KinematicBody, DynamicBody, ChildOfBody, StaticCollider };
+enum class MoverKind {
+  Character,
+  KinematicBody,
+  TriggerOnKinematicBody,  // a walker: nothing solid, so its body stays out of the simulation
+  DynamicBody,
+  ChildOfBody,
+  StaticCollider
+};
 
 struct MoverCase {
   const char* name;
@@ -51,6 +58,10 @@ class TriggerTest : public PhysicsFixture {
         break;
       case MoverKind::KinematicBody:
         mover.AddComponent<engine::CapsuleCollider>();
+        mover.AddComponent<engine::Rigidbody>().isKinematic = true;
+        break;
+      case MoverKind::TriggerOnKinematicBody:
+        mover.AddComponent<engine::SphereCollider>().isTrigger = true;
         mover.AddComponent<engine::Rigidbody>().isKinematic = true;
         break;
       case MoverKind::DynamicBody:
@@ -107,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
     Movers, TriggerByMoverTest,
     ::testing::Values(MoverCase{"Character", MoverKind::Character, true},
                       MoverCase{"KinematicBody", MoverKind::KinematicBody, true},
+                      MoverCase{"TriggerOnKinematicBody", MoverKind::TriggerOnKinematicBody, true},
                       MoverCase{"DynamicBody", MoverKind::DynamicBody, true},
                       MoverCase{"ChildOfBody", MoverKind::ChildOfBody, true},
                       MoverCase{"StaticCollider", MoverKind::StaticCollider, false}),
@@ -424,6 +436,105 @@ TEST_F(TriggerTest, ATriggerMeetingTriggersOnlyPassesSolidsUnheard) {
   reach.meetsTriggersOnly = false;
   Frame();
   EXPECT_THAT(TakeLog(), ElementsAre("zone Enter Wall/Untagged", "zone Stay Marker/Waypoint"));
+}
+
+// A walker's ball (on a kinematic body) and a box zone 2 m wide at the origin; the ball is
+// the zone in the swapped cases, the box the walker.
+struct BallBoxCase {
+  const char* name;
+  Vec3 ballAt;
+  bool ballIsZone;
+  bool overlaps;
+};
+
+class BallInBoxTest : public TriggerTest, public ::testing::WithParamInterface<BallBoxCase> {};
+
+TEST_P(BallInBoxTest, ReportsExactlyWhenTheShapesOverlap) {
+  const BallBoxCase& c = GetParam();
+  GameObject& ball = Object("Ball", c.ballAt, "Musteri");
+  auto& sphere = ball.AddComponent<engine::SphereCollider>();
+  sphere.radius = 0.5f;
+  sphere.isTrigger = true;
+  GameObject& box = Box("Box", kInside, Vec3(2.0f), !c.ballIsZone).gameObject();
+  (c.ballIsZone ? box : ball).AddComponent<engine::Rigidbody>().isKinematic = true;
+  ball.AddComponent<TriggerLog>(log_, "ball");
+  Frame();
+  const std::vector<std::string> log = TakeLog();
+  if (c.overlaps) {
+    EXPECT_THAT(log, ElementsAre("ball Enter Box/Untagged")) << c.name;
+  } else {
+    EXPECT_THAT(log, IsEmpty()) << c.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, BallInBoxTest,
+    ::testing::Values(BallBoxCase{"DeepInside", {0.1f, 0.0f, 0.0f}, false, true},
+                      BallBoxCase{"InsideNearAFace", {0.8f, 0.0f, 0.0f}, false, true},
+                      BallBoxCase{"ThroughAFace", {1.3f, 0.0f, 0.0f}, false, true},
+                      BallBoxCase{"ClearOfAFace", {1.6f, 0.0f, 0.0f}, false, false},
+                      BallBoxCase{"OverACorner", {1.3f, 1.3f, 0.0f}, false, true},
+                      // Their bounding boxes overlap; the shapes do not.
+                      BallBoxCase{"BesideACorner", {1.4f, 1.4f, 1.4f}, false, false},
+                      BallBoxCase{"BoxWalksIntoTheBall", {0.8f, 0.0f, 0.0f}, true, true},
+                      BallBoxCase{"BoxBesideTheBall", {1.4f, 1.4f, 1.4f}, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A walker's ball of 0.5 m on a kinematic body near a ball zone of 1 m at the origin.
+struct BallBallCase {
+  const char* name;
+  Vec3 walkerAt;
+  bool overlaps;
+};
+
+class BallInBallTest : public TriggerTest, public ::testing::WithParamInterface<BallBallCase> {};
+
+TEST_P(BallInBallTest, EntersWhileTheBallsOverlapStaysAsTheyMoveAndExitsWhenApart) {
+  const BallBallCase& c = GetParam();
+  GameObject& zone = Object("Zone", kInside, "Kapi");
+  auto& reach = zone.AddComponent<engine::SphereCollider>();
+  reach.radius = 1.0f;
+  reach.isTrigger = true;
+  GameObject& walker = Object("Walker", c.walkerAt, "Musteri");
+  auto& body = walker.AddComponent<engine::SphereCollider>();
+  body.isTrigger = true;
+  walker.AddComponent<engine::Rigidbody>().isKinematic = true;
+  walker.AddComponent<TriggerLog>(log_, "walker");
+  Frame();
+  if (!c.overlaps) {
+    EXPECT_THAT(TakeLog(), IsEmpty()) << c.name;
+    return;
+  }
+  EXPECT_THAT(TakeLog(), ElementsAre("walker Enter Zone/Kapi")) << c.name;
+  walker.transform().SetPosition(c.walkerAt * 0.5f);
+  Frame();
+  EXPECT_THAT(TakeLog(), ElementsAre("walker Stay Zone/Kapi")) << c.name;
+  walker.transform().SetPosition(Vec3(1.6f, 0.0f, 0.0f));
+  Frame();
+  EXPECT_THAT(TakeLog(), ElementsAre("walker Exit Zone/Kapi")) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, BallInBallTest,
+    ::testing::Values(BallBallCase{"Centred", {0.0f, 0.0f, 0.0f}, true},
+                      BallBallCase{"Inside", {0.2f, 0.0f, 0.0f}, true},
+                      BallBallCase{"JustOverlapping", {1.4f, 0.0f, 0.0f}, true},
+                      BallBallCase{"JustApart", {1.6f, 0.0f, 0.0f}, false},
+                      BallBallCase{"DiagonallyOverlapping", {1.0f, 1.0f, 0.0f}, true},
+                      // Their bounding boxes overlap; the balls do not.
+                      BallBallCase{"DiagonallyApart", {1.1f, 1.1f, 0.0f}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TriggerTest, AListenerAddedDuringAnOverlapHearsItsStays) {
+  // Nobody listens at first: the lasting pair sends no message until someone does.
+  Box("Door", kInside, Vec3(2.0f), true).gameObject().SetTag("Kapi");
+  GameObject& walker = Object("Walker", kInside, "Musteri");
+  walker.AddComponent<engine::CapsuleCollider>();
+  walker.AddComponent<engine::Rigidbody>().isKinematic = true;
+  Frame(3);
+  walker.AddComponent<TriggerLog>(log_, "mover");
+  Frame(2);
+  EXPECT_THAT(TakeLog(), ElementsAre("mover Stay Door/Kapi", "mover Stay Door/Kapi"));
 }
 
 TEST_F(TriggerTest, SceneTornDownWithEverythingInsideIsQuiet) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
+#include "game/Pedestrians/WalkerSystem.h"
 #include "tests/game/Pedestrians/WalkersWorld.h"
 
 namespace game::pedestrianstest {
@@ -87,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
     Targets, Turning,
     testing::Values(TurnCase{"to the right", 5.0f, {10.0f, 0.0f, 0.0f}, 3.0f, 90.0f},
                     TurnCase{"behind, to the left", 5.0f, {-10.0f, 0.0f, -10.0f}, 4.0f, -135.0f},
+                    TurnCase{"straight behind", 5.0f, {0.0f, 0.0f, -10.0f}, 4.0f, 180.0f},
                     TurnCase{"high above, to the right", 5.0f, {3.0f, 40.0f, 0.0f}, 3.0f, 90.0f},
                     TurnCase{"frozen heading", 0.0f, {10.0f, 0.0f, 0.0f}, 3.0f, 0.0f},
                     TurnCase{"target where it stands", 5.0f, {0.0f, 0.0f, 0.0f}, 3.0f, 0.0f}));
@@ -123,6 +126,54 @@ TEST(PedestrianStart, SetsMoveStateFromItsMovementType) {
     EXPECT_EQ(walker.anim->GetInteger("MoveState"), type == MovementType::WALK ? 1 : 2);
   }
 }
+
+enum class Pause { DisableComponent, DeactivateObject, Destroy };
+
+struct PauseCase {
+  const char* name;
+  Pause pause;
+};
+
+class WalkingPause : public testing::TestWithParam<PauseCase> {};
+
+TEST_P(WalkingPause, OnlyAnEnabledWalkerWalksAndADestroyedOneLeavesTheSystem) {
+  const PauseCase& c = GetParam();
+  WalkersWorld world;
+  Pedestrian& walker = AddWalker(world, Vec3(0.0f, 0.0f, -50.0f), 0.0f);
+  walker.walkSpeed = 1.0f;
+  world.Step();
+  const auto& walkers = world.scene().System<WalkerSystem>();
+  const std::size_t registered = walkers.walkerCount();
+  std::function<void()> resume;
+  switch (c.pause) {
+    case Pause::DisableComponent:
+      walker.SetEnabled(false);
+      resume = [&] { walker.SetEnabled(true); };
+      break;
+    case Pause::DeactivateObject:
+      walker.gameObject().SetActive(false);
+      resume = [&] { walker.gameObject().SetActive(true); };
+      break;
+    case Pause::Destroy:
+      world.scene().Destroy(walker.gameObject());
+      break;
+  }
+  world.Step();  // a destroyed walker is removed at the frame's end
+  EXPECT_EQ(walkers.walkerCount(), registered - 1) << c.name;
+  if (!resume) return;
+  const Vec3 stopped = walker.transform().position();
+  world.Seconds(1.0f);
+  EXPECT_EQ(walker.transform().position(), stopped) << c.name;
+  resume();
+  EXPECT_EQ(walkers.walkerCount(), registered) << c.name;
+  world.Seconds(1.0f);
+  EXPECT_NEAR(walker.transform().position().z - stopped.z, 1.0f, 1e-3f) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pauses, WalkingPause,
+                         testing::Values(PauseCase{"component disabled", Pause::DisableComponent},
+                                         PauseCase{"object deactivated", Pause::DeactivateObject},
+                                         PauseCase{"destroyed", Pause::Destroy}));
 
 }  // namespace
 }  // namespace game::pedestrianstest
