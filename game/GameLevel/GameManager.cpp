@@ -26,6 +26,7 @@ namespace game {
 DK_REFLECT(GameManager) {
   GameManager::ReflectStartUp(type);
   GameManager::ReflectCargo(type);
+  GameManager::ReflectCustomers(type);
   GameManager::ReflectDay(type);
   GameManager::ReflectFeedback(type);
   GameManager::ReflectLayout(type);

@@ -316,13 +316,13 @@ class GameManager : public engine::Component {
   void RafNesneKaldir();
   void rafDuzenlemeBitir();
 
-  // Stock list, tablet, customer targets.
+  // Stock list, tablet.
   void StokDepoKontrol();
   engine::Routine StokKapasiteUyar();
   void TabletAcKapat(bool i);
-  void MusteriKonumlariUret();
 
-  // Customers: spawning, routes, shelf visits, advertising (GameManagerCustomers.cpp).
+  // Customers: target points, spawning, shelf visits, advertising (GameManagerCustomers.cpp).
+  void MusteriKonumlariUret();
   void MusteriReklamBuy(int i);
   engine::Routine MusteriSiraliUretSpawner();
   void MusteriUretSpawner();
@@ -383,6 +383,7 @@ class GameManager : public engine::Component {
   using Registry = engine::TypeBuilder<GameManager>;
   static void ReflectStartUp(Registry& type);
   static void ReflectCargo(Registry& type);
+  static void ReflectCustomers(Registry& type);
   static void ReflectDay(Registry& type);
   static void ReflectFeedback(Registry& type);
   static void ReflectLayout(Registry& type);
