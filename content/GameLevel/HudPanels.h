@@ -11,6 +11,7 @@ class Transform;
 namespace content {
 
 class HudBuilder;
+struct HudPlace;
 
 // The walking stick and the look pad, below every panel so a panel over them takes the tap.
 void BuildTouchControls(HudBuilder& hud, engine::Transform& canvas);
@@ -23,6 +24,11 @@ void BuildHelp(HudBuilder& hud, engine::Transform& hudCanvas, engine::Transform&
 void BuildPlacementPanels(HudBuilder& hud, engine::Transform& canvas);
 // The stock list and the stock and register controls shown while a shelf is arranged.
 void BuildShelfPanels(HudBuilder& hud, engine::Transform& canvas);
+// The register's take-payment button in the scan button's place on `registerPanel`, the card
+// terminal and the cash panel; `close` ends the arranging and puts them away (HudRegister.cpp).
+void BuildPaymentControls(HudBuilder& hud, engine::Transform& canvas,
+                          engine::Transform& registerPanel, const HudPlace& scanCell,
+                          engine::Button& close);
 // The tablet: build menu, order page, advertising, settings and sale prices.
 void BuildTablet(HudBuilder& hud, engine::Transform& canvas);
 // Tablet pages, each filling `page`.

@@ -130,8 +130,10 @@ void BuildRegisterControls(HudBuilder& hud, engine::Transform& canvas) {
       engine::Ref<engine::Text>(FillLabel(hud, at, "KasaStokKapText", row.Cell(0, 0)));
   engine::Button& scan = hud.TextButton(at, "UrunOkutBtn", row.Cell(1, 0), "Scan");
   manager.UrunOkutBtn = Hidden(scan.gameObject());
-  BindDone(hud.TextButton(at, "KasaBitirBtn", row.Cell(2, 0), "Done", hud_style::kConfirm),
-           manager);
+  engine::Button& close =
+      hud.TextButton(at, "KasaCloseBtn", row.Cell(2, 0), "Done", hud_style::kConfirm);
+  BindDone(close, manager);
+  BuildPaymentControls(hud, canvas, at, row.Cell(1, 0), close);
   manager.KasaPanel = Hidden(panel.gameObject());
 }
 

@@ -251,7 +251,9 @@ FixtureLayout Register(const FixtureType& s, GameObject& body, GameObject& trim)
   FixtureLayout layout;
   layout.sections.push_back({firstSlot, belt, -0.03f});
   layout.footprint = {length, height, depth};
-  layout.lookAt = {0.0f, belt, -0.2f};
+  // The till's view looks along the counter past the customer paying at the card reader, so
+  // the stock list at the screen's left edge leaves it in sight.
+  layout.lookAt = {x - 1.3f, belt, -1.1f};
   return layout;
 }
 

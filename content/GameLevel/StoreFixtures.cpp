@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/GameLevel/Customers.h"
+#include "content/GameLevel/StoreCheckout.h"
 #include "content/GameLevel/StoreFixtureBodies.h"
 #include "content/GameLevel/StoreMetrics.h"
 #include "content/GameLevel/StoreParts.h"
@@ -199,6 +200,7 @@ void BuildFixture(GameObject& root, const FixtureType& fixture) {
   BuildMarker(marker, fixture, layout);
   PlaceArrangingView(view.transform(), fixture, layout);
   PlacePeople(customer, employee, fixture, layout, IsCustomerTarget(rk));
+  if (rk.KasaMi) AddCheckoutLine(customer, rk);
 
   // Templates come as the player first sees them: carried, in placement appearance.
   body.SetActive(false);

@@ -31,6 +31,7 @@ DK_REFLECT(GameManager) {
   GameManager::ReflectFeedback(type);
   GameManager::ReflectLayout(type);
   GameManager::ReflectOrder(type);
+  GameManager::ReflectPayment(type);
   GameManager::ReflectPlacement(type);
   GameManager::ReflectPrices(type);
   GameManager::ReflectShelves(type);

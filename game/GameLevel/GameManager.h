@@ -388,6 +388,7 @@ class GameManager : public engine::Component {
   static void ReflectFeedback(Registry& type);
   static void ReflectLayout(Registry& type);
   static void ReflectOrder(Registry& type);
+  static void ReflectPayment(Registry& type);
   static void ReflectPlacement(Registry& type);
   static void ReflectPrices(Registry& type);
   static void ReflectShelves(Registry& type);

@@ -193,7 +193,7 @@ struct ArrangeCase {
 
 TEST_F(HudControlsTest, ArrangingOpensTheListAndDoneClosesIt) {
   for (const ArrangeCase& c : {ArrangeCase{"shelf", false, "StokePanel", "StokeBitirBtn"},
-                               ArrangeCase{"register", true, "KasaPanel", "KasaBitirBtn"}}) {
+                               ArrangeCase{"register", true, "KasaPanel", "KasaCloseBtn"}}) {
     StoreObjectAtPlayer(1).KasaMi = c.register_;
     Click("RafDuzenleBtn");
     EXPECT_TRUE(Shown("StokDepoPanel")) << c.what;
@@ -207,6 +207,28 @@ TEST_F(HudControlsTest, ArrangingOpensTheListAndDoneClosesIt) {
     }
     EXPECT_TRUE(Shown("NesneDuzenlemePanel")) << c.what;
     EXPECT_TRUE(Shown("MapCanvas")) << c.what;
+  }
+}
+
+// The card terminal's and the cash panel's keys carry the value on their caption.
+TEST_F(HudControlsTest, PaymentKeysEnterTheAmountOnTheirCaption) {
+  Named("KasaPanel").SetActive(true);
+  Named("OdemeYontemPanel[0]").SetActive(true);
+  for (const char* key : {"KardRakamGirBtn[1]", "KardRakamGirBtn[7]", "KardNoktaGirBtn",
+                          "KardRakamGirBtn[0]", "KardRakamGirBtn[9]", "KardRakamSilBtn"}) {
+    Click(key);
+  }
+  EXPECT_EQ(manager().KardParaText->text(), "17,0");
+  Named("OdemeYontemPanel[0]").SetActive(false);
+  Named("OdemeYontemPanel[1]").SetActive(true);
+  manager().ParaUstuMiktar = manager().PUMiktarTutucu = 8.0f;
+  const std::vector<std::pair<const char*, std::string>> keys = {
+      {"NakitParaGirBtn[3]", "3,00"},  {"NakitParaGirBtn[4]", "2,00"},
+      {"NakitParaGirBtn[5]", "1,50"},  {"NakitParaGirBtn[6]", "1,40"},
+      {"NakitParaGirBtn[2]", "-8,60"}, {"NakitParaSilBtn", "8,00"}};
+  for (const auto& [key, change] : keys) {
+    Click(key);
+    EXPECT_EQ(manager().NakitParaText->text(), change) << key;
   }
 }
 

@@ -43,15 +43,17 @@ TEST_F(HudLayoutTest, EveryObjectTheConsoleFindsByNameExists) {
                  "NesneDuzenlemePanel", "StokDepoPanel", "StokePanel", "KasaPanel", "TabletPanel",
                  "ReklamPanel", "SiyahEkran", "MapCanvas", "FpsPanel", "RafSutunText",
                  "StokKapText", "KasaStokKapText", "TutoimgSayText", "Tutoimg", "TutoOncekiBtn",
-                 "TutoSonrakiBtn", "SesSlider", "TotalEffectText", "UrunOkutBtn", "ReyoncuEkleBtn",
+                 "TutoSonrakiBtn", "SesSlider", "TotalEffectText", "UrunOkutBtn", "OdemeAlBtn",
+                 "KardParaText", "NakitParaText", "VerilenNakitText", "ReyoncuEkleBtn",
                  "SesKaynagi", "joystick", "WalkJoystick", "UrunSiparisPanel", "TutoPanel",
                  // Buttons, named after the operation they call.
                  "TabletAcBtn", "TabletKapatBtn", "NesneMenuBtn", "UrunSiparisBtn", "ReklamMenuBtn",
                  "AyarlarBtn", "NesneUretimOnaylaBtn", "NesneDondurSolBtn", "NesneDondurSagBtn",
                  "NesneYokEtBtn", "NesneDuzenleBtn", "RafDuzenleBtn", "rafYonetGeriBtn",
-                 "rafYonetIleriBtn", "RafNesneKaldirBtn", "StokeBitirBtn", "KasaBitirBtn",
+                 "rafYonetIleriBtn", "RafNesneKaldirBtn", "StokeBitirBtn", "KasaCloseBtn",
                  "TutoimgAcBtn", "TutoKapatBtn", "KarsilamaPanelKapatBtn", "ReklamPanelKapatBtn",
-                 "DukkanAcKapatBtn", "SahneGonderBtn"};
+                 "DukkanAcKapatBtn", "SahneGonderBtn", "KardNoktaGirBtn", "KardRakamSilBtn",
+                 "KartOdemeOnaylaBtn", "NakitParaSilBtn", "NakitParaOnaylaBtn"};
   for (const auto& [name, count] : std::vector<std::pair<std::string, int>>{
            {"MarketKilitImg", 2},
            {"BuildMarketKilitler", 5},
@@ -60,6 +62,9 @@ TEST_F(HudLayoutTest, EveryObjectTheConsoleFindsByNameExists) {
            {"KaliteBtn", 3},
            {"MarketMapimg", 4},
            {"ReklamAlButonlar", 3},
+           {"OdemeYontemPanel", 2},
+           {"KardRakamGirBtn", 10},
+           {"NakitParaGirBtn", 7},
            {"MagazaNesneUretBtn", game::GameManager::kObjectTypeCount},
            {"RafNesneUretBtn", game::GameManager::kGoodsCount + 1}}) {
     for (std::string& indexed : Indexed(name, count)) names.push_back(std::move(indexed));
@@ -96,6 +101,11 @@ TEST_F(HudLayoutTest, ManagerFieldsReferToTheObjectsNamedAfterThem) {
       {"SesSlider", ObjectOf(m.SesSlider)},
       {"TotalEffectText", ObjectOf(m.TotalEffectText)},
       {"UrunOkutBtn", ObjectOf(m.UrunOkutBtn)},
+      {"OdemeAlBtn", ObjectOf(m.OdemeAlBtn)},
+      {"KasaCloseBtn", ObjectOf(m.KasaCloseBtn)},
+      {"KardParaText", ObjectOf(m.KardParaText)},
+      {"NakitParaText", ObjectOf(m.NakitParaText)},
+      {"VerilenNakitText", ObjectOf(m.VerilenNakitText)},
       {"ReyoncuEkleBtn", ObjectOf(m.ReyoncuEkleBtn)},
       {"SesKaynagi", ObjectOf(m.SesKaynagi)},
       {"joystick", ObjectOf(m.joystick)},
@@ -119,6 +129,7 @@ TEST_F(HudLayoutTest, ManagerFieldsReferToTheObjectsNamedAfterThem) {
   expectElements("KaliteText", m.KaliteText, 3);
   expectElements("MarketMapimg", m.MarketMapimg, 4);
   expectElements("ReklamAlButonlar", m.ReklamAlButonlar, 3);
+  expectElements("OdemeYontemPanel", m.OdemeYontemPanel, 2);
 }
 
 // A binding to an operation the controller does not register is refused with a log line.
@@ -152,6 +163,9 @@ TEST_F(HudLayoutTest, PanelsStartAsTheLevelExpects) {
       {"ReklamPanel", false},
       {"TutoPanel", false},
       {"UrunOkutBtn", false},
+      {"OdemeAlBtn", false},
+      {"OdemeYontemPanel[0]", false},
+      {"OdemeYontemPanel[1]", false},
       {"ReyoncuEkleBtn", false},
       {"TutoOncekiBtn", false},
       {"TutoSonrakiBtn", true},
