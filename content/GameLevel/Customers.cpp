@@ -71,17 +71,21 @@ GameObject& HandHeld(GameObject& arm, const char* name, Vec3 size, Vec3 offset, 
   return held;
 }
 
-GameObject& RemarkLabel(GameObject& root, float height) {
-  GameObject& label = root.scene().CreateObject("MusteriText", &root.transform());
-  label.transform().SetLocalPosition({0.0f, height + kLabelAbove, 0.0f});
-  label.transform().SetLocalScale(Vec3(kLabelScale));
-  label.AddComponent<engine::Canvas>().worldSpace = true;
+engine::Text& RemarkLabel(GameObject& root, float height) {
+  GameObject& board = root.scene().CreateObject("MusteriCanvas", &root.transform());
+  board.transform().SetLocalPosition({0.0f, height + kLabelAbove, 0.0f});
+  board.transform().SetLocalScale(Vec3(kLabelScale));
+  auto& canvas = board.AddComponent<engine::Canvas>();
+  canvas.worldSpace = true;
+  canvas.rectTransform().SetSizeDelta(kLabelSize);
+  GameObject& label = root.scene().CreateObject("MusteriText", &board.transform());
   engine::RectTransform::Require(label).SetSizeDelta(kLabelSize);
   auto& text = label.AddComponent<engine::Text>();
+  text.raycastTarget = false;
   text.alignment = engine::TextAlignment::MiddleCenter;
   text.fontSize = 44;
   text.color = Color::white;
-  return label;
+  return text;
 }
 
 void BuildCustomer(GameObject& root, int look) {
@@ -112,7 +116,7 @@ void BuildCustomer(GameObject& root, int look) {
       HandHeld(right, "Card", {0.09f, 0.01f, 0.06f}, {0.0f, -0.04f, 0.05f}, kCard),
       HandHeld(right, "Cash", {0.14f, 0.015f, 0.07f}, {0.0f, -0.04f, 0.05f}, kNotes),
   };
-  musK.MusteriText = RemarkLabel(root, person.height).GetComponent<engine::Text>();
+  musK.MusteriText = RemarkLabel(root, person.height);
 }
 
 std::string TemplateName(int look) {
