@@ -42,8 +42,8 @@ constexpr Color kBagPaper{0.78f, 0.62f, 0.42f, 1.0f};
 constexpr Color kCard{0.15f, 0.35f, 0.75f, 1.0f};
 constexpr Color kNotes{0.45f, 0.70f, 0.45f, 1.0f};
 // The remark label: canvas units over the head, scaled into metres.
-constexpr float kLabelAbove = 0.35f;
-constexpr float kLabelScale = 0.004f;
+constexpr float kLabelAbove = 0.25f;
+constexpr float kLabelScale = 0.0032f;
 constexpr engine::Vec2 kLabelSize{900.0f, 110.0f};
 
 // Store space (origin in the middle of the shop front, +z into the store): the doorway is

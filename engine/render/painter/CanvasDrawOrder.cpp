@@ -26,4 +26,15 @@ void ScreenCanvasesInDrawOrder(const Scene& scene, std::vector<Canvas*>& out) {
   }
 }
 
+void WorldCanvases(const Scene& scene, std::vector<Canvas*>& out) {
+  out.clear();
+  for (const auto& object : scene.objects()) {
+    if (!IsLive(object.get())) continue;
+    auto* canvas = object->GetComponent<Canvas>();
+    if (canvas && IsLive(canvas) && canvas->worldSpace && Canvas::RootOf(*object) == canvas) {
+      out.push_back(canvas);
+    }
+  }
+}
+
 }  // namespace engine

@@ -12,5 +12,7 @@ class Scene;
 // order canvases were enabled, which is the same unless a canvas was switched off and on.)
 // Fills `out`, which keeps its capacity between frames.
 void ScreenCanvasesInDrawOrder(const Scene& scene, std::vector<Canvas*>& out);
+// The scene's active world-space canvases that are roots of their UI trees, in creation order.
+void WorldCanvases(const Scene& scene, std::vector<Canvas*>& out);
 
 }  // namespace engine
