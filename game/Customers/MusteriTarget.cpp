@@ -49,10 +49,14 @@ void MusteriTarget::OnTriggerEnter(engine::Collider& other) {
   if (other.gameObject().CompareTag(tags::Musteri)) MusteriGeldi(other.gameObject());
 }
 
-void MusteriTarget::StopHere(Pedestrian& walker) const {
+void MusteriTarget::Stand(Pedestrian& walker) {
   walker.walkSpeed = 0.0f;
   walker.rotationSpeed = 0.0f;
   SetMoveState(walker, MoveState::Standing);
+}
+
+void MusteriTarget::StopHere(Pedestrian& walker) const {
+  Stand(walker);
   walker.transform().SetPositionAndRotation(transform().position(), transform().rotation());
 }
 
@@ -80,11 +84,14 @@ void MusteriTarget::MusteriGeldi(engine::GameObject& customer) {
   const bool atRegister = customer_route::HeadingToRegister(n, k);
   if (atRegister) musK->FaturasiKesildiMi = true;
   if (k > 0 && !musK->FaturasiKesildiMi) {
-    StopHere(*walker);
     if (DoluMu) {
+      // It waits where it stands, clear of the one taking products; its turn puts it on the
+      // point.
+      Stand(*walker);
       MusteriSira.emplace_back(musK);
       StartRoutine(BekletUrunAlAnim());
     } else {
+      StopHere(*walker);
       StartRoutine(UrunAlAnim(engine::Ref<Pedestrian>(walker), engine::Ref<MusteriKontrol>(musK)));
     }
   }
@@ -140,8 +147,9 @@ engine::Routine MusteriTarget::BekletUrunAlAnim() {
   const engine::Ref<MusteriKontrol> next = MusteriSira.front();
   MusteriSira.erase(MusteriSira.begin());
   if (!next) co_return;  // left the scene while waiting
-  StartRoutine(
-      UrunAlAnim(engine::Ref<Pedestrian>(next->gameObject().GetComponent<Pedestrian>()), next));
+  auto* walker = next->gameObject().GetComponent<Pedestrian>();
+  if (walker) StopHere(*walker);
+  StartRoutine(UrunAlAnim(engine::Ref<Pedestrian>(walker), next));
 }
 
 }  // namespace game

@@ -40,7 +40,8 @@ class MusteriTarget : public engine::Component {
   engine::Routine BekletUrunAlAnim();
 
  private:
-  // Speeds 0, standing, exactly on this point.
+  // Speeds 0, standing; StopHere also puts it exactly on this point.
+  static void Stand(Pedestrian& walker);
   void StopHere(Pedestrian& walker) const;
 };
 

@@ -178,6 +178,8 @@ TEST_F(ShoppingTest, TwoCustomersAtOnePointTakeTurnsInOrderOfArrival) {
   point.MusteriGeldi(second);
   ASSERT_EQ(point.MusteriSira.size(), 1u);
   EXPECT_EQ(State(second), static_cast<int>(game::MoveState::Standing));
+  // It waits where it stands, not inside the first; its turn puts it on the point.
+  EXPECT_NE(second.transform().position(), point.transform().position());
   world_.Wait(0.9f);
   EXPECT_TRUE(point.DoluMu);
   EXPECT_EQ(Walker(first).walkSpeed, 0.0f);
@@ -187,6 +189,7 @@ TEST_F(ShoppingTest, TwoCustomersAtOnePointTakeTurnsInOrderOfArrival) {
   world_.Wait(0.5f);
   EXPECT_TRUE(point.MusteriSira.empty());
   EXPECT_TRUE(point.DoluMu);  // the second's visit, from its own 1 s pause
+  EXPECT_EQ(second.transform().position(), point.transform().position());
   world_.Wait(1.1f);
   EXPECT_FALSE(point.DoluMu);
   EXPECT_EQ(Walker(second).walkSpeed, game::MusteriTarget::kWalkSpeed);
