@@ -71,7 +71,20 @@ class CustomerWalkTest : public testing::Test {
   testsupport::TempDir data_;
 };
 
-TEST_F(CustomerWalkTest, ACustomerWalksInThroughTheDoorToTheShelfAndTakesProducts) {
+// Through the doorway only, and within the sales floor once inside.
+void ExpectClearOfTheWalls(Vec3 at, int frame) {
+  if (at.z > -kBodyRadius && at.z < kFrontWall + kBodyRadius) {
+    ASSERT_LT(std::abs(at.x), kDoorHalfWidth - kBodyRadius) << "frame " << frame;
+  } else if (at.z >= kFrontWall + kBodyRadius) {
+    ASSERT_LT(std::abs(at.x), kHalfWidth - kBodyRadius) << "frame " << frame;
+    ASSERT_LT(at.z, kBackWall - kBodyRadius) << "frame " << frame;
+  }
+}
+
+// A customer comes in from the sidewalk to the shelf. Priced to sell, it takes products and
+// heads for the register; priced too high, it takes nothing and walks out to its spawn point,
+// where it leaves the scene. Neither ever crosses a wall.
+TEST_F(CustomerWalkTest, ACustomerWalksInThroughTheDoorToTheShelfAndOutAgain) {
   BuyAndPlace(kRegister, kRegisterSpot);
   engine::GameObject& shelf = BuyAndPlace(kDisplayShelf, kShelfSpot);
   const engine::Template& item = *m().KuruluUrunler.at(kProduct);
@@ -82,40 +95,53 @@ TEST_F(CustomerWalkTest, ACustomerWalksInThroughTheDoorToTheShelfAndTakesProduct
                                  section->transform().rotation());
     }
   }
-  app_->settings().SetFloat(keys::Family(keys::SatisFiyatUrun, kProduct),
-                            static_cast<float>(m().UrunAlisFiyatlar[kProduct]));
   m().MusteriKonumlariUret();
   ASSERT_EQ(m().VitrinObjelerKonum.size(), 1u);
   m().DukkanAcikMi = true;
-  m().musteriSpawner->MusteriUret();
-  app_->Step();
-  const auto customers = app_->scene()->FindGameObjectsWithTag(game::tags::Musteri);
-  ASSERT_EQ(customers.size(), 1u);
-  engine::GameObject& customer = *customers[0];
-  const auto& musK = *customer.GetComponent<game::MusteriKontrol>();
   const engine::Transform& store = m().Magazalar[0]->transform();
   const Vec3 shelfPoint = shelf.child(game::children::CustomerTarget).transform().position();
 
-  bool wasOutside = false;
-  bool reachedShelf = false;
-  for (int frame = 0; frame < 60 * 60 && musK.PosetUrun.empty(); ++frame) {
+  for (const bool priced : {true, false}) {
+    SCOPED_TRACE(priced ? "priced to sell" : "too expensive");
+    const int purchase = m().UrunAlisFiyatlar[kProduct];
+    app_->settings().SetFloat(keys::Family(keys::SatisFiyatUrun, kProduct),
+                              static_cast<float>(priced ? purchase : 10 * purchase + 10));
+    m().musteriSpawner->MusteriAdet = 0;
+    m().musteriSpawner->MusteriUret();
     app_->Step();
-    const Vec3 at = store.InverseTransformPoint(customer.transform().position());
-    if (at.z < 0.0f) wasOutside = true;
-    if (glm::length(customer.transform().position() - shelfPoint) < 0.01f) reachedShelf = true;
-    // Within the front wall only through the doorway; inside, within the sales floor.
-    if (at.z > -kBodyRadius && at.z < kFrontWall + kBodyRadius) {
-      ASSERT_LT(std::abs(at.x), kDoorHalfWidth - kBodyRadius) << "frame " << frame;
-    } else if (at.z >= kFrontWall + kBodyRadius) {
-      ASSERT_LT(std::abs(at.x), kHalfWidth - kBodyRadius) << "frame " << frame;
-      ASSERT_LT(at.z, kBackWall - kBodyRadius) << "frame " << frame;
+    const auto customers = app_->scene()->FindGameObjectsWithTag(game::tags::Musteri);
+    ASSERT_EQ(customers.size(), 1u);
+    const engine::Ref<engine::GameObject> customer(*customers[0]);
+    const engine::Ref<game::MusteriKontrol> musK(customer->GetComponent<game::MusteriKontrol>());
+    const Vec3 spawn = musK->GidilcekKonum.back()->transform().position();
+
+    bool wasOutside = false;
+    bool reachedShelf = false;
+    Vec3 last{0.0f};
+    auto walking = [&] { return priced ? musK->PosetUrun.empty() : static_cast<bool>(customer); };
+    for (int frame = 0; frame < 90 * 60 && walking(); ++frame) {
+      last = customer->transform().position();
+      const Vec3 at = store.InverseTransformPoint(last);
+      if (at.z < 0.0f) wasOutside = true;
+      if (glm::length(last - shelfPoint) < 0.01f) reachedShelf = true;
+      ExpectClearOfTheWalls(at, frame);
+      if (HasFatalFailure()) return;
+      app_->Step();
+    }
+    EXPECT_TRUE(wasOutside);
+    EXPECT_TRUE(reachedShelf);
+    if (priced) {
+      ASSERT_FALSE(musK->PosetUrun.empty());
+      for (int p : musK->PosetUrun) EXPECT_EQ(p, kProduct);
+      EXPECT_EQ(musK->KacinciKonum, 2);  // next: the register
+      app_->scene()->Destroy(*customer);
+      m().musteriSpawner->UretilenMusteriSayac = 0;
+      app_->Step();
+    } else {
+      EXPECT_FALSE(customer) << "still in the scene";
+      EXPECT_LT(glm::length(last - spawn), 1.0f) << "left the scene at its spawn point";
     }
   }
-  EXPECT_TRUE(wasOutside);
-  EXPECT_TRUE(reachedShelf);
-  ASSERT_FALSE(musK.PosetUrun.empty());
-  for (int p : musK.PosetUrun) EXPECT_EQ(p, kProduct);
-  EXPECT_EQ(musK.KacinciKonum, 2);  // next: the register
 }
 
 }  // namespace
