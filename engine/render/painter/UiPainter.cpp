@@ -105,16 +105,15 @@ void UiPainter::Draw(Scene& scene, int viewportWidth, int viewportHeight) {
   const InputField* focused = events ? events->focusedField() : nullptr;
   const CanvasPainter::Frame frame{ImGui::GetBackgroundDrawList(), io.Fonts->TexID,
                                    io.Fonts->TexUvWhitePixel, focused, CaretShown(scene, focused)};
+  ScreenCanvasesInDrawOrder(scene, canvases_, &worldCanvases_);
   // Labels in the world lie under the screen's UI.
   if (const Camera* view = Camera::main(scene)) {
-    WorldCanvases(scene, canvases_);
-    for (Canvas* canvas : canvases_) {
+    for (Canvas* canvas : worldCanvases_) {
       if (const auto placed = WorldCanvasViewport(*canvas, *view, viewportSize)) {
         canvasPainter_->Paint(*canvas, *placed, frame);
       }
     }
   }
-  ScreenCanvasesInDrawOrder(scene, canvases_);
   for (Canvas* canvas : canvases_) {
     canvasPainter_->Paint(*canvas, CanvasViewport(canvas->size(), viewportSize), frame);
   }

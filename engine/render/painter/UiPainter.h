@@ -71,6 +71,7 @@ class UiPainter {
   std::unique_ptr<CanvasPainter> canvasPainter_;
   bool ready_ = false;
   std::vector<Canvas*> canvases_;
+  std::vector<Canvas*> worldCanvases_;
   Ref<const InputField> focused_;
   double focusedSince_ = 0.0;
   GlFramebuffer layer_;
