@@ -15,6 +15,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/ProceduralTextures.h"
 #include "game/Common/Tags.h"
+#include "game/Customers/StoreFloor.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/GameLevel/MarketKapi.h"
 
@@ -241,6 +242,7 @@ StoreObjects BuildStore(engine::Scene& scene, game::GameManager& manager, int in
   GameObject& interior =
       AddZone(store, "MarketKapi", {-kHalfWidth, 0.0f, kWall / 2}, {kHalfWidth, 3.2f, kBackZ});
   interior.AddComponent<game::MarketKapi>().gameManager = engine::Ref<game::GameManager>(manager);
+  store.AddComponent<game::StoreFloor>().walls = engine::Ref<GameObject>(building);
 
   objects.closedDoor = &BuildDoor(store, IndexedName("MagazaKapaliKapilar", index), false, paints);
   objects.openDoor = &BuildDoor(store, IndexedName("MagazaAcikKapilar", index), true, paints);

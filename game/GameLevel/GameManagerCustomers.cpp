@@ -18,6 +18,7 @@
 #include "game/Customers/CustomerRoute.h"
 #include "game/Customers/MusteriKontrol.h"
 #include "game/Customers/MusteriSpawner.h"
+#include "game/Customers/StoreFloor.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/GameLevel/RafKontrol.h"
 #include "game/Progress/Keys.h"
@@ -70,6 +71,7 @@ DK_REFLECT_PART(GameManager, Customers) {
 }
 
 void GameManager::MusteriKonumlariUret() {
+  StoreFloor::RebuildAll(scene());  // customers find their way on the new layout
   MagazaObjeler.clear();
   for (engine::GameObject* object : scene().FindGameObjectsWithTag(tags::KayitNesne)) {
     MagazaObjeler.emplace_back(object);

@@ -54,7 +54,7 @@ void Pedestrian::Update() {
   const float speed = movementType == MovementType::WALK ? walkSpeed : runSpeed;
   self.Translate(self.forward() * dt * speed);
   if (!target) return;
-  const engine::Vec3 d = target->transform().position() - self.position();
+  const engine::Vec3 d = detour.value_or(target->transform().position()) - self.position();
   if (glm::dot(d, d) < kArrived) return;
   engine::Quat look = engine::LookRotation(d, self.up());
   look.x = 0.0f;

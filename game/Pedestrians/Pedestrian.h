@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 
@@ -29,6 +32,8 @@ class Pedestrian : public engine::Component {
   float rotationSpeed = 1.0f;
   bool isDestroyed = false;
   engine::Ref<engine::Animator> anim;
+  // Where to turn instead of `target` while set: a customer's way around a fixture.
+  std::optional<engine::Vec3> detour;
 
   void Start() override;
   void Update() override;
