@@ -46,6 +46,7 @@ void BuildHud(engine::Scene& scene, game::GameManager& manager) {
   BuildWarningBanner(hud, main);
 
   BuildPopups(hud, popups);
+  BuildFinishPanel(hud, popups);
   BuildFadeCover(hud, BuildCanvas(hud, "FadeCanvas", kFadeSortingOrder));
 }
 

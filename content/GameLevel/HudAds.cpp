@@ -24,14 +24,14 @@ void BuildAdsPage(HudBuilder& hud, engine::Transform& page) {
   effect.color = hud_style::kMoney;
   manager.TotalEffectText = engine::Ref<engine::Text>(effect);
 
-  // The purchase itself arrives with the advertising rules; until then the buttons only show
-  // what each package gives.
+  // Each button buys its package; IlanKilitAyarla hides it once bought.
   const HudGrid row{{40.0f, 200.0f}, {340.0f, 220.0f}, {25.0f, 0.0f}};
   manager.ReklamAlButonlar.clear();
   for (int i = 0; i < static_cast<int>(manager.ReklamEffectleri.size()); ++i) {
     const std::string index = "[" + std::to_string(i) + "]";
     const HudPlace place = row.Cell(i, 0);
     engine::Button& button = hud.Button(page, "ReklamAlButonlar" + index, place);
+    button.onClick.AddCall(manager, "MusteriReklamBuy", i);
     const engine::Vec2 half{place.size.x - 20.0f, place.size.y / 2.0f - 10.0f};
     hud.Label(button.transform(), "ReklamEffectText" + index, {{0.5f, 1.0f}, {0.0f, -10.0f}, half},
               "+%" + std::to_string(manager.ReklamEffectleri[static_cast<std::size_t>(i)]),

@@ -55,5 +55,7 @@ void BuildTutorialViewer(HudBuilder& hud, engine::Transform& canvas);
 // the welcome panel, the panel offering money for an advertisement and the courier task's
 // result.
 void BuildPopups(HudBuilder& hud, engine::Transform& canvas);
+// The day's end panel, over the popups (it offers the money panel BuildPopups made).
+void BuildFinishPanel(HudBuilder& hud, engine::Transform& canvas);
 
 }  // namespace content

@@ -83,6 +83,7 @@ void BuildShopSign(HudBuilder& hud, engine::Transform& canvas) {
   };
   constexpr Sign kSigns[] = {{"CLOSED", hud_style::kDanger, true},
                              {"OPEN", hud_style::kConfirm, false}};
+  button.onClick.AddCall(manager, "DukkanAcKapat");
   manager.MarketKilitImg.clear();
   for (int i = 0; i < 2; ++i) {
     engine::Image& sign = hud.Panel(button.transform(), "MarketKilitImg[" + std::to_string(i) + "]",

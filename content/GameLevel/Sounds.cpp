@@ -2,6 +2,7 @@
 // its slot, so what was played can be read back by name.
 
 #include <string>
+#include <vector>
 
 #include "content/GameLevel/GameLevelParts.h"
 #include "engine/audio/AudioSource.h"
@@ -47,8 +48,13 @@ engine::AudioClip SlotClip(int slot) {
 }  // namespace
 
 void AddSounds(engine::Scene& scene, game::GameManager& manager) {
-  manager.Sesler.clear();
-  for (int slot = 0; slot < game::sounds::Count; ++slot) manager.Sesler.push_back(SlotClip(slot));
+  // Synthesized once: every level build (a restart, each test) shares the same samples.
+  static const std::vector<engine::AudioClip> clips = [] {
+    std::vector<engine::AudioClip> made;
+    for (int slot = 0; slot < game::sounds::Count; ++slot) made.push_back(SlotClip(slot));
+    return made;
+  }();
+  manager.Sesler = clips;
   auto& source = scene.CreateObject("SesKaynagi").AddComponent<engine::AudioSource>();
   source.playOnAwake = false;
   manager.SesKaynagi = engine::Ref<engine::AudioSource>(source);

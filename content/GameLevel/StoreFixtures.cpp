@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/GameLevel/Customers.h"
 #include "content/GameLevel/StoreCheckout.h"
 #include "content/GameLevel/StoreFixtureBodies.h"
 #include "content/GameLevel/StoreMetrics.h"
@@ -155,6 +156,7 @@ void PlacePeople(GameObject& customer, GameObject& employee, const FixtureType& 
     const float height = metrics::kPlayerHeight;
     AddTriggerBox(customer, {0.0f, height / 2, 0.0f},
                   {2 * kTargetRadius, height, 2 * kTargetRadius});
+    AddCustomerTarget(customer);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "content/GameLevel/Customers.h"
 #include "content/GameLevel/StoreMetrics.h"
 #include "content/GameLevel/StoreParts.h"
 #include "content/GameLevel/TownParts.h"
@@ -57,7 +58,8 @@ constexpr Vec3 kPlayerStart{0.0f, metrics::kPlayerRootHeight, 4.0f};
 constexpr Vec3 kDeliveryPoint{5.5f, 0.0f, -2.2f};
 constexpr Vec3 kVehicleStart{-4.0f, 0.0f, -5.5f};
 constexpr float kVehicleYaw = 270.0f;  // the kerb lane heading west
-constexpr Vec3 kCustomerSpawner{-7.5f, 0.0f, -2.5f};
+// Just inside the door: customers pass it on their way out.
+constexpr Vec3 kCustomerSpawner{0.0f, 0.0f, 2.2f};
 
 struct StoreLook {
   Color facade;
@@ -251,6 +253,7 @@ StoreObjects BuildStore(engine::Scene& scene, game::GameManager& manager, int in
       &AddPoint(store, IndexedName("AracSpawnKonumlar", index), kVehicleStart, kVehicleYaw);
   objects.customerSpawner =
       &AddPoint(store, IndexedName("MusteriSpawnerKonumlar", index), kCustomerSpawner);
+  BuildCustomerPoints(store, *objects.customerSpawner, manager);
   objects.delivery = &BuildPickUpPoint(scene, manager, &store.transform(), kDeliveryPoint, index);
   return objects;
 }

@@ -26,6 +26,8 @@ namespace game {
 DK_REFLECT(GameManager) {
   GameManager::ReflectStartUp(type);
   GameManager::ReflectCargo(type);
+  GameManager::ReflectCustomers(type);
+  GameManager::ReflectDay(type);
   GameManager::ReflectFeedback(type);
   GameManager::ReflectLayout(type);
   GameManager::ReflectOrder(type);

@@ -34,6 +34,7 @@ class RouteNavigation;
 
 namespace game {
 
+class DayChart;
 class Joystick;
 class KasaSiraAyarla;
 class MusteriKontrol;
@@ -205,11 +206,12 @@ class GameManager : public engine::Component {
   LabelRef TParatext;
   LabelRef SatilanUrunText;
   LabelRef ReklamliOdulText;
-  int KazanilanPara = 0;      // taken at the checkout since the shop opened
-  int SatilanUrunAdet = 0;    // items sold since the shop opened
-  int AktifCalisan = 0;       // employees at work
-  int AktifCalisanOdeme = 0;  // wages charged at the last day end
-  int money = 0;              // the count-up's shown value
+  int KazanilanPara = 0;               // taken at the checkout since the shop opened
+  int SatilanUrunAdet = 0;             // items sold since the shop opened
+  int AktifCalisan = 0;                // employees at work
+  int AktifCalisanOdeme = 0;           // wages charged at the last day end
+  int money = 0;                       // the count-up's shown value
+  engine::Ref<DayChart> GunlukGrafik;  // the last days' takings on the finish panel
 
   // Numbers and flags.
   float farClipPlaneValue = 150.0f;
@@ -314,13 +316,13 @@ class GameManager : public engine::Component {
   void RafNesneKaldir();
   void rafDuzenlemeBitir();
 
-  // Stock list, tablet, customer targets.
+  // Stock list, tablet.
   void StokDepoKontrol();
   engine::Routine StokKapasiteUyar();
   void TabletAcKapat(bool i);
-  void MusteriKonumlariUret();
 
-  // Customers: spawning, routes, shelf visits, advertising (GameManagerCustomers.cpp).
+  // Customers: target points, spawning, shelf visits, advertising (GameManagerCustomers.cpp).
+  void MusteriKonumlariUret();
   void MusteriReklamBuy(int i);
   engine::Routine MusteriSiraliUretSpawner();
   void MusteriUretSpawner();
@@ -346,6 +348,7 @@ class GameManager : public engine::Component {
   void DukkanKilitGoster();
   engine::Routine FinishParaYazdir();
   void NextLevel();
+  static int DayEndBonus(int takings);  // the advertisement bonus the finish panel offers
 
   // Sale prices.
   void UrunSatisFiyatYazdir();
@@ -380,6 +383,8 @@ class GameManager : public engine::Component {
   using Registry = engine::TypeBuilder<GameManager>;
   static void ReflectStartUp(Registry& type);
   static void ReflectCargo(Registry& type);
+  static void ReflectCustomers(Registry& type);
+  static void ReflectDay(Registry& type);
   static void ReflectFeedback(Registry& type);
   static void ReflectLayout(Registry& type);
   static void ReflectOrder(Registry& type);

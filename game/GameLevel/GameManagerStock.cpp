@@ -1,5 +1,5 @@
 // The stock list shown while arranging, the display fill labels and their capacity warning,
-// the tablet's overlays and the customer target points of the placed objects.
+// and the tablet's overlays.
 
 #include <algorithm>
 #include <string>
@@ -11,9 +11,6 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/Common/SoundSlots.h"
-#include "game/Common/StoreObjectChildren.h"
-#include "game/Common/Tags.h"
-#include "game/Customers/StoreFloor.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/GameLevel/ListLines.h"
 #include "game/GameLevel/RafKontrol.h"
@@ -38,7 +35,6 @@ void ShowStockLine(engine::GameObject& line, int k, int count) {
 DK_REFLECT_PART(GameManager, Stock) {
   DK_OP(StokDepoKontrol);
   DK_OP(TabletAcKapat);
-  DK_OP(MusteriKonumlariUret);
 }
 
 void GameManager::StokDepoKontrol() {
@@ -78,31 +74,6 @@ engine::Routine GameManager::StokKapasiteUyar() {
 void GameManager::TabletAcKapat(bool i) {
   ShowObject(MapCanvas, i);
   ShowObject(FpsPanel, i);
-}
-
-void GameManager::MusteriKonumlariUret() {
-  StoreFloor::RebuildAll(scene());  // customers find their way on the new layout
-  MagazaObjeler.clear();
-  for (engine::GameObject* object : scene().FindGameObjectsWithTag(tags::KayitNesne)) {
-    MagazaObjeler.emplace_back(object);
-  }
-  VitrinObjelerKonum.clear();
-  KasaObjelerKonum.clear();
-  for (const ObjectRef& object : MagazaObjeler) {
-    const RafKontrol* rk = RafKontrolOf(object);
-    if (!rk) {
-      engine::Log::Warning("Store object '" + object->name() + "' has no shelf control");
-      continue;
-    }
-    // Stock racks and fixtures are no customer's target.
-    if (!rk->KasaMi && (rk->StokDepoMu || rk->FashionMu)) continue;
-    if (object->transform().childCount() <= children::CustomerTarget) {
-      engine::Log::Warning("Store object '" + object->name() + "' has no customer target point");
-      continue;
-    }
-    ObjectList& targets = rk->KasaMi ? KasaObjelerKonum : VitrinObjelerKonum;
-    targets.emplace_back(object->child(children::CustomerTarget));
-  }
 }
 
 }  // namespace game

@@ -39,6 +39,8 @@ inline constexpr std::string_view SonKutuUrunBool = "SonKutuUrunBool";
 // The digest of the store layout saved with these settings: tells a finished save of the
 // layout file from one a crash interrupted.
 inline constexpr std::string_view MagazaVeriOzeti = "MagazaVeriOzeti";
+// What the day end pays for a rewarded advertisement (4,000 or 8,000).
+inline constexpr std::string_view UcretTam = "UcretTam";
 
 // Families: the prefix followed by the decimal index ("StokUrun" and 12 give StokUrun12).
 inline constexpr std::string_view StokUrun = "StokUrun";
@@ -47,6 +49,9 @@ inline constexpr std::string_view MagazaKilit = "MagazaKilit";
 inline constexpr std::string_view MusteriReklamBuyKilit = "MusteriReklamBuyKilit";
 inline constexpr std::string_view BuildKilit = "BuildKilit";
 inline constexpr std::string_view UrunSipKilit = "UrunSipKilit";
+// The last days' takings and items sold, 0 the most recent day (game/Progress/DayHistory.h).
+inline constexpr std::string_view GunKazanc = "GunKazanc";
+inline constexpr std::string_view GunSatilan = "GunSatilan";
 
 inline std::string Family(std::string_view prefix, int index) {
   return std::string(prefix) + std::to_string(index);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/opengl/GlApi.h"
 #include "engine/render/opengl/GlTextureCache.h"
 #include "engine/render/painter/CanvasDrawOrder.h"
@@ -104,7 +105,15 @@ void UiPainter::Draw(Scene& scene, int viewportWidth, int viewportHeight) {
   const InputField* focused = events ? events->focusedField() : nullptr;
   const CanvasPainter::Frame frame{ImGui::GetBackgroundDrawList(), io.Fonts->TexID,
                                    io.Fonts->TexUvWhitePixel, focused, CaretShown(scene, focused)};
-  ScreenCanvasesInDrawOrder(scene, canvases_);
+  ScreenCanvasesInDrawOrder(scene, canvases_, &worldCanvases_);
+  // Labels in the world lie under the screen's UI.
+  if (const Camera* view = Camera::main(scene)) {
+    for (Canvas* canvas : worldCanvases_) {
+      if (const auto placed = WorldCanvasViewport(*canvas, *view, viewportSize)) {
+        canvasPainter_->Paint(*canvas, *placed, frame);
+      }
+    }
+  }
   for (Canvas* canvas : canvases_) {
     canvasPainter_->Paint(*canvas, CanvasViewport(canvas->size(), viewportSize), frame);
   }

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/Customers/MusteriSpawner.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/GameLevel/MarketKapi.h"
 #include "game/GameLevel/NesneKontrol.h"
@@ -262,17 +263,27 @@ TEST_F(TownTest, PlayerIsTheWalkingCharacter) {
   EXPECT_EQ(selection->gameManager.get(), &m());
 }
 
-TEST_F(TownTest, PointsAroundEachStoreAreOutside) {
+TEST_F(TownTest, TheStorePointsStandOnTheSidewalkOrJustInsideTheDoor) {
   for (int i = 0; i < kStores; ++i) {
     const Vec3 door = m().MagazaKapaliKapilar[i]->transform().position();
     const Vec3 car = m().AracSpawnKonumlar[i]->transform().position();
     EXPECT_LT(std::abs(car.z), 6.0f) << "the vehicle starts on the avenue";
     EXPECT_NEAR(car.y, 0.0f, 1e-4f);
-    for (const ObjectList* list : {&m().TeslimKonumlar, &m().MusteriSpawnerKonumlar}) {
-      const Vec3 p = (*list)[i]->transform().position();
-      EXPECT_LT(p.z, door.z) << (*list)[i]->name() << " lies on the sidewalk";
-      EXPECT_GT(p.z, 6.0f) << (*list)[i]->name() << " lies on the sidewalk";
+    ObjectList onTheSidewalk{m().TeslimKonumlar[i]};
+    const auto* spawner = m().MusteriSpawnerKonumlar[i]->GetComponent<game::MusteriSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    onTheSidewalk.insert(onTheSidewalk.end(), spawner->SpawnKonumlar.begin(),
+                         spawner->SpawnKonumlar.end());
+    for (const game::ObjectRef& point : onTheSidewalk) {
+      const Vec3 p = point->transform().position();
+      EXPECT_LT(p.z, door.z) << point->name() << " lies on the sidewalk";
+      EXPECT_GT(p.z, 6.0f) << point->name() << " lies on the sidewalk";
     }
+    // Customers walk out past the spawner object: it stands just inside the door.
+    const Vec3 inside = m().MusteriSpawnerKonumlar[i]->transform().position();
+    EXPECT_NEAR(inside.x, door.x, 1.0f);
+    EXPECT_GT(inside.z, door.z + 1.0f);
+    EXPECT_LT(inside.z, door.z + 3.0f);
   }
 }
 
