@@ -81,8 +81,22 @@ void KasaSiraAyarla::OnTriggerEnter(engine::Collider& other) {
   StartRoutine(PozisyonAyarla(engine::Ref<engine::GameObject>(customer)));
 }
 
+namespace {
+
+bool HasPaid(const engine::GameObject& customer) {
+  const auto* mk = customer.GetComponent<MusteriKontrol>();
+  return mk && mk->OdediMi;
+}
+
+}  // namespace
+
 engine::GameObject* KasaSiraAyarla::First() const {
-  return KasaMusteriler.empty() ? nullptr : KasaMusteriler.front().get();
+  // A customer that has paid stays first until the line moves up, but is walking off: the
+  // next payment is the next customer's.
+  for (const auto& entry : KasaMusteriler) {
+    if (entry && !HasPaid(*entry)) return entry.get();
+  }
+  return nullptr;
 }
 
 int KasaSiraAyarla::SlotBehindLine(const engine::GameObject& arriving) const {
@@ -92,8 +106,7 @@ int KasaSiraAyarla::SlotBehindLine(const engine::GameObject& arriving) const {
     if (!customer || customer == &arriving || customer->transform().parent() != &transform()) {
       continue;
     }
-    const auto* mk = customer->GetComponent<MusteriKontrol>();
-    if (mk && mk->OdediMi) continue;
+    if (HasPaid(*customer)) continue;
     const float along = -customer->transform().localPosition().x / kSlotSpacing;
     slot = std::max(slot, static_cast<int>(std::ceil(along - kInSlot)) + 1);
   }
@@ -212,16 +225,21 @@ engine::Routine KasaSiraAyarla::MusteriDevam() {
 
 engine::Routine KasaSiraAyarla::MusteriSirala() {
   co_await engine::WaitForSeconds{kMoveUpPause};
-  if (!KasaMusteriler.empty()) KasaMusteriler.erase(KasaMusteriler.begin());
+  // Each move-up takes out the first customer that has paid: a customer who came to the
+  // counter behind one still walking off may have paid before this runs.
+  const auto paid =
+      std::find_if(KasaMusteriler.begin(), KasaMusteriler.end(),
+                   [](const auto& customer) { return customer && HasPaid(*customer); });
+  if (paid != KasaMusteriler.end()) KasaMusteriler.erase(paid);
   std::erase_if(KasaMusteriler, [](const auto& customer) { return !customer; });
-  for (MusteriSayac = 0; MusteriSayac < static_cast<int>(KasaMusteriler.size()); ++MusteriSayac) {
-    const engine::Ref<engine::GameObject> customer =
-        KasaMusteriler[static_cast<std::size_t>(MusteriSayac)];
-    if (!customer) continue;
-    const int slot = MusteriSayac;
-    engine::Transform& at = customer->transform();
+  // Slots count the customers still to pay: one that has paid is walking off and holds none.
+  int slot = 0;
+  for (std::size_t at = 0; at < KasaMusteriler.size(); ++at) {
+    const engine::Ref<engine::GameObject> customer = KasaMusteriler[at];
+    if (!customer || HasPaid(*customer)) continue;
+    MusteriSayac = slot;
     // An arrival placed at its own slot while the line moved up is already there.
-    if (glm::length(at.localPosition() - SlotPosition(slot)) > kInSlot) {
+    if (glm::length(customer->transform().localPosition() - SlotPosition(slot)) > kInSlot) {
       engine::GameObject& marker = scene().CreateObject("KasaSira", &transform());
       marker.transform().SetLocalPosition(SlotPosition(slot));
       auto* walker = customer->GetComponent<Pedestrian>();
@@ -239,7 +257,9 @@ engine::Routine KasaSiraAyarla::MusteriSirala() {
       }
       scene().Destroy(marker);
     }
+    ++slot;
   }
+  MusteriSayac = slot;
   --movesUnderWay_;
   if (rafKontrol) rafKontrol->KasadaMusteriVarMi = MusteriSayac != 0;
 }

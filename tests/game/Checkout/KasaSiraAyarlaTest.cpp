@@ -12,6 +12,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "game/Customers/MusteriKontrol.h"
 #include "game/Pedestrians/MoveStatePose.h"
 #include "game/Pedestrians/Pedestrian.h"
 #include "tests/game/Checkout/CheckoutWorld.h"
@@ -209,6 +210,29 @@ TEST(KasaSiraAyarlaTest, ArrivalBehindAPaidCustomerAloneGoesToTheCounter) {
   EXPECT_THAT(world.CounterProducts(), ElementsAre("Urun5", "Urun6"));
   EXPECT_EQ(world.manager().SatilanUrunAdet, 3);
   EXPECT_EQ(world.line().KasaMusteriler.size(), 1u);
+}
+
+// The paid customer stays first in the line until the move-up: a payment confirmed before then
+// is the new customer's at the counter, and each leaves exactly once.
+TEST(KasaSiraAyarlaTest, APaymentBeforeTheMoveUpIsTheCustomerAtTheCounters) {
+  CheckoutWorld world;
+  GameObject& first = world.ArriveAndSettle({0});
+  world.line().KasaTemizle();
+  world.Step();
+  Pay(world, 12.0f);
+  world.Wait(0.7f);
+  GameObject& next = world.ArriveAndSettle({5, 6});
+  ASSERT_EQ(world.line().KasaMusteriler.size(), 2u);
+  Pay(world, 20.0f);
+  world.Wait(4.0f);
+  EXPECT_TRUE(world.line().KasaMusteriler.empty());
+  for (GameObject* customer : {&first, &next}) {
+    const auto& mk = *customer->GetComponent<game::MusteriKontrol>();
+    EXPECT_TRUE(mk.OdediMi) << customer->name();
+    EXPECT_EQ(mk.KacinciKonum, 1) << customer->name() << " sent on once";
+    EXPECT_GT(customer->GetComponent<game::Pedestrian>()->walkSpeed, 0.0f) << customer->name();
+  }
+  EXPECT_EQ(world.manager().KazanilanPara, 32);
 }
 
 struct QuitCase {
