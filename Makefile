@@ -16,7 +16,7 @@ play: build
 	./build/tools/dukkan
 
 demo: build
-	./build/tools/dukkan --headless --script tools/demo.txt
+	@scripts/demo-day build/tools/dukkan
 
 test: build
 	ctest --test-dir build --output-on-failure -j $(JOBS)
