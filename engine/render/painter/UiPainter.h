@@ -20,6 +20,7 @@ class GlTextureCache;
 class InputField;
 class Scene;
 class UiFonts;
+class WorldCanvasPass;
 
 // Paints a scene's screen-space UI over the frame with Dear ImGui's draw lists and its OpenGL 3
 // backend. It keeps an ImGui context of its own and runs the whole ImGui frame inside Draw;
@@ -53,6 +54,10 @@ class UiPainter {
   // as it found them; blending, depth test and culling off.
   void Draw(Scene& scene, int viewportWidth, int viewportHeight);
 
+  // The world canvases, for the 3D renderer to draw in its pass (GlRenderer::SetScenePass),
+  // with this painter's fonts; null when the backend did not start.
+  WorldCanvasPass* worldCanvases() { return worldCanvases_.get(); }
+
   // How many times the UI has been rasterized into its layer, wholly or in part.
   int layerPaints() const { return layerPaints_; }
 
@@ -68,6 +73,7 @@ class UiPainter {
   std::unique_ptr<GlTextureCache> ownTextures_;
   GlTextureCache* textures_;
   std::unique_ptr<CanvasPainter> canvasPainter_;
+  std::unique_ptr<WorldCanvasPass> worldCanvases_;
   bool ready_ = false;
   std::vector<Canvas*> canvases_;
   Ref<const InputField> focused_;
