@@ -110,6 +110,7 @@ void BM_SceneWithLabels(benchmark::State& state) {
   for (auto _ : state) scene.Draw();
   state.counters["labels"] = scene.labelStats().canvases;
   state.counters["vertices"] = scene.labelStats().vertices;
+  state.counters["repaints"] = scene.labelStats().repaints;
 }
 BENCHMARK(BM_SceneWithLabels)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -2,13 +2,19 @@
 
 #include <imgui.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/ScenePass.h"
 #include "engine/render/opengl/GlApi.h"
+#include "engine/render/opengl/GlFramebuffer.h"
 #include "engine/render/opengl/GlShaderProgram.h"
 #include "engine/render/painter/CanvasPainter.h"
+#include "engine/render/painter/ShelfPacker.h"
 #include "engine/render/painter/WorldCanvasPlacement.h"
 
 namespace engine {
@@ -16,17 +22,30 @@ namespace engine {
 class GlTextureCache;
 class UiFonts;
 
-// Draws world canvases (labels over registers and heads) into the 3D picture: each canvas is
-// painted like a screen canvas, with the UI's fonts and look, at its billboard placement, and
-// every vertex of it gets the depth of its canvas's origin, so walls and shelves in front hide
-// it. Labels blend farthest first and write no depth, so they never cut holes in each other.
-// A frame with nothing to show makes no GL calls. Build and destroy it with the GL context
-// current, after the atlas's texture is uploaded (its TexID is read each frame).
+// Draws world canvases (labels over registers and heads) into the 3D picture. Each canvas is
+// painted like a screen canvas, with the UI's fonts and look, at its billboard placement's
+// size, into a sheet of label pictures; the 3D picture then gets one quad a label at the depth
+// of its canvas's origin, so walls and shelves in front hide it. A software rasterizer pays for
+// every glyph's triangles, so a label is painted again only when what it paints changes (its
+// text, colour or size on screen). Looking costs too: each frame looks again at the labels
+// looked at longest ago, kLooksPerFrame of them (a new label at once), so with more labels
+// than that a change shows a few frames late; meanwhile a label's last picture follows it,
+// stretched to its size on screen. Labels blend farthest
+// first and write no depth, so they never cut holes in each other. A label is at most
+// kLargestLabel pixels; beyond that it is cut. A frame with nothing to show makes no GL calls.
+// Build and destroy it with the GL context current; the atlas's texture must be uploaded
+// before Draw (its TexID is read each frame).
 class WorldCanvasPass : public ScenePass {
  public:
+  static constexpr int kLargestLabelWidth = 2048;
+  static constexpr int kLargestLabelHeight = 512;
+  static constexpr int kLooksPerFrame = 10;
+  static constexpr int kSheetSize = 2048;
+
   struct Stats {
     int canvases = 0;  // placed in view
-    int vertices = 0;
+    int vertices = 0;  // of what they paint
+    int repaints = 0;  // labels painted into the sheet
     int drawCalls = 0;
   };
 
@@ -40,18 +59,46 @@ class WorldCanvasPass : public ScenePass {
   const Stats& lastFrame() const { return stats_; }
 
  private:
-  void Paint(const SceneView& view);
-  void Submit(const SceneView& view);
+  // A label's picture in the sheet.
+  struct Picture {
+    std::size_t paintedHash = 0;
+    FramebufferRect slot;   // room in the sheet, rows from the top
+    FramebufferRect used;   // the part the picture covers
+    Vec2 origin{0.0f};      // where the canvas's origin was in the painted pixels
+    Vec2 paintedMin{0.0f};  // painted pixel that lands on used's top-left
+    float pixelsPerUnit = 0.0f;
+    std::uint64_t seen = 0;  // frame numbers
+    std::uint64_t lookedAt = 0;
+  };
+
+  // Paints the pictures that are missing or, of the labels looked at this frame, stale; false
+  // when the sheet ran out of room, after which it is empty.
+  bool UpdatePictures(bool afterEmptying);
+  void PaintScratch(const PlacedCanvas& placed, Vec2 origin);
+  bool Repaint(Picture& picture, Vec2 origin, float pixelsPerUnit, std::size_t hash);
+  void Upload(const ImDrawVert* vertices, int count, const float* depths, const ImDrawIdx* indices,
+              int indexCount);
+  void AddQuad(const Picture& picture, const WorldCanvasPlacement& at);
 
   const ImFontAtlas& atlas_;
   CanvasPainter painter_;
   std::unique_ptr<ImDrawListSharedData> shared_;
-  std::unique_ptr<ImDrawList> list_;
+  std::unique_ptr<ImDrawList> scratch_;
+  std::vector<ImDrawVert> quadVertices_;
+  std::vector<ImDrawIdx> quadIndices_;
+  std::vector<float> quadDepths_;
   std::vector<PlacedCanvas> canvases_;
-  std::vector<float> depths_;  // one a vertex of the list
+  std::unordered_map<const Canvas*, Picture> pictures_;
+  std::vector<std::pair<std::uint64_t, std::size_t>> looks_;  // when looked at, canvas index
+  std::vector<float> depths_;  // one a vertex of the list being drawn
+  GlFramebuffer sheet_;
+  ShelfPacker packer_;
+  std::uint64_t frame_ = 0;
   GlShaderProgram program_;
   GLint targetSize_;
+  GLint offset_;
   GLint picture_;
+  GLuint sampler_ = 0;
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
   GLuint depthBuffer_ = 0;

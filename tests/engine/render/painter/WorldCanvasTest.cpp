@@ -109,6 +109,43 @@ class WorldCanvasTest : public ::testing::Test {
   Text* text = nullptr;
 };
 
+// A label is painted into its picture once, and again only when what it shows changes.
+TEST_F(WorldCanvasTest, ALabelIsPaintedAgainOnlyWhenItChanges) {
+  const auto first = Draw();
+  EXPECT_EQ(stats().repaints, 1);
+  EXPECT_EQ(Compare(first, Draw()).changed, 0);
+  EXPECT_EQ(stats().repaints, 0);
+  text->SetText("99.00");
+  const auto changed = Draw();
+  EXPECT_EQ(stats().repaints, 1);
+  EXPECT_GT(Compare(first, changed).changed, 100);
+  text->color = Color{0.1f, 0.9f, 0.1f, 1.0f};
+  EXPECT_GT(Compare(changed, Draw()).changed, 100);
+  EXPECT_EQ(stats().repaints, 1);
+}
+
+// With more labels than a frame looks at, a change still shows within a few frames.
+TEST_F(WorldCanvasTest, AChangeAmongManyLabelsShowsWithinAFewFrames) {
+  constexpr int kOthers = 24;
+  for (int i = 0; i < kOthers; ++i) {
+    GameObject& other = scene().CreateObject("Other");
+    other.transform().SetPosition(Vec3(static_cast<float>(i % 6) - 2.5f, -1.0f, 6.0f + i / 6));
+    other.transform().SetLocalScale(Vec3(0.005f));
+    other.AddComponent<Canvas>().worldSpace = true;
+    GameObject& line = scene().CreateObject("OtherText", &other.transform());
+    line.AddComponent<Text>().SetText(std::to_string(i));
+  }
+  Draw();
+  ASSERT_EQ(stats().canvases, kOthers + 1);
+  const auto before = Draw();
+  text->SetText("0.99");
+  constexpr int kFrames =
+      (kOthers + 1 + WorldCanvasPass::kLooksPerFrame - 1) / WorldCanvasPass::kLooksPerFrame;
+  std::vector<std::uint8_t> after;
+  for (int frame = 0; frame < kFrames; ++frame) after = Draw();
+  EXPECT_GT(Compare(before, after).changed, 100);
+}
+
 struct OcclusionCase {
   const char* what;
   std::optional<float> wallAt;
