@@ -153,22 +153,17 @@ void WorldCanvasPass::Draw(Scene& scene, const SceneView& view) {
     pictures_.clear();
     return;
   }
-  GLint target = 0;
-  GLint viewport[4] = {};
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-  glGetIntegerv(GL_VIEWPORT, viewport);
   shared_->TexUvWhitePixel = atlas_.TexUvWhitePixel;
   shared_->TexUvLines = atlas_.TexUvLines;
-  glBindVertexArray(vertexArray_);
-  glUseProgram(program_.id());
-  glUniform1i(picture_, 0);
-  glActiveTexture(GL_TEXTURE0);
-  glEnable(GL_SCISSOR_TEST);
-  glEnable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
   // When the sheet fills up it is emptied and every label painted again at once.
   if (!UpdatePictures(false)) UpdatePictures(true);
   std::erase_if(pictures_, [&](const auto& entry) { return entry.second.seen != frame_; });
+  if (paintingSheet_) {
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
+    glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+    glDisable(GL_SCISSOR_TEST);
+    paintingSheet_ = false;
+  }
 
   quadVertices_.clear();
   quadIndices_.clear();
@@ -177,28 +172,58 @@ void WorldCanvasPass::Draw(Scene& scene, const SceneView& view) {
     const auto found = pictures_.find(placed.canvas);
     if (found != pictures_.end()) AddQuad(found->second, placed.placement);
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-  if (!quadIndices_.empty()) {
-    Upload(quadVertices_.data(), static_cast<int>(quadVertices_.size()), quadDepths_.data(),
-           quadIndices_.data(), static_cast<int>(quadIndices_.size()));
-    glDisable(GL_SCISSOR_TEST);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // the sheet is premultiplied
-    glUniform2f(targetSize_, view.targetSize.x, view.targetSize.y);
-    glUniform2f(offset_, 0.0f, 0.0f);
-    glBindSampler(0, sampler_);
-    glBindTexture(GL_TEXTURE_2D, sheet_.colorTexture());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadIndices_.size()),
-                   sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, nullptr);
-    ++stats_.drawCalls;
-  }
-  glDisable(GL_SCISSOR_TEST);
+  if (quadIndices_.empty()) return;
+  UseProgram();
+  Upload(quadVertices_.data(), static_cast<int>(quadVertices_.size()), quadDepths_.data(),
+         quadIndices_.data(), static_cast<int>(quadIndices_.size()));
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // the sheet is premultiplied
+  glUniform2f(targetSize_, view.targetSize.x, view.targetSize.y);
+  glUniform2f(offset_, 0.0f, 0.0f);
+  glBindSampler(0, sampler_);
+  glBindTexture(GL_TEXTURE_2D, sheet_.colorTexture());
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadIndices_.size()),
+                 sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, nullptr);
+  ++stats_.drawCalls;
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glBindSampler(0, 0);
+}
+
+void WorldCanvasPass::UseProgram() {
+  glBindVertexArray(vertexArray_);
+  glUseProgram(program_.id());
+  glUniform1i(picture_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glDisable(GL_CULL_FACE);
+}
+
+bool WorldCanvasPass::BeginSheet() {
+  if (paintingSheet_) return true;
+  // Before the sheet is made, which binds it.
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target_);
+  glGetIntegerv(GL_VIEWPORT, viewport_);
+  if (sheet_.width() != kSheetSize &&
+      !sheet_.Ensure(kSheetSize, kSheetSize, 0, GlFramebuffer::Depth::None)) {
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
+    return false;
+  }
+  paintingSheet_ = true;
+  UseProgram();
+  glBindFramebuffer(GL_FRAMEBUFFER, sheet_.id());
+  glViewport(0, 0, kSheetSize, kSheetSize);
+  glEnable(GL_SCISSOR_TEST);
+  glEnable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  // Colour by source alpha and alpha by one: the pictures come out premultiplied.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBindSampler(0, 0);  // the font atlas and sprites filter as they are set up
+  glUniform2f(targetSize_, static_cast<float>(kSheetSize), static_cast<float>(kSheetSize));
+  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+  return true;
 }
 
 bool WorldCanvasPass::UpdatePictures(bool afterEmptying) {
@@ -276,26 +301,15 @@ bool WorldCanvasPass::Repaint(Picture& picture, Vec2 origin, float pixelsPerUnit
     if (!slot) return false;
     picture.slot = *slot;
   }
-  if (sheet_.width() != kSheetSize &&
-      !sheet_.Ensure(kSheetSize, kSheetSize, 0, GlFramebuffer::Depth::None)) {
-    return true;  // logged by the framebuffer; the label is not shown
-  }
+  if (!BeginSheet()) return true;  // logged by the framebuffer; the label is not shown
   picture.used = FramebufferRect{picture.slot.x, picture.slot.y, width, height};
   picture.origin = origin;
   picture.paintedMin = min;
   picture.pixelsPerUnit = pixelsPerUnit;
   picture.paintedHash = hash;
 
-  glBindFramebuffer(GL_FRAMEBUFFER, sheet_.id());
-  glViewport(0, 0, kSheetSize, kSheetSize);
   Scissor(picture.slot, kSheetSize);
-  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glClear(GL_COLOR_BUFFER_BIT);
-  glDisable(GL_DEPTH_TEST);
-  // Colour by source alpha and alpha by one: the picture comes out premultiplied.
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glBindSampler(0, 0);  // the font atlas and sprites filter as they are set up
-  glUniform2f(targetSize_, static_cast<float>(kSheetSize), static_cast<float>(kSheetSize));
   const Vec2 offset =
       Vec2(static_cast<float>(picture.slot.x), static_cast<float>(picture.slot.y)) - min;
   glUniform2f(offset_, offset.x, offset.y);

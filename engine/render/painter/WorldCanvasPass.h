@@ -74,6 +74,10 @@ class WorldCanvasPass : public ScenePass {
   // Paints the pictures that are missing or, of the labels looked at this frame, stale; false
   // when the sheet ran out of room, after which it is empty.
   bool UpdatePictures(bool afterEmptying);
+  void UseProgram();
+  // Binds the sheet and sets it up for painting pictures, once a frame; false when there is
+  // no sheet.
+  bool BeginSheet();
   void PaintScratch(const PlacedCanvas& placed, Vec2 origin);
   bool Repaint(Picture& picture, Vec2 origin, float pixelsPerUnit, std::size_t hash);
   void Upload(const ImDrawVert* vertices, int count, const float* depths, const ImDrawIdx* indices,
@@ -94,6 +98,9 @@ class WorldCanvasPass : public ScenePass {
   GlFramebuffer sheet_;
   ShelfPacker packer_;
   std::uint64_t frame_ = 0;
+  bool paintingSheet_ = false;
+  GLint target_ = 0;  // and viewport_: the 3D picture's, while the sheet is bound
+  GLint viewport_[4] = {};
   GlShaderProgram program_;
   GLint targetSize_;
   GLint offset_;
