@@ -11,6 +11,7 @@
 #include "engine/platform/SdlAudioBackend.h"
 #include "engine/render/opengl/GlRenderer.h"
 #include "engine/render/opengl/Screenshot.h"
+#include "engine/render/painter/WorldCanvasPass.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ std::unique_ptr<WindowedDriver> WindowedDriver::Open(const WindowOptions& option
   auto renderer = std::make_unique<GlRenderer>();
   // One texture cache: a picture both the scene and the UI use is uploaded once.
   auto painter = std::make_unique<UiPainter>(fontFile, &renderer->textures());
+  renderer->SetScenePass(painter->worldCanvases());
   return std::unique_ptr<WindowedDriver>(
       new WindowedDriver(sinceOpen, std::move(window), std::move(renderer), std::move(painter)));
 }
@@ -51,6 +53,7 @@ WindowedDriver::WindowedDriver(FrameTimer sinceOpen, std::unique_ptr<Window> win
 
 // The GL objects go before the context the window holds.
 WindowedDriver::~WindowedDriver() {
+  renderer_->SetScenePass(nullptr);
   painter_.reset();
   renderer_.reset();
 }

@@ -13,7 +13,9 @@ class RectTransform;
 // log space (matchWidthOrHeight 0: width only, 1: height only, 0.5: their geometric mean), so
 // on any aspect the layout keeps its proportions and its box covers the whole screen.
 // Canvases with a higher sortingOrder are drawn above and hit first. A world-space canvas
-// (labels over shelves) lives in the 3D scene and is never hit by pointers.
+// (labels over shelves) lives in the 3D scene and is never hit by pointers: the 3D pass draws it
+// as a billboard facing the camera, canvas point (0, 0) on the object's world position, one
+// canvas unit being the object's world y scale in metres (0.0025: 100 units are 0.25 m).
 class Canvas : public Component {
   DK_COMPONENT(Canvas, Component)
  public:

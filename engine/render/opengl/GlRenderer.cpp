@@ -50,10 +50,10 @@ void Blit(GLuint from, int fromWidth, int fromHeight, GLuint to, int toWidth, in
                     GL_NEAREST);
 }
 
-SceneLighting LightingFor(const Camera& camera, const Light* light, float aspect) {
+SceneLighting LightingFor(const Camera& camera, const Light* light, const SceneView& view) {
   const Transform& eye = camera.transform();
   SceneLighting lighting;
-  lighting.viewProjection = camera.projectionMatrix(aspect) * camera.viewMatrix();
+  lighting.viewProjection = view.viewProjection;
   lighting.cameraPosition = eye.position();
   lighting.cameraForward = eye.forward();
   if (light) {
@@ -63,11 +63,8 @@ SceneLighting LightingFor(const Camera& camera, const Light* light, float aspect
     lighting.toLight = -glm::normalize(kDefaultLightTravel);
   }
   lighting.fogColor = camera.clearColor;
-  const float far = std::isfinite(camera.farClipPlane) && camera.farClipPlane > 0.0f
-                        ? camera.farClipPlane
-                        : 1000.0f;
-  lighting.fogStart = far * kFogStartShare;
-  lighting.fogEnd = far;
+  lighting.fogStart = view.farClip * kFogStartShare;
+  lighting.fogEnd = view.farClip;
   return lighting;
 }
 
@@ -115,7 +112,9 @@ void GlRenderer::Draw(Scene& scene, int viewportWidth, int viewportHeight) {
   const RenderQuality quality = QualityFor(scene);
   const GLuint target = BeginTarget(quality, viewportWidth, viewportHeight);
   const float aspect = static_cast<float>(viewportWidth) / static_cast<float>(viewportHeight);
-  DrawRuns(*contents.camera, contents.light, quality, aspect);
+  const SceneView view = ViewFor(*contents.camera, aspect);
+  DrawRuns(*contents.camera, contents.light, quality, view);
+  if (scenePass_) scenePass_->Draw(scene, view);
   PresentTarget(target, viewportWidth, viewportHeight);
   RestoreState(viewportWidth, viewportHeight);
   stats_.drewScene = true;
@@ -175,14 +174,25 @@ GLuint GlRenderer::BeginTarget(const RenderQuality& quality, int width, int heig
   return target;
 }
 
-void GlRenderer::DrawRuns(const Camera& camera, const Light* light, const RenderQuality& quality,
-                          float aspect) {
-  const SceneLighting lighting = LightingFor(camera, light, aspect);
+SceneView GlRenderer::ViewFor(const Camera& camera, float aspect) const {
+  SceneView view;
+  const Mat4 projection = camera.projectionMatrix(aspect);
+  view.viewProjection = projection * camera.viewMatrix();
+  view.targetSize =
+      Vec2(static_cast<float>(stats_.renderWidth), static_cast<float>(stats_.renderHeight));
   // Projection row 1 scales a unit at unit depth to half the view height.
-  const float pixelsPerUnit =
-      camera.projectionMatrix(aspect)[1][1] * static_cast<float>(stats_.renderHeight) * 0.5f;
+  view.pixelsPerMetreAtUnitDistance = projection[1][1] * view.targetSize.y * 0.5f;
+  view.farClip = std::isfinite(camera.farClipPlane) && camera.farClipPlane > 0.0f
+                     ? camera.farClipPlane
+                     : 1000.0f;
+  return view;
+}
+
+void GlRenderer::DrawRuns(const Camera& camera, const Light* light, const RenderQuality& quality,
+                          const SceneView& view) {
+  const SceneLighting lighting = LightingFor(camera, light, view);
   drawList_.Build(renderers_, {lighting.viewProjection, lighting.cameraPosition,
-                               lighting.cameraForward, pixelsPerUnit});
+                               lighting.cameraForward, view.pixelsPerMetreAtUnitDistance});
   geometry_.Build(drawList_, meshes_, lighting.cameraPosition);
   stats_.culled = static_cast<int>(drawList_.culled());
   stats_.occluded = static_cast<int>(drawList_.occluded());

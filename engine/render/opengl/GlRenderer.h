@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/ScenePass.h"
 #include "engine/render/opengl/DrawList.h"
 #include "engine/render/opengl/GlApi.h"
 #include "engine/render/opengl/GlFramebuffer.h"
@@ -66,6 +67,10 @@ class GlRenderer {
 
   void Draw(Scene& scene, int viewportWidth, int viewportHeight);
 
+  // Drawn after the meshes into the same picture, against their depth (world-space labels);
+  // null for none. The pass must outlive its use here.
+  void SetScenePass(ScenePass* pass) { scenePass_ = pass; }
+
   const RenderStats& lastFrame() const { return stats_; }
   // Shared so other drawing (the UI) uploads each texture once too.
   GlTextureCache& textures() { return textures_; }
@@ -78,12 +83,14 @@ class GlRenderer {
   SceneContents Collect(const Scene& scene);
   RenderQuality QualityFor(const Scene& scene) const;
   GLuint BeginTarget(const RenderQuality& quality, int width, int height);
+  SceneView ViewFor(const Camera& camera, float aspect) const;
   void DrawRuns(const Camera& camera, const Light* light, const RenderQuality& quality,
-                float aspect);
+                const SceneView& view);
   void PresentTarget(GLuint target, int width, int height);
   void RestoreState(int width, int height);
 
   const QualitySettings* quality_;
+  ScenePass* scenePass_ = nullptr;
   int maxSamples_ = 0;
   bool warnedNoCamera_ = false;
   // By FogDetail, then untextured / textured.

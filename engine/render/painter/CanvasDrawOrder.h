@@ -10,9 +10,7 @@ class Scene;
 // The scene's active screen canvases that are roots of their UI trees, bottom first: lower
 // sortingOrder first, equal orders in creation order. (The UI event system breaks ties by the
 // order canvases were enabled, which is the same unless a canvas was switched off and on.)
-// Fills `out`, which keeps its capacity between frames; `world`, when given, gets the
-// world-space root canvases in creation order from the same pass.
-void ScreenCanvasesInDrawOrder(const Scene& scene, std::vector<Canvas*>& out,
-                               std::vector<Canvas*>* world = nullptr);
+// Fills `out`, which keeps its capacity between frames.
+void ScreenCanvasesInDrawOrder(const Scene& scene, std::vector<Canvas*>& out);
 
 }  // namespace engine

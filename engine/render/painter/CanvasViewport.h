@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/Math.h"
 #include "engine/ui/UiRect.h"
 
@@ -19,18 +17,15 @@ struct PixelRect {
   bool operator==(const PixelRect&) const = default;
 };
 
-// How a screen canvas's units land on the viewport. The canvas covers the whole viewport, its
+// How a canvas's units land on the viewport. A screen canvas covers the whole viewport, its
 // (0, 0) at the bottom-left corner; when the input's screen is the viewport (as the window
 // keeps it) this is exactly the canvas's scale factor, so what is drawn is what is hit.
-class Camera;
-class Canvas;
-
 class CanvasViewport {
  public:
   CanvasViewport(Vec2 canvasSize, Vec2 viewportSize);
-  // Canvas (0, 0) at `origin` (viewport pixels, y down), `scale` pixels per canvas unit.
-  CanvasViewport(Vec2 scale, Vec2 origin, Vec2 viewportSize)
-      : scale_(scale), origin_(origin), viewport_(viewportSize) {}
+  // A canvas whose (0, 0) lands on `origin` (pixels from the top-left), y up, at this many
+  // pixels per unit on both axes: a world canvas seen from the camera.
+  static CanvasViewport Placed(Vec2 origin, float pixelsPerUnit, Vec2 viewportSize);
 
   Vec2 ToPixels(Vec2 canvasPoint) const;
   PixelRect ToPixels(const UiRect& canvasRect) const;
@@ -39,16 +34,11 @@ class CanvasViewport {
   Vec2 viewportSize() const { return viewport_; }
 
  private:
-  Vec2 scale_{1.0f};
-  Vec2 origin_{0.0f};
-  Vec2 viewport_{0.0f};
-};
+  CanvasViewport() = default;
 
-// Where a world-space canvas shows through `camera`: its origin at the projection of its
-// position, facing the viewer, its units as large as they are in the world at that distance.
-// None behind the camera or beyond kWorldLabelRange, where a label would be a speck.
-inline constexpr float kWorldLabelRange = 40.0f;
-std::optional<CanvasViewport> WorldCanvasViewport(const Canvas& canvas, const Camera& camera,
-                                                  Vec2 viewportSize);
+  Vec2 scale_{1.0f};
+  Vec2 viewport_{0.0f};
+  Vec2 origin_{0.0f};
+};
 
 }  // namespace engine

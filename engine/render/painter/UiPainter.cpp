@@ -8,7 +8,6 @@
 
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/render/opengl/GlApi.h"
 #include "engine/render/opengl/GlTextureCache.h"
 #include "engine/render/painter/CanvasDrawOrder.h"
@@ -16,6 +15,7 @@
 #include "engine/render/painter/CanvasViewport.h"
 #include "engine/render/painter/UiCells.h"
 #include "engine/render/painter/UiFonts.h"
+#include "engine/render/painter/WorldCanvasPass.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
@@ -80,10 +80,18 @@ UiPainter::UiPainter(const std::filesystem::path& fontFile, GlTextureCache* text
   fonts_ = std::make_unique<UiFonts>(*io.Fonts, fontFile);
   canvasPainter_ = std::make_unique<CanvasPainter>(*fonts_, *textures_);
   ready_ = ImGui_ImplOpenGL3_Init("#version 330 core");
-  if (!ready_) Log::Error("ui painter: the ImGui OpenGL 3 backend did not start; no UI is drawn");
+  if (!ready_) {
+    Log::Error("ui painter: the ImGui OpenGL 3 backend did not start; no UI is drawn");
+    return;
+  }
+  // Now rather than at the first UI frame: the 3D pass draws world canvases with the atlas
+  // before that.
+  ImGui_ImplOpenGL3_CreateDeviceObjects();
+  worldCanvases_ = std::make_unique<WorldCanvasPass>(*fonts_, *textures_, *io.Fonts);
 }
 
 UiPainter::~UiPainter() {
+  worldCanvases_.reset();
   {
     const ContextScope scope(context_);
     if (ready_) ImGui_ImplOpenGL3_Shutdown();
@@ -105,15 +113,7 @@ void UiPainter::Draw(Scene& scene, int viewportWidth, int viewportHeight) {
   const InputField* focused = events ? events->focusedField() : nullptr;
   const CanvasPainter::Frame frame{ImGui::GetBackgroundDrawList(), io.Fonts->TexID,
                                    io.Fonts->TexUvWhitePixel, focused, CaretShown(scene, focused)};
-  ScreenCanvasesInDrawOrder(scene, canvases_, &worldCanvases_);
-  // Labels in the world lie under the screen's UI.
-  if (const Camera* view = Camera::main(scene)) {
-    for (Canvas* canvas : worldCanvases_) {
-      if (const auto placed = WorldCanvasViewport(*canvas, *view, viewportSize)) {
-        canvasPainter_->Paint(*canvas, *placed, frame);
-      }
-    }
-  }
+  ScreenCanvasesInDrawOrder(scene, canvases_);
   for (Canvas* canvas : canvases_) {
     canvasPainter_->Paint(*canvas, CanvasViewport(canvas->size(), viewportSize), frame);
   }

@@ -20,8 +20,9 @@ class GlTextureCache;
 class InputField;
 class Scene;
 class UiFonts;
+class WorldCanvasPass;
 
-// Paints a scene's UI over the frame with Dear ImGui's draw lists and its OpenGL 3
+// Paints a scene's screen-space UI over the frame with Dear ImGui's draw lists and its OpenGL 3
 // backend. It keeps an ImGui context of its own and runs the whole ImGui frame inside Draw;
 // ImGui sees no input, since the UI event system does layout and hit testing. The UI is
 // rasterized into a layer of its own with premultiplied alpha and that layer is laid over the
@@ -47,12 +48,15 @@ class UiPainter {
 
   bool ready() const { return ready_; }
 
-  // Paints the scene's world-space canvases where the main camera sees them, then its active
-  // screen canvases, lowest sortingOrder first, over the bound framebuffer's viewport of this
-  // many pixels (the input's screen size, so that what is drawn is what pointers hit). Leaves the
-  // bound framebuffer, the viewport and the scissor test as it found them; blending, depth test and
-  // culling off.
+  // Paints the scene's active screen canvases, lowest sortingOrder first, over the bound
+  // framebuffer's viewport of this many pixels (the input's screen size, so that what is
+  // drawn is what pointers hit). Leaves the bound framebuffer, the viewport and the scissor test
+  // as it found them; blending, depth test and culling off.
   void Draw(Scene& scene, int viewportWidth, int viewportHeight);
+
+  // The world canvases, for the 3D renderer to draw in its pass (GlRenderer::SetScenePass),
+  // with this painter's fonts; null when the backend did not start.
+  WorldCanvasPass* worldCanvases() { return worldCanvases_.get(); }
 
   // How many times the UI has been rasterized into its layer, wholly or in part.
   int layerPaints() const { return layerPaints_; }
@@ -69,9 +73,9 @@ class UiPainter {
   std::unique_ptr<GlTextureCache> ownTextures_;
   GlTextureCache* textures_;
   std::unique_ptr<CanvasPainter> canvasPainter_;
+  std::unique_ptr<WorldCanvasPass> worldCanvases_;
   bool ready_ = false;
   std::vector<Canvas*> canvases_;
-  std::vector<Canvas*> worldCanvases_;
   Ref<const InputField> focused_;
   double focusedSince_ = 0.0;
   GlFramebuffer layer_;
