@@ -40,8 +40,9 @@ void BuildHud(engine::Scene& scene, game::GameManager& manager) {
   BuildStatusBar(hud, main);
   BuildHelp(hud, main, popups);
   BuildPlacementPanels(hud, main);
-  BuildShelfPanels(hud, main);
   BuildCargoControls(hud, main);
+  // Over the courier button, which the stock list covers while a fixture is arranged.
+  BuildShelfPanels(hud, main);
   BuildTablet(hud, main);
   BuildWarningBanner(hud, main);
 

@@ -18,7 +18,9 @@ namespace {
 using engine::Vec2;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kPanelSize{1400.0f, 900.0f};
+// Short enough to leave the money badge above it in sight: the money counts up there too.
+constexpr Vec2 kPanelSize{1400.0f, 840.0f};
+constexpr engine::Color kDimmer{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr engine::Color kBar{0.30f, 0.70f, 0.40f, 1.0f};
 constexpr engine::Color kBarTrack{0.12f, 0.14f, 0.18f, 1.0f};
 
@@ -76,8 +78,11 @@ void BuildChart(HudBuilder& hud, engine::Transform& panel) {
 
 void BuildFinishPanel(HudBuilder& hud, engine::Transform& canvas) {
   game::GameManager& manager = hud.manager();
-  engine::Image& panel = hud.Panel(canvas, "FinishPanel", {kCentre, {0.0f, 0.0f}, kPanelSize});
-  engine::Transform& at = panel.transform();
+  // The whole screen dims behind the card and takes the clicks meant for the HUD under it.
+  engine::Image& panel = hud.Panel(canvas, "FinishPanel", {}, kDimmer);
+  StretchOverParent(panel.gameObject());
+  engine::Transform& at =
+      hud.Panel(panel.transform(), "FinishKart", {kCentre, {0.0f, 0.0f}, kPanelSize}).transform();
   hud.Label(at, "FinishPanelTitle", {{0.5f, 1.0f}, {0.0f, -30.0f}, {1000.0f, 80.0f}},
             "The day is over", hud_style::kTitleFont)
       .color = hud_style::kMoney;
@@ -90,12 +95,10 @@ void BuildFinishPanel(HudBuilder& hud, engine::Transform& canvas) {
       SummaryRow(hud, at, "ReklamliOdulText", "Bonus for an advertisement", 3));
   BuildChart(hud, at);
 
-  engine::Button& bonus =
-      hud.TextButton(at, "FinishReklamBtn", {{0.5f, 0.0f}, {-260.0f, 50.0f}, {440.0f, 120.0f}},
-                     "Watch an ad for the bonus", hud_style::kButton);
-  if (manager.ReklamPanel) SetActiveOnClick(bonus, *manager.ReklamPanel, true);
+  // Only the bonus is shown: nothing plays advertisements yet, and a button that led nowhere
+  // would be worse than none.
   engine::Button& next =
-      hud.TextButton(at, "FinishDevamBtn", {{0.5f, 0.0f}, {260.0f, 50.0f}, {440.0f, 120.0f}},
+      hud.TextButton(at, "FinishDevamBtn", {{0.5f, 0.0f}, {0.0f, 50.0f}, {440.0f, 120.0f}},
                      "Next day", hud_style::kConfirm, hud_style::kTitleFont);
   next.onClick.AddCall(manager, "NextLevel");
   SetActiveOnClick(next, panel.gameObject(), false);

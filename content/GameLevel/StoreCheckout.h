@@ -11,8 +11,9 @@ class RafKontrol;
 
 namespace content {
 
-// How far the till's price label floats above the customer point, and toward the counter.
-inline constexpr engine::Vec3 kPriceLabelOffset{0.0f, 2.1f, 0.8f};
+// Where the till's price label stands from the customer point: over the counter, beside the
+// customer and low enough for the player at the till to read.
+inline constexpr engine::Vec3 kPriceLabelOffset{-0.45f, 1.4f, 0.75f};
 
 // A register's line on its customer point: the queue controller, reading the counter from
 // `rk`, and the price label above the till, empty until a customer shows its payment.

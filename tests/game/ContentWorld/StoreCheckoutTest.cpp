@@ -9,6 +9,7 @@
 #include "engine/core/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "content/GameLevel/StoreMetrics.h"
 #include "game/Checkout/KasaSiraAyarla.h"
 #include "game/Common/StoreObjectChildren.h"
 #include "game/GameLevel/GameManager.h"
@@ -47,7 +48,10 @@ TEST_P(StoreCheckoutTest, TheCustomerPointCarriesTheLineReadingTheRegistersCount
   EXPECT_TRUE(canvas->worldSpace);
   const Vec3 label =
       root.transform().InverseTransformPoint(line->PriceText->transform().position());
-  EXPECT_GT(label.y, 1.5f) << "above the counter";
+  // Over the counter, and below the eyes of the player at the till, who looks down at the
+  // counter: a label over the customer's head would be out of sight.
+  EXPECT_GT(label.y, 1.0f);
+  EXPECT_LT(label.y, content::metrics::kEyeHeight);
 }
 
 TEST_P(StoreCheckoutTest, SlotZeroFacesTheCounterAndTheLineHasRoomBesideTheRegister) {
