@@ -37,13 +37,16 @@ struct CashKey {
   float value;
   const char* caption;
 };
-constexpr std::array<CashKey, 7> kCashKeys{{{50.0f, "50"},
+// Down to a cent, so change for a price in cents can be handed back exactly.
+constexpr std::array<CashKey, 9> kCashKeys{{{50.0f, "50"},
                                             {20.0f, "20"},
                                             {10.0f, "10"},
                                             {5.0f, "5"},
                                             {1.0f, "1"},
                                             {0.5f, "0,5"},
-                                            {0.1f, "0,1"}}};
+                                            {0.1f, "0,1"},
+                                            {0.05f, "0,05"},
+                                            {0.01f, "0,01"}}};
 
 engine::Ref<engine::GameObject> Hidden(engine::GameObject& object) {
   object.SetActive(false);
@@ -110,7 +113,7 @@ engine::Text& BuildCardTerminal(HudBuilder& hud, engine::Transform& canvas) {
 
 void BuildCashPanel(HudBuilder& hud, engine::Transform& canvas) {
   game::GameManager& m = hud.manager();
-  engine::Image& panel = KeypadPanel(hud, canvas, "OdemeYontemPanel[1]", 2, 3);
+  engine::Image& panel = KeypadPanel(hud, canvas, "OdemeYontemPanel[1]", 2, 4);
   engine::Transform& at = panel.transform();
   m.VerilenNakitText = engine::Ref<engine::Text>(Display(hud, at, "VerilenNakitText", 0, "Given"));
   m.NakitParaText = engine::Ref<engine::Text>(Display(hud, at, "NakitParaText", 1, "Change"));
@@ -121,9 +124,9 @@ void BuildCashPanel(HudBuilder& hud, engine::Transform& canvas) {
                    kCashKeys[i].caption, kNoteKey, kKeyFont)
         .onClick.AddCall(m, "NakitParaGir", kCashKeys[i].value);
   }
-  hud.TextButton(at, "NakitParaSilBtn", keys.Cell(1, 2), "Reset", hud_style::kDanger)
+  hud.TextButton(at, "NakitParaSilBtn", keys.Span(0, 3, 2), "Reset", hud_style::kDanger)
       .onClick.AddCall(m, "NakitParaSil");
-  hud.TextButton(at, "NakitParaOnaylaBtn", keys.Cell(2, 2), "OK", hud_style::kConfirm)
+  hud.TextButton(at, "NakitParaOnaylaBtn", keys.Cell(2, 3), "OK", hud_style::kConfirm)
       .onClick.AddCall(m, "NakitParaOnayla");
   m.OdemeYontemPanel.push_back(Hidden(panel.gameObject()));
 }
