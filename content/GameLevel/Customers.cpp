@@ -44,7 +44,7 @@ constexpr Color kNotes{0.45f, 0.70f, 0.45f, 1.0f};
 // The remark label: canvas units over the head, scaled into metres.
 constexpr float kLabelAbove = 0.25f;
 constexpr float kLabelScale = 0.0032f;
-constexpr engine::Vec2 kLabelSize{900.0f, 110.0f};
+constexpr engine::Vec2 kLabelSize{1300.0f, 150.0f};
 
 // Store space (origin in the middle of the shop front, +z into the store): the doorway is
 // 1.5 m either side of x 0, the front wall 0.3 m deep. Customers come out of the spawn points
@@ -83,7 +83,7 @@ engine::Text& RemarkLabel(GameObject& root, float height) {
   auto& text = label.AddComponent<engine::Text>();
   text.raycastTarget = false;
   text.alignment = engine::TextAlignment::MiddleCenter;
-  text.fontSize = 44;
+  text.fontSize = 64;  // 0.2 m: readable across the sales floor
   text.color = Color::white;
   return text;
 }
