@@ -5,11 +5,11 @@
 
 #include <cmath>
 
+#include "content/GameLevel/StoreMetrics.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "content/GameLevel/StoreMetrics.h"
 #include "game/Checkout/KasaSiraAyarla.h"
 #include "game/Common/StoreObjectChildren.h"
 #include "game/GameLevel/GameManager.h"
