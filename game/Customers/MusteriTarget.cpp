@@ -30,6 +30,8 @@ constexpr float kTaking = 2.2f;
 constexpr float kStanding = 1.0f;
 constexpr float kRemarkStays = 6.0f;
 constexpr float kWaitingCheck = 0.5f;
+// The books follow a moment later, once the customer is gone from the scene.
+constexpr float kLeftBookkeeping = 0.1f;
 
 void SetMoveState(Pedestrian& walker, MoveState state) {
   if (walker.anim) walker.anim->SetInteger(kMoveStateParameter, static_cast<int>(state));
@@ -73,7 +75,7 @@ void MusteriTarget::MusteriGeldi(engine::GameObject& customer) {
   int& k = musK->KacinciKonum;
   if ((n == k && musK->FaturasiKesildiMi) || !manager->DukkanAcikMi) {
     scene().Destroy(customer);
-    manager->Invoke("MusteriAzaltSpawner", 0.1f);
+    manager->Invoke("MusteriAzaltSpawner", kLeftBookkeeping);
     return;
   }
   if (NextTarget && !musK->FaturasiKesildiMi) {

@@ -32,7 +32,6 @@ constexpr int kBatchReset = 5;  // MusteriAdet is set back to 0 at this count
 constexpr int kSpawnGapMin = 2;
 constexpr int kSpawnGapMax = 19;
 constexpr float kItemLeaves = 1.0f;  // a product taken stays in sight this long
-constexpr float kLeftDelay = 0.1f;
 
 float SpawnGap(engine::Random& random) {
   return static_cast<float>(random.Range(kSpawnGapMin, kSpawnGapMax + 1));
