@@ -22,7 +22,7 @@ inline constexpr int kItemsPerFixture = 30;
 
 // Store 0's sales floor: the shop front's middle is at (-54, 0, 10), the floor runs 9 m each
 // way and 14 m deep; the fixtures stand in four rows of five.
-inline std::string FurnishedLayout() {
+inline std::vector<game::GameManager::StoreObjectData> FurnishedRecords() {
   constexpr int kSectionsPerShelf = 4;  // tall display shelf: 4 sections of 8
   constexpr int kItemsPerSection = 8;
   std::vector<game::GameManager::StoreObjectData> records;
@@ -39,7 +39,11 @@ inline std::string FurnishedLayout() {
     r.ToplamUrun = kItemsPerFixture;
     records.push_back(std::move(r));
   }
-  return game::WriteStoreLayout(records);
+  return records;
+}
+
+inline std::string FurnishedLayout() {
+  return game::WriteStoreLayout(FurnishedRecords());
 }
 
 // Settings of a returning player in store 0, so the game level restores the layout file (if

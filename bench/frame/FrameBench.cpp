@@ -1,22 +1,31 @@
 // Frame times of the game level at 1280 x 720 with a furnished store: 20 tall display shelves
 // holding 600 product items, restored from a layout file as a returning player's store is.
 // Prints the time to the first drawn frame and the median and 99th percentile of 600 frames.
+// A second view looks at the same store on a busy day (bench/ShoppingStore.h) from across the
+// avenue: the streets full of pedestrians, the customers inside seen through the open door.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "bench/FurnishedStore.h"
+#include "bench/ShoppingStore.h"
 #include "content/GameLevel/GameLevelScene.h"
 #include "content/Scenes.h"
 #include "engine/app/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/WindowedDriver.h"
+#include "engine/render/Camera.h"
 #include "engine/render/opengl/GlRenderer.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/GameLevel/RafKontrol.h"
+#include "game/Pedestrians/Pedestrian.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -27,10 +36,139 @@ constexpr int kWarmUpFrames = 60;
 constexpr int kMeasuredFrames = 600;
 constexpr float kFrameTime = 1.0f / 60.0f;
 
+// On the far sidewalk across the avenue, a little west of store 0, looking at its door: the
+// customers show through the doorway, the pedestrians along both sidewalks.
+constexpr engine::Vec3 kAcrossTheAvenue{-66.0f, 0.9f, -8.0f};
+constexpr engine::Vec3 kDoorway{-54.0f, 0.9f, 10.0f};
+
 double Percentile(std::vector<double> values, double p) {
   std::sort(values.begin(), values.end());
   const auto at = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
   return values[at];
+}
+
+// Runs the warm-up, then times the measured frames and prints what the last one drew.
+void TimeFrames(engine::WindowedDriver& driver, engine::Application& app) {
+  for (int i = 0; i < kWarmUpFrames; ++i) driver.Frame(app, kFrameTime);
+  const int uiPaintsBefore = driver.uiPaints();
+  std::vector<double> frames;
+  frames.reserve(kMeasuredFrames);
+  for (int i = 0; i < kMeasuredFrames; ++i) {
+    const Clock::time_point start = Clock::now();
+    driver.Frame(app, kFrameTime);
+    frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  const engine::RenderStats& drawn = driver.sceneStats();
+  std::printf(
+      "3D view: %dx%d, %d instances in %d draws (%d out of view, %d hidden behind "
+      "others), %d triangles\n",
+      drawn.renderWidth, drawn.renderHeight, drawn.instances, drawn.drawCalls, drawn.culled,
+      drawn.occluded, drawn.triangles);
+  std::printf("UI: rasterized in %d of the measured frames\n", driver.uiPaints() - uiPaintsBefore);
+  std::printf("frame time over %d frames: median %.2f ms, p99 %.2f ms\n", kMeasuredFrames,
+              Percentile(frames, 0.5), Percentile(frames, 0.99));
+}
+
+// Walkers whose chest is on screen, and of those the ones no solid stands in front of.
+struct InSight {
+  benchsupport::Walkers inView;
+  benchsupport::Walkers unobstructed;
+};
+
+InSight WalkersInSight(engine::Scene& scene, engine::Vec2 screen) {
+  InSight sight;
+  const engine::Camera* camera = engine::Camera::main(scene);
+  auto* physics = scene.FindSystem<engine::PhysicsWorld>();
+  if (!camera || !physics) return sight;
+  const engine::Vec3 eye = camera->transform().position();
+  for (const game::Pedestrian* walker : scene.FindObjectsOfType<game::Pedestrian>()) {
+    const engine::Vec3 chest = walker->transform().position() + engine::Vec3(0.0f, 1.2f, 0.0f);
+    const engine::Vec3 at = camera->WorldToScreenPoint(chest, screen);
+    if (at.z <= 0.0f || at.x < 0.0f || at.x > screen.x || at.y < 0.0f || at.y > screen.y) {
+      continue;
+    }
+    const bool customer = walker->gameObject().CompareTag(game::tags::Musteri);
+    ++(customer ? sight.inView.customers : sight.inView.pedestrians);
+    const engine::Vec3 along = chest - eye;
+    const float distance = glm::length(along);
+    if (!physics->Raycast(eye, along / distance, distance)) {
+      ++(customer ? sight.unobstructed.customers : sight.unobstructed.pedestrians);
+    }
+  }
+  return sight;
+}
+
+// Store 0 on a busy day, seen from across the avenue. False when the day could not be set up.
+bool BusyStoreView(engine::WindowedDriver& driver) {
+  testsupport::TempDir folder;
+  if (!benchsupport::WriteShoppingStore(folder.path())) {
+    std::fprintf(stderr, "frame bench: cannot write the busy store's layout file\n");
+    return false;
+  }
+  engine::ApplicationOptions options;
+  options.dataFolder = folder.path();
+  options.frameTime = kFrameTime;
+  engine::Application app(content::BuildScenes(), options);
+  driver.Attach(app);
+  app.LoadScene(content::kGameLevelBuildIndex);
+  driver.Frame(app, kFrameTime);
+  engine::Scene& scene = *app.scene();
+  auto* manager = scene.FindObjectOfType<game::GameManager>();
+  engine::GameObject* player =
+      manager && !manager->PlayerAktif.empty() ? manager->PlayerAktif[0].get() : nullptr;
+  if (!player) {
+    std::fprintf(stderr, "frame bench: the busy store has no player\n");
+    return false;
+  }
+  // Placed first: the streets fill around the player.
+  player->transform().SetPositionAndRotation(kAcrossTheAvenue,
+                                             engine::LookRotation(kDoorway - kAcrossTheAvenue));
+  const std::string failure =
+      benchsupport::FillStore(scene, [&] { driver.Frame(app, kFrameTime); });
+  if (!failure.empty()) {
+    std::fprintf(stderr, "frame bench: the busy store: %s\n", failure.c_str());
+    return false;
+  }
+  const benchsupport::Walkers walkers = benchsupport::CountWalkers(scene);
+  const engine::RenderStats& drawn = driver.sceneStats();
+  const InSight sight = WalkersInSight(
+      scene, {static_cast<float>(drawn.renderWidth), static_cast<float>(drawn.renderHeight)});
+  std::printf("\nbusy store from across the avenue: %zu customers, %zu pedestrians\n",
+              walkers.customers, walkers.pedestrians);
+  std::printf("in view: %zu customers and %zu pedestrians, of them unobstructed %zu and %zu\n",
+              sight.inView.customers, sight.inView.pedestrians, sight.unobstructed.customers,
+              sight.unobstructed.pedestrians);
+  TimeFrames(driver, app);
+  app.Quit();
+  return true;
+}
+
+// The furnished store as a returning player finds it. False when the level has no game manager.
+bool FurnishedStoreView(engine::WindowedDriver& driver, const std::filesystem::path& folder,
+                        Clock::time_point launch) {
+  engine::ApplicationOptions options;
+  options.dataFolder = folder;
+  options.frameTime = kFrameTime;
+  engine::Application app(content::BuildScenes(), options);
+  driver.Attach(app);
+  app.LoadScene(content::kGameLevelBuildIndex);
+  driver.Frame(app, kFrameTime);
+  const double firstFrameMs =
+      std::chrono::duration<double, std::milli>(Clock::now() - launch).count();
+
+  const auto* manager = app.scene()->FindObjectOfType<game::GameManager>();
+  std::size_t items = 0;
+  const auto placed = app.scene()->FindGameObjectsWithTag("KayitNesne");
+  for (engine::GameObject* object : placed) {
+    for (const auto& section : object->GetComponent<game::RafKontrol>()->Raflar) {
+      items += section->transform().childCount();
+    }
+  }
+  std::printf("store: %zu fixtures holding %zu product items\n", placed.size(), items);
+  std::printf("first drawn frame: %.1f ms after launch\n", firstFrameMs);
+  TimeFrames(driver, app);
+  app.Quit();
+  return manager != nullptr;
 }
 
 }  // namespace
@@ -51,44 +189,6 @@ int main() {
     std::fprintf(stderr, "frame bench: no window (run it under xvfb-run)\n");
     return 1;
   }
-  engine::ApplicationOptions options;
-  options.dataFolder = folder.path();
-  options.frameTime = kFrameTime;
-  engine::Application app(content::BuildScenes(), options);
-  driver->Attach(app);
-  app.LoadScene(content::kGameLevelBuildIndex);
-  driver->Frame(app, kFrameTime);
-  const double firstFrameMs =
-      std::chrono::duration<double, std::milli>(Clock::now() - launch).count();
-
-  for (int i = 0; i < kWarmUpFrames; ++i) driver->Frame(app, kFrameTime);
-  const int uiPaintsBefore = driver->uiPaints();
-  std::vector<double> frames;
-  frames.reserve(kMeasuredFrames);
-  for (int i = 0; i < kMeasuredFrames; ++i) {
-    const Clock::time_point start = Clock::now();
-    driver->Frame(app, kFrameTime);
-    frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-  }
-  const auto* manager = app.scene()->FindObjectOfType<game::GameManager>();
-  std::size_t items = 0;
-  const auto placed = app.scene()->FindGameObjectsWithTag("KayitNesne");
-  for (engine::GameObject* object : placed) {
-    for (const auto& section : object->GetComponent<game::RafKontrol>()->Raflar) {
-      items += section->transform().childCount();
-    }
-  }
-  const engine::RenderStats& drawn = driver->sceneStats();
-  std::printf("store: %zu fixtures holding %zu product items\n", placed.size(), items);
-  std::printf(
-      "3D view: %dx%d, %d instances in %d draws (%d out of view, %d hidden behind "
-      "others), %d triangles\n",
-      drawn.renderWidth, drawn.renderHeight, drawn.instances, drawn.drawCalls, drawn.culled,
-      drawn.occluded, drawn.triangles);
-  std::printf("UI: rasterized in %d of the measured frames\n", driver->uiPaints() - uiPaintsBefore);
-  std::printf("first drawn frame: %.1f ms after launch\n", firstFrameMs);
-  std::printf("frame time over %d frames: median %.2f ms, p99 %.2f ms\n", kMeasuredFrames,
-              Percentile(frames, 0.5), Percentile(frames, 0.99));
-  app.Quit();
-  return manager ? 0 : 1;
+  if (!FurnishedStoreView(*driver, folder.path(), launch)) return 1;
+  return BusyStoreView(*driver) ? 0 : 1;
 }

@@ -1,0 +1,85 @@
+// A whole scripted day at store 0, headless, as `dukkan --headless --seed 1 --script FILE`
+// plays it: start-up, building and stocking a register and two shelves, five customers served
+// by card and cash, the finish panel. `speedup` is simulated time over wall time.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "content/Scenes.h"
+#include "engine/app/Application.h"
+#include "engine/log/Log.h"
+#include "tests/support/TempDir.h"
+#include "tools/console/Console.h"
+#include "tools/console/ScriptRunner.h"
+
+namespace {
+
+constexpr const char* kDayScript = DUKKAN_SCENARIOS "/day-at-store-0.txt";
+
+int Expectations(const std::string& script) {
+  std::istringstream lines(script);
+  int count = 0;
+  for (std::string line; std::getline(lines, line);) count += line.starts_with("expect ") ? 1 : 0;
+  return count;
+}
+
+// The first answer that failed, or the summary line when none did.
+std::string FirstFailure(const std::string& answers) {
+  std::istringstream lines(answers);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.starts_with("FAIL") || line.starts_with("error")) return line;
+  }
+  return line;
+}
+
+void BM_DayAtStore0(benchmark::State& state) {
+  engine::Log::SetEchoToStderr(false);
+  std::ifstream file(kDayScript);
+  if (!file) {
+    state.SkipWithError("cannot read the day's script");
+    return;
+  }
+  std::stringstream read;
+  read << file.rdbuf();
+  const std::string script = read.str();
+  const int expectations = Expectations(script);
+  std::uint64_t frames = 0;
+  double simulatedSeconds = 0.0;
+  for (auto _ : state) {
+    testsupport::TempDir folder;
+    engine::ApplicationOptions options;
+    options.dataFolder = folder.path();
+    options.seed = 1;
+    options.frameTime = 1.0f / 60.0f;
+    console::Console console([&] {
+      engine::SceneRegistry scenes = content::BuildScenes();
+      const int first = scenes.firstBuildIndex();
+      auto app = std::make_unique<engine::Application>(std::move(scenes), options);
+      app->LoadScene(first);
+      return app;
+    });
+    std::istringstream in(script);
+    std::ostringstream answers;
+    if (console::RunScript(console, in, answers) != 0 || console.passed() != expectations) {
+      state.SkipWithError(("the day's script failed: " + FirstFailure(answers.str())).c_str());
+      break;
+    }
+    frames += console.app().clock().frameCount();
+    simulatedSeconds += console.app().clock().unscaledTime();
+    engine::Log::Clear();
+  }
+  state.counters["frames"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+  state.counters["simulated_s"] =
+      benchmark::Counter(simulatedSeconds, benchmark::Counter::kAvgIterations);
+  state.counters["speedup"] = benchmark::Counter(simulatedSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DayAtStore0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
