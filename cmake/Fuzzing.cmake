@@ -6,7 +6,9 @@ if(DUKKAN_FUZZ)
     message(FATAL_ERROR "DUKKAN_FUZZ needs clang (libFuzzer): configure with "
                         "-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined
+  # -fno-sanitize=function: clang 14 cannot compile some coroutines with the function check
+  # ("Cannot represent a difference across sections", LLVM issue 49689).
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
                       -fno-sanitize-recover=undefined -fno-omit-frame-pointer -O1)
   add_link_options(-fsanitize=address,undefined)
 endif()
