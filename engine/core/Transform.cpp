@@ -8,11 +8,23 @@
 namespace engine {
 
 Vec3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  if (!parent_) return localPosition_;
+  if (!positionKnown_) {
+    position_ = parent_->TransformPoint(localPosition_);
+    Arm();
+    positionKnown_ = true;
+  }
+  return position_;
 }
 
 Quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  if (!parent_) return localRotation_;
+  if (!rotationKnown_) {
+    rotation_ = parent_->rotation() * localRotation_;
+    Arm();
+    rotationKnown_ = true;
+  }
+  return rotation_;
 }
 
 Vec3 Transform::lossyScale() const {
@@ -37,16 +49,42 @@ Mat4 Transform::localToWorld() const {
     const Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                        glm::scale(Mat4(1.0f), localScale_);
     localToWorld_ = parent_ ? parent_->localToWorld() * local : local;
+    Arm();
     localToWorldKnown_ = true;
   }
   return localToWorld_;
 }
 
+void Transform::Arm() const {
+  for (const Transform* t = this; t && !t->armed_; t = t->parent_) t->armed_ = true;
+}
+
 void Transform::Moved() {
-  if (!localToWorldKnown_) return;
+  if (!armed_) return;
+  armed_ = false;
   localToWorldKnown_ = false;
+  positionKnown_ = false;
+  rotationKnown_ = false;
   ++worldPoseVersion_;
+  for (TransformWatcher* watcher = watchers_; watcher; watcher = watcher->nextWatcher_) {
+    watcher->TransformMoved();
+  }
   for (Transform* child : children_) child->Moved();
+}
+
+void Transform::Watch(TransformWatcher& watcher) {
+  watcher.nextWatcher_ = watchers_;
+  watchers_ = &watcher;
+}
+
+void Transform::Unwatch(TransformWatcher& watcher) {
+  for (TransformWatcher** link = &watchers_; *link; link = &(*link)->nextWatcher_) {
+    if (*link == &watcher) {
+      *link = watcher.nextWatcher_;
+      watcher.nextWatcher_ = nullptr;
+      return;
+    }
+  }
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {

@@ -10,10 +10,29 @@ namespace engine {
 
 class GameObject;
 
+// Hears of every change to the world pose of a transform it watches (Transform::Watch): the
+// same changes worldPoseVersion counts, told as they happen so the watcher need not look at
+// transforms that stayed put. Like the version, it hears only after the version (or a world
+// value) was read since the last change.
+class TransformWatcher {
+ public:
+  virtual void TransformMoved() = 0;
+
+ protected:
+  TransformWatcher() = default;
+  ~TransformWatcher() = default;
+  TransformWatcher(const TransformWatcher&) = delete;
+  TransformWatcher& operator=(const TransformWatcher&) = delete;
+
+ private:
+  friend class Transform;
+  TransformWatcher* nextWatcher_ = nullptr;
+};
+
 // Position, rotation and scale of a game object relative to its parent, and its ordered
-// children. World values are derived from the parent chain on demand; the world matrix is kept
-// until this transform or one above it changes, since the renderer asks for every one each
-// frame and most never move.
+// children. World values are derived from the parent chain on demand; the world matrix, position
+// and rotation are kept until this transform or one above it changes, since the renderer, the
+// physics and the walkers ask for them every frame and most never move.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -61,9 +80,12 @@ class Transform {
   // of every later change to this transform, its parent chain or its place in the tree by
   // comparing, without walking the chain.
   std::uint32_t worldPoseVersion() const {
-    if (!localToWorldKnown_) localToWorld();  // from now on a change above reaches it
+    Arm();  // from now on a change above reaches it
     return worldPoseVersion_;
   }
+  // A watcher must stop watching before it or the transform goes.
+  void Watch(TransformWatcher& watcher);
+  void Unwatch(TransformWatcher& watcher);
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
   Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
@@ -87,8 +109,10 @@ class Transform {
   friend class GameObject;
   friend class Scene;
   void DetachFromParent();
-  // Forgets the world matrices of this transform and everything under it.
+  // Forgets the kept world values of this transform and everything under it.
   void Moved();
+  // Makes a change here or above reach this transform (Moved), as keeping a world value needs.
+  void Arm() const;
 
   GameObject& owner_;
   Transform* parent_ = nullptr;
@@ -96,11 +120,17 @@ class Transform {
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 localScale_{1.0f};
-  // Known only while the parent's is, so a transform whose matrix is unknown has no known
-  // matrix below it.
-  mutable Mat4 localToWorld_{1.0f};
+  // Armed only while the parent is, so a transform that is not has none armed below it and a
+  // change needs to go no further. Each kept value is known only while the transform is armed.
+  mutable bool armed_ = false;
   mutable bool localToWorldKnown_ = false;
-  std::uint32_t worldPoseVersion_ = 0;  // counts the times a known matrix was forgotten
+  mutable bool positionKnown_ = false;
+  mutable bool rotationKnown_ = false;
+  mutable Mat4 localToWorld_{1.0f};
+  mutable Vec3 position_{0.0f};
+  mutable Quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  std::uint32_t worldPoseVersion_ = 0;  // counts the times an armed transform was moved
+  TransformWatcher* watchers_ = nullptr;
 };
 
 }  // namespace engine

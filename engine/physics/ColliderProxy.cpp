@@ -7,10 +7,30 @@
 
 namespace engine {
 
-ColliderProxy::ColliderProxy(Collider& c, bool character)
-    : collider(c), id(c.instanceId()), isCharacter(character) {}
+void ProxyQueue::Add(ColliderProxy& proxy) {
+  if (proxy.*slot_ != kOut) return;
+  proxy.*slot_ = items_.size();
+  items_.push_back(&proxy);
+}
 
-ColliderProxy::~ColliderProxy() = default;
+void ProxyQueue::Remove(ColliderProxy& proxy) {
+  if (proxy.*slot_ == kOut) return;
+  items_[proxy.*slot_] = nullptr;
+  proxy.*slot_ = kOut;
+}
+
+ColliderProxy::ColliderProxy(Collider& c, bool character, ProxyQueue& moved)
+    : collider(c), id(c.instanceId()), isCharacter(character), moved_(moved) {
+  collider.transform().Watch(*this);
+}
+
+ColliderProxy::~ColliderProxy() {
+  collider.transform().Unwatch(*this);
+}
+
+void ColliderProxy::TransformMoved() {
+  moved_.Add(*this);
+}
 
 int ColliderProxy::group() const {
   switch (role) {

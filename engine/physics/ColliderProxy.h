@@ -7,7 +7,9 @@
 #include <btBulletCollisionCommon.h>
 
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/ProxyQueue.h"
 
 namespace engine {
 
@@ -27,9 +29,10 @@ enum class ColliderRole {
 // The simulation's record of one registered collider: its Bullet shape and, unless it is a
 // child of a rigidbody's compound, its own collision object. Every Bullet shape of a collider
 // points back here through its user pointer.
-class ColliderProxy {
+class ColliderProxy final : private TransformWatcher {
  public:
-  ColliderProxy(Collider& collider, bool isCharacter);
+  // Joins `moved` whenever its transform's world pose changes.
+  ColliderProxy(Collider& collider, bool isCharacter, ProxyQueue& moved);
   ~ColliderProxy();
   ColliderProxy(const ColliderProxy&) = delete;
   ColliderProxy& operator=(const ColliderProxy&) = delete;
@@ -37,9 +40,9 @@ class ColliderProxy {
   Collider& collider;
   const std::uint64_t id;  // the collider's instance id, for a stable order of pairs
   const bool isCharacter;
-  std::size_t index = 0;  // in the world's list
-  static constexpr std::size_t kNotFresh = static_cast<std::size_t>(-1);
-  std::size_t freshAt = kNotFresh;  // in the world's list of colliders added since the last sync
+  std::size_t index = 0;                   // in the world's list
+  std::size_t freshAt = ProxyQueue::kOut;  // in the world's colliders added since the last sync
+  std::size_t movedAt = ProxyQueue::kOut;  // in the world's colliders to look at next step
 
   // What the collider was placed as; the world re-places it when any of these change.
   BodyProxy* body = nullptr;    // the rigidbody it moves with
@@ -77,7 +80,23 @@ class ColliderProxy {
   void Build(ColliderRole placedRole, Vec3 worldPosition, Quat worldRotation);
   void Clear();
   void SetObjectPose(Vec3 worldPosition, Quat worldRotation);
+
+ private:
+  void TransformMoved() override;
+
+  ProxyQueue& moved_;
 };
+
+template <class Visit>
+void ProxyQueue::Drain(Visit&& visit) {
+  draining_.swap(items_);
+  for (ColliderProxy* proxy : draining_) {
+    if (!proxy) continue;
+    proxy->*slot_ = kOut;
+    visit(*proxy);
+  }
+  draining_.clear();
+}
 
 // The collider behind a Bullet object, or behind one child of its compound shape.
 ColliderProxy* ProxyOf(const btCollisionObject& object, int childIndex);

@@ -104,6 +104,8 @@ class FlagScope {
 PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene_(scene),
       bullet_(std::make_unique<BulletScene>()),
+      fresh_(&ColliderProxy::freshAt),
+      moved_(&ColliderProxy::movedAt),
       contacts_(std::make_unique<TriggerContacts>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
@@ -152,23 +154,32 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::SyncTransforms() {
   DropDestroyed();
   for (auto& body : bodies_) SyncBody(*body);
-  for (auto& proxy : colliders_) SyncCollider(*proxy);
-  ClearFresh();
+  // Nothing announces an edit of a public field, so every collider's are compared (its
+  // transform is left alone unless it moved). The colliders lie all over memory: asking for
+  // them a few ahead hides most of the wait.
+  constexpr std::size_t kProxiesAhead = 16;
+  constexpr std::size_t kCollidersAhead = 8;
+  const std::size_t count = colliders_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kProxiesAhead < count) __builtin_prefetch(colliders_[i + kProxiesAhead].get());
+    if (i + kCollidersAhead < count) __builtin_prefetch(&colliders_[i + kCollidersAhead]->collider);
+    if (FieldsEdited(*colliders_[i])) moved_.Add(*colliders_[i]);
+  }
+  moved_.Drain([this](ColliderProxy& proxy) {
+    SyncCollider(proxy);
+    // Left unplaced, or its pose unusable: tried again at the next step.
+    if (!proxy.placed() || proxy.poseVersion != proxy.collider.transform().worldPoseVersion()) {
+      moved_.Add(proxy);
+    }
+  });
+  fresh_.Drain([](ColliderProxy&) {});
 }
 
 void PhysicsWorld::SyncFresh() {
   // Typically set up right after AddComponent: queries should see the shape as configured.
-  for (ColliderProxy* proxy : fresh_) {
-    if (proxy && !proxy->collider.destroying()) SyncCollider(*proxy);
-  }
-  ClearFresh();
-}
-
-void PhysicsWorld::ClearFresh() {
-  for (ColliderProxy* proxy : fresh_) {
-    if (proxy) proxy->freshAt = ColliderProxy::kNotFresh;
-  }
-  fresh_.clear();
+  fresh_.Drain([this](ColliderProxy& proxy) {
+    if (!proxy.collider.destroying()) SyncCollider(proxy);
+  });
 }
 
 void PhysicsWorld::DropDestroyed() {
@@ -247,12 +258,16 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
 bool PhysicsWorld::Unchanged(const ColliderProxy& proxy) const {
   // What it moves with changes only with its place in the tree (a new pose version) or when a
   // body or character comes or goes, which re-places what it carries at once.
+  return proxy.placed() && proxy.collider.transform().worldPoseVersion() == proxy.poseVersion &&
+         !FieldsEdited(proxy);
+}
+
+bool PhysicsWorld::FieldsEdited(const ColliderProxy& proxy) const {
   const Collider& collider = proxy.collider;
-  return proxy.placed() && collider.transform().worldPoseVersion() == proxy.poseVersion &&
-         collider.center == proxy.center &&
-         (!proxy.isCharacter && collider.isTrigger) == proxy.isTrigger &&
-         collider.meetsTriggersOnly == proxy.triggersOnly &&
-         collider.shapeFields() == proxy.shapeFields;
+  return collider.center != proxy.center ||
+         (!proxy.isCharacter && collider.isTrigger) != proxy.isTrigger ||
+         collider.meetsTriggersOnly != proxy.triggersOnly ||
+         collider.shapeFields() != proxy.shapeFields;
 }
 
 void PhysicsWorld::NoteSynced(ColliderProxy& proxy) {
@@ -280,6 +295,7 @@ bool PhysicsWorld::RefreshPlacement(ColliderProxy& proxy) {
   proxy.triggersOnly = collider.meetsTriggersOnly;
   proxy.scaledShape = shape;
   Place(proxy);
+  if (!proxy.placed()) moved_.Add(proxy);  // the next step tries again
   return true;
 }
 
@@ -401,14 +417,13 @@ void PhysicsWorld::WakeBodiesAround(const ColliderProxy& proxy) {
 void PhysicsWorld::Add(Collider& collider) {
   if (collider.world_) return;
   const bool character = dynamic_cast<CharacterController*>(&collider) != nullptr;
-  auto owned = std::make_unique<ColliderProxy>(collider, character);
+  auto owned = std::make_unique<ColliderProxy>(collider, character, moved_);
   ColliderProxy& proxy = *owned;
   proxy.index = colliders_.size();
   colliders_.push_back(std::move(owned));
   collider.world_ = this;
   collider.proxy_ = &proxy;
-  proxy.freshAt = fresh_.size();
-  fresh_.push_back(&proxy);
+  fresh_.Add(proxy);
   RefreshPlacement(proxy);
   if (character) AddMover(collider.gameObject(), {nullptr, &proxy});
 }
@@ -423,8 +438,8 @@ void PhysicsWorld::Remove(Collider& collider) {
 void PhysicsWorld::RemoveCollider(ColliderProxy& proxy) {
   Unplace(proxy);
   contacts_->Forget(proxy);
-  // Left as a gap: a whole store torn down at once must not search the list for each.
-  if (proxy.freshAt != ColliderProxy::kNotFresh) fresh_[proxy.freshAt] = nullptr;
+  fresh_.Remove(proxy);
+  moved_.Remove(proxy);
   proxy.collider.world_ = nullptr;
   proxy.collider.proxy_ = nullptr;
   SwapRemove(colliders_, proxy);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/ProxyQueue.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
@@ -114,7 +115,6 @@ class PhysicsWorld : public SceneSystem {
 
   void DropDestroyed();
   void SyncFresh();
-  void ClearFresh();
   void SyncBody(BodyProxy& body);
   // Puts the body into Bullet's world or takes it out as it now needs, then refreshes its
   // bounds there.
@@ -122,6 +122,8 @@ class PhysicsWorld : public SceneSystem {
   void SyncCollider(ColliderProxy& proxy);
   // Placed, and its transform, offset, trigger flag and shape are as when it was last synced.
   bool Unchanged(const ColliderProxy& proxy) const;
+  // Its offset, trigger flags or shape fields differ from when it was last synced.
+  bool FieldsEdited(const ColliderProxy& proxy) const;
   void NoteSynced(ColliderProxy& proxy);
   // Places the collider anew when what it is attached to, its trigger flag or its shape
   // changed; returns whether it did.
@@ -144,7 +146,10 @@ class PhysicsWorld : public SceneSystem {
   std::unique_ptr<BulletScene> bullet_;
   std::vector<std::unique_ptr<ColliderProxy>> colliders_;
   std::vector<std::unique_ptr<BodyProxy>> bodies_;
-  std::vector<ColliderProxy*> fresh_;  // added since the last sync; null once removed
+  ProxyQueue fresh_;  // added since the last sync
+  // Moved, re-placed or not yet placed since the last step: the only ones whose pose needs a
+  // look, which spares the many fixtures that never move.
+  ProxyQueue moved_;
   std::unordered_map<const GameObject*, Mover> movers_;
   std::unique_ptr<TriggerContacts> contacts_;
   std::vector<std::pair<ColliderProxy*, ColliderProxy*>> overlaps_;  // reused every step

@@ -44,8 +44,16 @@ void TriggerContacts::Update(std::vector<Pair>& overlaps, std::vector<TriggerEve
   }
   lastOverlaps_ = overlaps;
   lastOverlapsHold_ = true;
-  for (Pair& pair : overlaps) pair = Normalized(pair);
-  std::sort(overlaps.begin(), overlaps.end(), Before);
+  keyed_.clear();
+  for (const Pair& pair : overlaps) {
+    const Pair normal = Normalized(pair);
+    keyed_.push_back({normal.first->id, normal.second->id, normal});
+  }
+  std::sort(keyed_.begin(), keyed_.end(), [](const Keyed& a, const Keyed& b) {
+    return a.first != b.first ? a.first < b.first : a.second < b.second;
+  });
+  overlaps.clear();
+  for (const Keyed& keyed : keyed_) overlaps.push_back(keyed.pair);
   overlaps.erase(std::unique(overlaps.begin(), overlaps.end(), Same), overlaps.end());
 
   // Exits first: a collider leaving one zone for the next hears it in that order.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,13 @@ class TriggerContacts {
   // while no pair comes or goes, and then every pair stays without sorting anything.
   std::vector<Pair> lastOverlaps_;
   mutable bool lastOverlapsHold_ = false;  // current_ is still what they gave
+  // This step's overlaps with their ids, sorted without reaching into the proxies; reused.
+  struct Keyed {
+    std::uint64_t first;
+    std::uint64_t second;
+    Pair pair;
+  };
+  std::vector<Keyed> keyed_;
   // This step's enters and stays until the exits are out; reused.
   std::vector<TriggerEvent> enters_;
   std::vector<TriggerEvent> stays_;

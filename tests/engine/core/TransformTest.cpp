@@ -123,6 +123,65 @@ TEST_P(KeptWorldMatrixTest, FollowsAChangeAboveIt) {
   ExpectNear(Vec3(kept[3]), child.position());
 }
 
+struct CountingWatcher : TransformWatcher {
+  void TransformMoved() override { ++heard; }
+  int heard = 0;
+};
+
+TEST_P(KeptWorldMatrixTest, KeptPositionRotationAndWatchersFollowAChangeAboveIt) {
+  testsupport::TestWorld world;
+  Scene& s = world.scene();
+  Transform& grandparent = s.CreateObject("grandparent").transform();
+  Transform& parent = s.CreateObject("parent", &grandparent).transform();
+  Transform& child = s.CreateObject("child", &parent).transform();
+  Transform& other = s.CreateObject("other").transform();
+  grandparent.SetPosition({1, 2, 3});
+  parent.SetLocalEulerAngles({0, 30, 0});
+  child.SetLocalPosition({0, 0, 2});
+  other.SetPosition({-5, 0, 0});
+  CountingWatcher watcher;
+  child.Watch(watcher);
+  for (Transform* t : {&grandparent, &parent, &child, &other}) {
+    t->position();
+    t->rotation();
+  }
+
+  GetParam().move(grandparent, parent, child, other);
+  EXPECT_GE(watcher.heard, 1);
+  ExpectNear(child.position(), Vec3(Fresh(child)[3]));
+  Quat fresh(1.0f, 0.0f, 0.0f, 0.0f);
+  for (const Transform* at = &child; at; at = at->parent()) fresh = at->localRotation() * fresh;
+  EXPECT_NEAR(std::abs(glm::dot(child.rotation(), fresh)), 1.0f, 1e-5f);
+  child.Unwatch(watcher);
+}
+
+// A watcher hears a change only once it has read a world value since the last one, and never
+// after it stopped watching.
+TEST(Transform, AWatcherHearsEachChangeAfterItLookedUntilItStops) {
+  testsupport::TestWorld world;
+  Scene& s = world.scene();
+  Transform& store = s.CreateObject("store").transform();
+  Transform& shelf = s.CreateObject("shelf", &store).transform();
+  Transform& neighbour = s.CreateObject("neighbour", &store).transform();
+  CountingWatcher watcher;
+  shelf.Watch(watcher);
+  store.SetPosition({1, 0, 0});
+  EXPECT_EQ(watcher.heard, 0) << "nothing was read yet";
+  shelf.worldPoseVersion();
+  neighbour.SetPosition({2, 0, 0});
+  EXPECT_EQ(watcher.heard, 0);
+  store.SetPosition({3, 0, 0});
+  store.SetPosition({4, 0, 0});
+  EXPECT_EQ(watcher.heard, 1) << "until it looks again";
+  shelf.position();
+  shelf.SetLocalPosition({0, 1, 0});
+  EXPECT_EQ(watcher.heard, 2);
+  shelf.Unwatch(watcher);
+  shelf.rotation();
+  store.RotateYaw(10);
+  EXPECT_EQ(watcher.heard, 2);
+}
+
 // A shelf stays put while what is around it, in it and on it moves.
 TEST(Transform, WorldPoseVersionHoldsThroughMovesBesideAndBelow) {
   testsupport::TestWorld world;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -414,6 +415,30 @@ TEST_F(TriggerTest, GrowingAZoneTakesEffectAtTheNextStep) {
   zone.transform().SetLocalScale(Vec3(0.5f));
   Frame();
   EXPECT_THAT(TakeLog(), ElementsAre("zone Exit Walker/Musteri", "mover Exit Door/Kapi"));
+}
+
+TEST_F(TriggerTest, MovingAStillZoneByItsOffsetTakesEffectAtTheNextStep) {
+  GameObject& zone = Zone();
+  Mover(MoverKind::KinematicBody, Vec3(4.0f, 0.0f, 0.0f));
+  Frame(5);
+  EXPECT_THAT(TakeLog(), IsEmpty());
+  zone.GetComponent<engine::BoxCollider>()->center = Vec3(4.0f, 0.0f, 0.0f);
+  Frame();
+  EXPECT_THAT(TakeLog(), ElementsAre("zone Enter Walker/Musteri", "mover Enter Door/Kapi"));
+}
+
+// Left out while its pose is not a number, and tried again at every step until it is one,
+// whatever made it so.
+TEST_F(TriggerTest, AZoneUnderAParentThatWasNotANumberJoinsOnceItIs) {
+  GameObject& frame = Object("Frame", Vec3(std::numeric_limits<float>::quiet_NaN()));
+  GameObject& zone = Zone();
+  zone.transform().SetParent(&frame.transform(), false);
+  Mover(MoverKind::KinematicBody, kInside);
+  Frame(3);
+  EXPECT_THAT(TakeLog(), IsEmpty());
+  frame.transform().SetLocalPosition(kInside);
+  Frame();
+  EXPECT_THAT(TakeLog(), ElementsAre("zone Enter Walker/Musteri", "mover Enter Door/Kapi"));
 }
 
 TEST_F(TriggerTest, ATriggerMeetingTriggersOnlyPassesSolidsUnheard) {
