@@ -3,6 +3,7 @@
 // Prints the time to the first drawn frame and the median and 99th percentile of 600 frames.
 // A second view looks at the same store on a busy day (bench/ShoppingStore.h) from across the
 // avenue: the streets full of pedestrians, the customers inside seen through the open door.
+// `dukkan_frame_bench store` or `dukkan_frame_bench street` times one view alone (to profile it).
 
 #include <algorithm>
 #include <chrono>
@@ -173,8 +174,13 @@ bool FurnishedStoreView(engine::WindowedDriver& driver, const std::filesystem::p
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   const Clock::time_point launch = Clock::now();
+  const std::string only = argc > 1 ? argv[1] : "";
+  if (!only.empty() && only != "store" && only != "street") {
+    std::fprintf(stderr, "usage: dukkan_frame_bench [store|street]\n");
+    return 1;
+  }
   engine::Log::SetEchoToStderr(false);
   testsupport::TempDir folder;
   if (!benchsupport::WriteFurnishedStore(folder.path())) {
@@ -189,6 +195,6 @@ int main() {
     std::fprintf(stderr, "frame bench: no window (run it under xvfb-run)\n");
     return 1;
   }
-  if (!FurnishedStoreView(*driver, folder.path(), launch)) return 1;
-  return BusyStoreView(*driver) ? 0 : 1;
+  if (only != "street" && !FurnishedStoreView(*driver, folder.path(), launch)) return 1;
+  return only == "store" || BusyStoreView(*driver) ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace engine {
 
@@ -78,6 +79,14 @@ Ray Camera::ScreenPointToRay(Vec2 screenPoint, Vec2 screenSize) const {
   const Transform& t = transform();
   const Quat rotation = t.rotation();
   return {t.position() + rotation * (ahead * planes.nearPlane), glm::normalize(rotation * ahead)};
+}
+
+void Camera::OnEnable() {
+  RenderRegistry::Enabled(*this);
+}
+
+void Camera::OnDisable() {
+  RenderRegistry::Disabled(*this);
 }
 
 }  // namespace engine

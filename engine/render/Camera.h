@@ -40,6 +40,9 @@ class Camera : public Component {
   // From the near plane through the screen point, into the scene.
   Ray ScreenPointToRay(Vec2 screenPoint, Vec2 screenSize) const;
 
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   struct Planes {
     float fovRadians, nearPlane, farPlane;

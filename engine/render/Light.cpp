@@ -1,5 +1,7 @@
 #include "engine/render/Light.h"
 
+#include "engine/render/RenderRegistry.h"
+
 namespace engine {
 
 DK_REFLECT(Light) {
@@ -7,6 +9,14 @@ DK_REFLECT(Light) {
   DK_FIELD(intensity);
   DK_FIELD(range);
   DK_FIELD(castShadows);
+}
+
+void Light::OnEnable() {
+  RenderRegistry::Enabled(*this);
+}
+
+void Light::OnDisable() {
+  RenderRegistry::Disabled(*this);
 }
 
 }  // namespace engine

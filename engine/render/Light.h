@@ -18,6 +18,9 @@ class Light : public Component {
   float intensity = 1.0f;
   float range = 10.0f;  // world units, point lights only
   bool castShadows = false;
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

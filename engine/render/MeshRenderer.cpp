@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace engine {
 
@@ -27,6 +28,14 @@ Material& MeshRenderer::material() {
 
 Bounds MeshRenderer::bounds() const {
   return PrimitiveMeshData(mesh).bounds().Transformed(transform().localToWorld());
+}
+
+void MeshRenderer::OnEnable() {
+  RenderRegistry::Enabled(*this);
+}
+
+void MeshRenderer::OnDisable() {
+  RenderRegistry::Disabled(*this);
 }
 
 }  // namespace engine

@@ -37,6 +37,9 @@ class MeshRenderer : public Component {
   // The mesh's box in world space, through the object's transform.
   Bounds bounds() const;
 
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   std::shared_ptr<Material> material_;
   bool ownsMaterial_ = false;

@@ -28,18 +28,24 @@ void UiEventSystem::RemoveCanvas(const Canvas& canvas) {
   std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == &canvas; });
 }
 
-std::vector<Canvas*> UiEventSystem::HitOrder() const {
-  std::vector<Canvas*> order;
-  // Newest first, so that the stable sort keeps the canvas enabled last on top of its equals.
-  for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) {
-    Canvas* canvas = it->get();
+void UiEventSystem::ScreenCanvasesInDrawOrder(std::vector<Canvas*>& out) const {
+  out.clear();
+  for (const Ref<Canvas>& ref : canvases_) {
+    Canvas* canvas = ref.get();
     if (IsLive(canvas) && !canvas->worldSpace && Canvas::RootOf(canvas->gameObject()) == canvas) {
-      order.push_back(canvas);
+      out.push_back(canvas);
     }
   }
-  std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder > b->sortingOrder;
+  // Stable, so the canvas enabled last stays on top of its equals.
+  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
   });
+}
+
+std::vector<Canvas*> UiEventSystem::HitOrder() const {
+  std::vector<Canvas*> order;
+  ScreenCanvasesInDrawOrder(order);
+  std::reverse(order.begin(), order.end());
   return order;
 }
 

@@ -76,6 +76,12 @@ class UiEventSystem : public SceneSystem {
   // Canvases register while they are enabled.
   void AddCanvas(Canvas& canvas);
   void RemoveCanvas(const Canvas& canvas);
+  // The enabled canvases, oldest enabling first, so drawing needs no walk over the scene. An
+  // entry may have gone or be inactive since.
+  const std::vector<Ref<Canvas>>& canvases() const { return canvases_; }
+  // The live screen canvases that are roots of their UI trees, bottom first: the reverse of
+  // the order pointers hit them in. Fills `out`, which keeps its capacity.
+  void ScreenCanvasesInDrawOrder(std::vector<Canvas*>& out) const;
 
  private:
   friend class InputField;

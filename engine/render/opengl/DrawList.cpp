@@ -84,26 +84,30 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
     }
     const Material* material = renderer->sharedMaterial().get();
     const Color color = material ? material->color() : Color::white;
-    const glm::mat3 linear(model);
-    const float determinant = glm::determinant(linear);
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
     const bool transparent = color.a < 1.0f;
     if (slot == MeshSlot(PrimitiveMesh::Box) && !transparent && pixels >= kOccluderPixels) {
       occlusion_.AddBox(meshBounds_[slot], model, view.eye);
     }
     items_.push_back({depth, static_cast<std::uint32_t>(unsorted_.size()), transparent,
-                      material ? &material->mainTexture() : &kNoTexture, box});
-    unsorted_.push_back({model, NormalMatrix(linear, determinant), color.ToRgba8(),
-                         static_cast<std::uint8_t>(slot), static_cast<std::uint8_t>(detail),
-                         determinant < 0.0f});
+                      material ? &material->mainTexture() : &kNoTexture, box,
+                      OcclusionBuffer::Cover::None});
+    unsorted_.push_back({model, glm::mat3(1.0f), color.ToRgba8(), static_cast<std::uint8_t>(slot),
+                         static_cast<std::uint8_t>(detail), mirrored});
   }
-  occluded_ =
-      std::erase_if(items_, [&](const Item& item) { return occlusion_.Hides(item.bounds); });
+  for (Item& item : items_) item.cover = occlusion_.Covers(item.bounds);
+  occluded_ = std::erase_if(
+      items_, [](const Item& item) { return item.cover == OcclusionBuffer::Cover::Whole; });
   std::sort(items_.begin(), items_.end(), DrawsBefore);
   for (const Item& item : items_) {
     const bool joins = !runs_.empty() && runs_.back().texture->get() == item.texture->get() &&
                        runs_.back().transparent == item.transparent;
     if (!joins) runs_.push_back({item.texture, item.transparent, instances_.size(), 0});
-    instances_.push_back(unsorted_[item.instance]);
+    MeshInstance& placed = instances_.emplace_back(unsorted_[item.instance]);
+    // Only for what is drawn: an inverse is dear, and many in view are hidden.
+    const glm::mat3 linear(placed.model);
+    placed.normalMatrix = NormalMatrix(linear, glm::determinant(linear));
+    placed.partlyHidden = item.cover == OcclusionBuffer::Cover::Part;
     ++runs_.back().count;
   }
 }

@@ -81,6 +81,7 @@ class DrawList {
     bool transparent;
     const TextureRef* texture;
     Bounds bounds;  // in the world
+    OcclusionBuffer::Cover cover;
   };
   static bool DrawsBefore(const Item& a, const Item& b);
 

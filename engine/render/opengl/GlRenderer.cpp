@@ -11,6 +11,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace engine {
 
@@ -121,25 +122,31 @@ void GlRenderer::Draw(Scene& scene, int viewportWidth, int viewportHeight) {
 }
 
 GlRenderer::SceneContents GlRenderer::Collect(const Scene& scene) {
-  // One walk finds the renderers, the camera and the light without building search lists.
   renderers_.clear();
   SceneContents found;
-  Camera* firstCamera = nullptr;
-  for (const auto& object : scene.objects()) {
-    if (object->destroying() || !object->activeInHierarchy()) continue;
-    for (const auto& component : object->components()) {
-      if (!component->enabled() || component->destroying()) continue;
-      if (auto* renderer = dynamic_cast<MeshRenderer*>(component.get())) {
-        renderers_.push_back(renderer);
-      } else if (auto* camera = dynamic_cast<Camera*>(component.get())) {
-        if (!firstCamera) firstCamera = camera;
-        if (!found.camera && object->CompareTag(Camera::kMainCameraTag)) found.camera = camera;
-      } else if (auto* light = dynamic_cast<Light*>(component.get())) {
-        if (!found.light && light->lightType == LightType::Directional) found.light = light;
-      }
+  // Everything enabled is registered; without a registry nothing was ever enabled.
+  const auto* registry = scene.FindSystem<RenderRegistry>();
+  if (!registry) return found;
+  const auto live = [](const Component& c) {
+    return !c.destroying() && !c.gameObject().destroying();
+  };
+  for (MeshRenderer* renderer : registry->renderers()) {
+    if (live(*renderer)) renderers_.push_back(renderer);
+  }
+  for (Camera* camera : registry->cameras()) {
+    if (!live(*camera)) continue;
+    if (!found.camera) found.camera = camera;
+    if (camera->gameObject().CompareTag(Camera::kMainCameraTag)) {
+      found.camera = camera;
+      break;
     }
   }
-  if (!found.camera) found.camera = firstCamera;
+  for (Light* light : registry->lights()) {
+    if (live(*light) && light->lightType == LightType::Directional) {
+      found.light = light;
+      break;
+    }
+  }
   return found;
 }
 

@@ -7,6 +7,12 @@
 
 namespace engine {
 
+namespace {
+
+constexpr std::uint32_t kUnused = ~std::uint32_t{0};
+
+}  // namespace
+
 void MergedGeometry::Build(const DrawList& list, const SceneMeshes& meshes, Vec3 eye) {
   vertices_.clear();
   indices_.clear();
@@ -21,10 +27,27 @@ void MergedGeometry::Build(const DrawList& list, const SceneMeshes& meshes, Vec3
       for (const Vec3& position : mesh.positions) {
         placed_.push_back(Vec3(instance.model * Vec4(position, 1.0f)));
       }
-      const auto base = static_cast<std::uint32_t>(vertices_.size());
-      const std::size_t firstIndex = indices_.size();
+      // Each corner is projected once, and only for an instance the big boxes may cut into.
+      projected_.clear();
+      if (instance.partlyHidden) {
+        for (const Vec3& corner : placed_) {
+          OcclusionBuffer::Projected at{};
+          const bool valid = list.occlusion().Project(corner, at);
+          projected_.push_back({at, valid});
+        }
+      }
       const std::size_t second = instance.mirrored ? 2 : 1;
       const std::size_t third = instance.mirrored ? 1 : 2;
+      // Only the corners of kept triangles become vertices, numbered as they are first used.
+      remap_.assign(placed_.size(), kUnused);
+      const auto use = [&](std::uint32_t corner) {
+        if (remap_[corner] == kUnused) {
+          remap_[corner] = static_cast<std::uint32_t>(vertices_.size());
+          vertices_.push_back({placed_[corner], instance.normalMatrix * mesh.normals[corner],
+                               mesh.uvs[corner], instance.color});
+        }
+        indices_.push_back(remap_[corner]);
+      };
       for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
         const std::uint32_t a = mesh.indices[t];
         const std::uint32_t b = mesh.indices[t + second];
@@ -32,14 +55,15 @@ void MergedGeometry::Build(const DrawList& list, const SceneMeshes& meshes, Vec3
         // A front face has the eye on the side its winding points to.
         const Vec3 facing = glm::cross(placed_[b] - placed_[a], placed_[c] - placed_[a]);
         if (glm::dot(facing, eye - placed_[a]) <= 0.0f) continue;
-        const std::array<Vec3, 3> corners{placed_[a], placed_[b], placed_[c]};
-        if (list.occlusion().Hides(corners)) continue;
-        indices_.insert(indices_.end(), {base + a, base + b, base + c});
-      }
-      if (indices_.size() == firstIndex) continue;
-      for (std::size_t v = 0; v < placed_.size(); ++v) {
-        vertices_.push_back(
-            {placed_[v], instance.normalMatrix * mesh.normals[v], mesh.uvs[v], instance.color});
+        if (instance.partlyHidden && projected_[a].valid && projected_[b].valid &&
+            projected_[c].valid) {
+          const std::array<OcclusionBuffer::Projected, 3> corners{
+              projected_[a].at, projected_[b].at, projected_[c].at};
+          if (list.occlusion().Hides(corners)) continue;
+        }
+        use(a);
+        use(b);
+        use(c);
       }
     }
     runs_.back().count = indices_.size() - runs_.back().first;

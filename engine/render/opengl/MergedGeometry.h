@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Rgba8.h"
+#include "engine/render/opengl/OcclusionBuffer.h"
 
 namespace engine {
 
@@ -25,8 +26,7 @@ struct SceneVertex {
 // run then draws in one call without instancing. Mirrored instances get their triangles turned
 // around, so every front face winds the same way. Triangles facing away from the eye, or
 // wholly behind the draw list's big boxes, are left out here rather than shaded and thrown
-// away by the driver (an instance with none left adds no vertices either). The buffers keep
-// their capacity.
+// away by the driver, and so are the vertices only they use. The buffers keep their capacity.
 class MergedGeometry {
  public:
   struct IndexRange {
@@ -45,7 +45,13 @@ class MergedGeometry {
   std::vector<SceneVertex> vertices_;
   std::vector<std::uint32_t> indices_;
   std::vector<IndexRange> runs_;
-  std::vector<Vec3> placed_;  // the instance being copied, in world space
+  struct ProjectedCorner {
+    OcclusionBuffer::Projected at;
+    bool valid;  // false: it cannot be projected, so no triangle on it is judged hidden
+  };
+  std::vector<Vec3> placed_;                // the instance being copied, in world space
+  std::vector<ProjectedCorner> projected_;  // and on the occlusion buffer, when it may be cut
+  std::vector<std::uint32_t> remap_;        // its corners' vertex numbers in the stream
 };
 
 }  // namespace engine

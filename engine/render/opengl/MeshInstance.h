@@ -15,6 +15,7 @@ struct MeshInstance {
   std::uint8_t meshSlot = 0;  // DrawList::MeshSlot
   std::uint8_t detail = 0;    // 0: the mesh as built; higher: coarser (DrawList::kDetailLevels)
   bool mirrored = false;      // negative scale turns the triangles' winding around
+  bool partlyHidden = false;  // some of its triangles may lie behind the draw list's big boxes
 };
 
 }  // namespace engine

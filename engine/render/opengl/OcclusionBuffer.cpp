@@ -57,12 +57,22 @@ void OcclusionBuffer::Begin(const Mat4& viewProjection) {
 }
 
 bool OcclusionBuffer::Project(Vec3 world, Projected& out) const {
-  const Vec4 clip = viewProjection_ * Vec4(world, 1.0f);
+  // Column by column: the matrix product is called out of line here and this runs per vertex.
+  const Vec4 clip = viewProjection_[0] * world.x + viewProjection_[1] * world.y +
+                    viewProjection_[2] * world.z + viewProjection_[3];
   if (!(clip.w >= kNearestW)) return false;
-  out.cell = Vec2((clip.x / clip.w * 0.5f + 0.5f) * static_cast<float>(kColumns),
-                  (clip.y / clip.w * 0.5f + 0.5f) * static_cast<float>(kRows));
-  out.depth = clip.z / clip.w;
-  return std::isfinite(out.cell.x) && std::isfinite(out.cell.y) && std::isfinite(out.depth);
+  const float inverseW = 1.0f / clip.w;
+  out.cell = Vec2((clip.x * inverseW * 0.5f + 0.5f) * static_cast<float>(kColumns),
+                  (clip.y * inverseW * 0.5f + 0.5f) * static_cast<float>(kRows));
+  out.depth = clip.z * inverseW;
+  // A sum is finite only when every term is (and not too large, which only errs to drawing).
+  return std::isfinite(out.cell.x + out.cell.y + out.depth);
+}
+
+bool OcclusionBuffer::CellsUnder(Vec2 low, Vec2 high, CellRange& out) {
+  out = {Clamped(std::floor(low.x), kColumns), Clamped(std::floor(low.y), kRows),
+         Clamped(std::ceil(high.x), kColumns), Clamped(std::ceil(high.y), kRows)};
+  return out.x0 < out.x1 && out.y0 < out.y1;
 }
 
 void OcclusionBuffer::AddBox(const Bounds& box, const Mat4& model, Vec3 eye) {
@@ -141,30 +151,51 @@ void OcclusionBuffer::AddFace(const std::array<Projected, 4>& corners) {
   }
 }
 
-bool OcclusionBuffer::Hides(const Bounds& worldBox) const {
-  const std::array<Vec3, 8> corners = Corners(worldBox);
-  return Hides(corners);
+OcclusionBuffer::Cover OcclusionBuffer::Covers(const Bounds& worldBox) const {
+  if (depth_.empty()) return Cover::None;
+  Vec2 low(kNothing);
+  Vec2 high(-kNothing);
+  float nearest = kNothing;
+  float farthest = -kNothing;
+  for (const Vec3& corner : Corners(worldBox)) {
+    Projected p;
+    // Reaching behind the eye: its parts in front of it may still be hidden.
+    if (!Project(corner, p)) return Cover::Part;
+    low = glm::min(low, p.cell);
+    high = glm::max(high, p.cell);
+    nearest = std::min(nearest, p.depth);
+    farthest = std::max(farthest, p.depth);
+  }
+  CellRange cells;
+  if (!CellsUnder(low, high, cells)) return Cover::None;  // off the view
+  // Depth grows with distance, so no point of the box lies beyond its farthest corner.
+  bool whole = true;
+  bool some = false;
+  for (int y = cells.y0; y < cells.y1; ++y) {
+    for (int x = cells.x0; x < cells.x1; ++x) {
+      const float cell = depth_[static_cast<std::size_t>(y * kColumns + x)];
+      whole = whole && cell < nearest - kDepthMargin;
+      some = some || cell < farthest - kDepthMargin;
+      if (!whole && some) return Cover::Part;
+    }
+  }
+  return whole ? Cover::Whole : some ? Cover::Part : Cover::None;
 }
 
-bool OcclusionBuffer::Hides(std::span<const Vec3> points) const {
+bool OcclusionBuffer::Hides(std::span<const Projected> points) const {
   if (depth_.empty() || points.empty()) return false;
   Vec2 low(kNothing);
   Vec2 high(-kNothing);
   float nearest = kNothing;
-  for (const Vec3& point : points) {
-    Projected p;
-    if (!Project(point, p)) return false;
+  for (const Projected& p : points) {
     low = glm::min(low, p.cell);
     high = glm::max(high, p.cell);
     nearest = std::min(nearest, p.depth);
   }
-  const int x0 = Clamped(std::floor(low.x), kColumns);
-  const int y0 = Clamped(std::floor(low.y), kRows);
-  const int x1 = Clamped(std::ceil(high.x), kColumns);
-  const int y1 = Clamped(std::ceil(high.y), kRows);
-  if (x0 >= x1 || y0 >= y1) return false;  // off the view: not ours to judge
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
+  CellRange cells;
+  if (!CellsUnder(low, high, cells)) return false;  // off the view: not ours to judge
+  for (int y = cells.y0; y < cells.y1; ++y) {
+    for (int x = cells.x0; x < cells.x1; ++x) {
       if (!(depth_[static_cast<std::size_t>(y * kColumns + x)] < nearest - kDepthMargin)) {
         return false;
       }

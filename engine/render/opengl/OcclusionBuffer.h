@@ -22,23 +22,39 @@ class OcclusionBuffer {
   static constexpr int kColumns = 64;
   static constexpr int kRows = 36;
 
-  // Forgets every box; `viewProjection` maps to clip space with depth in [-1, 1].
-  void Begin(const Mat4& viewProjection);
-  // The sides turned to `eye` of `box` placed by `model` (any rotation, scale or mirroring).
-  void AddBox(const Bounds& box, const Mat4& model, Vec3 eye);
-  // Whether every point of `worldBox` lies behind a box already added.
-  bool Hides(const Bounds& worldBox) const;
-  // The same for the shape the `points` span (a triangle's corners, say): its nearest point is
-  // one of them and its outline on screen lies within theirs.
-  bool Hides(std::span<const Vec3> points) const;
-
- private:
   struct Projected {
     Vec2 cell;  // in cells, from the bottom-left corner of the view
     float depth;
   };
+  // How much of a box the boxes already added hide.
+  enum class Cover {
+    None,   // no point of it: its parts need no test of their own
+    Part,   // some points may be
+    Whole,  // every point
+  };
+
+  // Forgets every box; `viewProjection` maps to clip space with depth in [-1, 1].
+  void Begin(const Mat4& viewProjection);
+  // The sides turned to `eye` of `box` placed by `model` (any rotation, scale or mirroring).
+  void AddBox(const Bounds& box, const Mat4& model, Vec3 eye);
+  Cover Covers(const Bounds& worldBox) const;
+  // Whether every point of `worldBox` lies behind a box already added.
+  bool Hides(const Bounds& worldBox) const { return Covers(worldBox) == Cover::Whole; }
+  // Where `world` lands on the view; false when it is too near the eye plane, behind it, or
+  // the numbers are broken.
   bool Project(Vec3 world, Projected& out) const;
+  // Whether the shape the projected `points` span (a triangle's corners, say) is hidden: its
+  // nearest point is one of them and its outline on screen lies within theirs.
+  bool Hides(std::span<const Projected> points) const;
+
+ private:
   void AddFace(const std::array<Projected, 4>& corners);
+  // The cells the rectangle from `low` to `high` touches, kept within the view; false when it
+  // touches none.
+  struct CellRange {
+    int x0, y0, x1, y1;
+  };
+  static bool CellsUnder(Vec2 low, Vec2 high, CellRange& out);
 
   Mat4 viewProjection_{1.0f};
   std::vector<float> depth_;     // normalised device depth per cell; +infinity where nothing is

@@ -5,6 +5,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiPointerTargets.h"
 
 namespace engine {
@@ -28,21 +29,20 @@ std::optional<WorldCanvasPlacement> PlaceWorldCanvas(Vec3 position, float metres
 void WorldCanvasesInDrawOrder(const Scene& scene, const SceneView& view,
                               std::vector<PlacedCanvas>& out) {
   out.clear();
-  for (const auto& object : scene.objects()) {
-    if (!IsLive(object.get())) continue;
-    for (const auto& component : object->components()) {
-      auto* canvas = dynamic_cast<Canvas*>(component.get());
-      if (!canvas || !IsLive(canvas) || !canvas->worldSpace || Canvas::RootOf(*object) != canvas) {
-        continue;
-      }
-      const Transform& transform = object->transform();
-      if (auto placed = PlaceWorldCanvas(transform.position(), transform.lossyScale().y, view)) {
-        out.push_back(PlacedCanvas{canvas, *placed});
-      }
-      break;
+  // Canvases register with the event system when enabled: without it there are none.
+  const auto* events = scene.FindSystem<UiEventSystem>();
+  if (!events) return;
+  for (const Ref<Canvas>& ref : events->canvases()) {
+    Canvas* canvas = ref.get();
+    if (!IsLive(canvas) || !canvas->worldSpace || Canvas::RootOf(canvas->gameObject()) != canvas) {
+      continue;
+    }
+    const Transform& transform = canvas->transform();
+    if (auto placed = PlaceWorldCanvas(transform.position(), transform.lossyScale().y, view)) {
+      out.push_back(PlacedCanvas{canvas, *placed});
     }
   }
-  // Stable: canvases at one distance keep creation order.
+  // Stable: canvases at one distance keep the order they were enabled in.
   std::stable_sort(out.begin(), out.end(), [](const PlacedCanvas& a, const PlacedCanvas& b) {
     return a.placement.distance > b.placement.distance;
   });

@@ -93,6 +93,21 @@ TEST_F(DrawListTest, BigOpaqueBoxesHideWhatIsWhollyBehindThem) {
   }
 }
 
+TEST_F(DrawListTest, OnlyInstancesReachingBehindABigBoxHaveTheirTrianglesJudged) {
+  Add(PrimitiveMesh::Box, {0, 0, 4}, Color::white, nullptr, {3, 3, 0.2f});  // the wall
+  Add(PrimitiveMesh::Box, {0, 0, 2}, Color::white, nullptr, Vec3(0.3f));    // in front of it
+  Add(PrimitiveMesh::Box, {2.5f, 0, 8}, Color::white, nullptr, {2, 1, 1});  // past its edge
+  Add(PrimitiveMesh::Box, {6, 0, 12});                                      // beside it
+  Build();
+  ASSERT_EQ(list_.instances().size(), 4u);
+  std::vector<float> partlyHidden;
+  for (const MeshInstance& instance : list_.instances()) {
+    if (instance.partlyHidden) partlyHidden.push_back(DepthOf(instance));
+  }
+  // The wall is among them: its own faces are in the buffer, though they never hide it.
+  EXPECT_EQ(partlyHidden, (std::vector<float>{4, 8}));
+}
+
 TEST_F(DrawListTest, RoundShapesDrawCoarserTheSmallerTheyLook) {
   // A cylinder's box diagonal is about 2.45 units: 245 pixels at depth 1.
   struct Case {

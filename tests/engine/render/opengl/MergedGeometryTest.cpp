@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -36,11 +37,14 @@ class MergedGeometryTest : public ::testing::Test {
     list_.Build(renderers_, {projection, Vec3(0.0f), kForward, 100.0f});
     geometry_.Build(list_, meshes_, Vec3(0.0f));
   }
-  // The vertices of the instance at `index` in the draw list (boxes only, so all the same size).
-  std::vector<SceneVertex> VerticesOf(std::size_t index) const {
-    const std::size_t perBox = PrimitiveMeshData(PrimitiveMesh::Box).vertexCount();
-    const auto first = geometry_.vertices().begin() + static_cast<std::ptrdiff_t>(index * perBox);
-    return {first, first + static_cast<std::ptrdiff_t>(perBox)};
+  // The vertices the indices in `range` use, each once.
+  std::vector<SceneVertex> VerticesOf(MergedGeometry::IndexRange range) const {
+    std::set<std::uint32_t> used(
+        geometry_.indices().begin() + static_cast<std::ptrdiff_t>(range.first),
+        geometry_.indices().begin() + static_cast<std::ptrdiff_t>(range.first + range.count));
+    std::vector<SceneVertex> vertices;
+    for (std::uint32_t index : used) vertices.push_back(geometry_.vertices().at(index));
+    return vertices;
   }
 
   testsupport::TestWorld world_;
@@ -56,21 +60,19 @@ TEST_F(MergedGeometryTest, PlacesEveryInstanceInTheWorldRunAfterRun) {
   AddBox({3, 1, 9}, {1, 1, 1}, Color::white, bricks);
   Build();
 
-  const std::size_t perBox = PrimitiveMeshData(PrimitiveMesh::Box).vertexCount();
   ASSERT_EQ(geometry_.runs().size(), 2u);
-  ASSERT_EQ(geometry_.vertices().size(), 2 * perBox);
+  std::size_t used = 0;
   for (std::size_t run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
     const MergedGeometry::IndexRange range = geometry_.runs()[run];
     EXPECT_GT(range.count, 0u);
-    // A run's indices point at its own instance's vertices.
+    // A run's indices point at vertices on its own instance's box.
     const std::size_t instance = list_.runs()[run].first;
-    for (std::size_t i = range.first; i < range.first + range.count; ++i) {
-      EXPECT_EQ(geometry_.indices()[i] / perBox, instance);
-    }
     const MeshInstance& placed = list_.instances()[instance];
     const Bounds world = PrimitiveMeshData(PrimitiveMesh::Box).bounds().Transformed(placed.model);
-    for (const SceneVertex& vertex : VerticesOf(instance)) {
+    const std::vector<SceneVertex> vertices = VerticesOf(range);
+    used += vertices.size();
+    for (const SceneVertex& vertex : vertices) {
       for (int axis = 0; axis < 3; ++axis) {
         EXPECT_NEAR(std::abs(vertex.position[axis] - world.center[axis]), world.extents[axis],
                     1e-4f);
@@ -80,6 +82,8 @@ TEST_F(MergedGeometryTest, PlacesEveryInstanceInTheWorldRunAfterRun) {
       EXPECT_EQ(vertex.color, *list_.runs()[run].texture == bricks ? white : red);
     }
   }
+  // No vertex is shared between them, and none is left unused.
+  EXPECT_EQ(used, geometry_.vertices().size());
 }
 
 TEST_F(MergedGeometryTest, KeepsOnlyTheFacesTurnedToTheEye) {
@@ -106,7 +110,7 @@ TEST_F(MergedGeometryTest, KeepsOnlyTheFacesTurnedToTheEye) {
   Build();
   EXPECT_EQ(list_.instances().size(), 2u);
   EXPECT_EQ(geometry_.indices().size(), 6u);
-  EXPECT_EQ(geometry_.vertices().size(), PrimitiveMeshData(PrimitiveMesh::Box).vertexCount());
+  EXPECT_EQ(geometry_.vertices().size(), 4u);  // the corners of the far box's near side
 }
 
 TEST_F(MergedGeometryTest, LeavesOutTheTrianglesWhollyBehindABigBox) {
@@ -131,11 +135,12 @@ TEST_F(MergedGeometryTest, MirroredInstancesKeepTheirFacesWindingOutward) {
 
   ASSERT_EQ(list_.instances().size(), 2u);
   ASSERT_EQ(list_.runs().size(), 1u);
-  const std::size_t perBox = PrimitiveMeshData(PrimitiveMesh::Box).vertexCount();
   std::array<std::size_t, 2> kept{};
   const std::vector<std::uint32_t>& indices = geometry_.indices();
   for (std::size_t t = 0; t < indices.size(); t += 3) {
-    const std::size_t instance = indices[t] / perBox;
+    // The boxes stand either side of the view's middle.
+    const bool left = geometry_.vertices()[indices[t]].position.x < 0.0f;
+    const std::size_t instance = (list_.instances()[0].model[3].x < 0.0f) == left ? 0 : 1;
     ++kept[instance];
     SCOPED_TRACE(list_.instances()[instance].mirrored ? "mirrored" : "plain");
     const Vec3 center(list_.instances()[instance].model[3]);

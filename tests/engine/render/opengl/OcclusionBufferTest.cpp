@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <limits>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -46,6 +48,46 @@ TEST_F(OcclusionBufferTest, HidesOnlyWhatIsWhollyBehindAWall) {
   for (const Case& c : cases) {
     EXPECT_EQ(buffer_.Hides(c.box), c.hidden) << c.what;
   }
+}
+
+TEST_F(OcclusionBufferTest, TellsWhatNeedsNoTestOfItsParts) {
+  buffer_.AddBox(kUnitBox, Wall(), Vec3(0.0f));
+  using Cover = OcclusionBuffer::Cover;
+  struct Case {
+    const char* what;
+    Bounds box;
+    Cover cover;
+  };
+  const Case cases[] = {
+      {"straight behind", Box({0, 0, 8}), Cover::Whole},
+      {"in front", Box({0, 0, 3}), Cover::None},
+      {"beside it", Box({5, 0, 6}), Cover::None},
+      {"peeking past its edge", Box({3.5f, 0, 8}, 1.0f), Cover::Part},
+      {"reaching from in front to behind it", Box({0, 0, 5}, 1.0f), Cover::Part},
+      {"reaching behind the eye", Box({0, 0, 0}, 1.0f), Cover::Part},
+      {"off the view", Box({20, 0, 6}), Cover::None},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(buffer_.Covers(c.box), c.cover) << c.what;
+  }
+}
+
+TEST_F(OcclusionBufferTest, JudgesProjectedPointsAsItJudgesBoxes) {
+  buffer_.AddBox(kUnitBox, Wall(), Vec3(0.0f));
+  const auto hides = [&](std::initializer_list<Vec3> corners) {
+    std::vector<OcclusionBuffer::Projected> projected;
+    for (const Vec3& corner : corners) {
+      OcclusionBuffer::Projected at{};
+      EXPECT_TRUE(buffer_.Project(corner, at));
+      projected.push_back(at);
+    }
+    return buffer_.Hides(projected);
+  };
+  EXPECT_TRUE(hides({{-0.5f, -0.5f, 8}, {0.5f, -0.5f, 8}, {0, 0.5f, 9}}));
+  EXPECT_FALSE(hides({{-0.5f, -0.5f, 3}, {0.5f, -0.5f, 8}, {0, 0.5f, 9}}));  // one corner before
+  EXPECT_FALSE(hides({{-0.5f, -0.5f, 8}, {3.5f, -0.5f, 8}, {0, 0.5f, 9}}));  // one out past it
+  OcclusionBuffer::Projected behind{};
+  EXPECT_FALSE(buffer_.Project({0, 0, -1}, behind));
 }
 
 TEST_F(OcclusionBufferTest, ABoxNeverHidesItselfHoweverItIsPlaced) {

@@ -45,6 +45,15 @@ TEST_F(UiSceneTest, CanvasesDrawFromTheLowestSortingOrderUpAndSkipWhatIsNotShown
   EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"Hud", "AlsoHud", "Popups", "Fade"}));
 }
 
+TEST_F(UiSceneTest, ACanvasSwitchedOnAgainDrawsOverItsEqualsAsItIsHitFirst) {
+  Canvas& first = MakeCanvas("First", 0);
+  MakeCanvas("Second", 0);
+  MakeCanvas("Top", 5);
+  first.gameObject().SetActive(false);
+  first.gameObject().SetActive(true);
+  EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"Second", "First", "Top"}));
+}
+
 TEST_F(UiSceneTest, ControlLookFollowsTheNearestControlAndDisabledWins) {
   GameObject& panel = MakeCanvas("Canvas", 0).gameObject();
   Button& button = scene.CreateObject("Button", &panel.transform()).AddComponent<Button>();
