@@ -97,23 +97,29 @@ Mat4 Fresh(const Transform& t) {
   return world;
 }
 
-class KeptWorldMatrixTest : public ::testing::TestWithParam<MoveCase> {};
+// A child two levels down, and an object beside the chain, each away from the origin.
+class KeptWorldMatrixTest : public ::testing::TestWithParam<MoveCase> {
+ protected:
+  KeptWorldMatrixTest() {
+    grandparent.SetPosition({1, 2, 3});
+    parent.SetLocalEulerAngles({0, 30, 0});
+    child.SetLocalPosition({0, 0, 2});
+    other.SetPosition({-5, 0, 0});
+  }
+  void Move() { GetParam().move(grandparent, parent, child, other); }
+
+  testsupport::TestWorld world;
+  Transform& grandparent = world.scene().CreateObject("grandparent").transform();
+  Transform& parent = world.scene().CreateObject("parent", &grandparent).transform();
+  Transform& child = world.scene().CreateObject("child", &parent).transform();
+  Transform& other = world.scene().CreateObject("other").transform();
+};
 
 TEST_P(KeptWorldMatrixTest, FollowsAChangeAboveIt) {
-  testsupport::TestWorld world;
-  Scene& s = world.scene();
-  Transform& grandparent = s.CreateObject("grandparent").transform();
-  Transform& parent = s.CreateObject("parent", &grandparent).transform();
-  Transform& child = s.CreateObject("child", &parent).transform();
-  Transform& other = s.CreateObject("other").transform();
-  grandparent.SetPosition({1, 2, 3});
-  parent.SetLocalEulerAngles({0, 30, 0});
-  child.SetLocalPosition({0, 0, 2});
-  other.SetPosition({-5, 0, 0});
   for (Transform* t : {&grandparent, &parent, &child, &other}) t->localToWorld();
   const std::uint32_t version = child.worldPoseVersion();
 
-  GetParam().move(grandparent, parent, child, other);
+  Move();
   EXPECT_NE(child.worldPoseVersion(), version) << "whoever kept the version must hear of it";
   const Mat4 kept = child.localToWorld();
   const Mat4 fresh = Fresh(child);
@@ -129,16 +135,6 @@ struct CountingWatcher : TransformWatcher {
 };
 
 TEST_P(KeptWorldMatrixTest, KeptPositionRotationAndWatchersFollowAChangeAboveIt) {
-  testsupport::TestWorld world;
-  Scene& s = world.scene();
-  Transform& grandparent = s.CreateObject("grandparent").transform();
-  Transform& parent = s.CreateObject("parent", &grandparent).transform();
-  Transform& child = s.CreateObject("child", &parent).transform();
-  Transform& other = s.CreateObject("other").transform();
-  grandparent.SetPosition({1, 2, 3});
-  parent.SetLocalEulerAngles({0, 30, 0});
-  child.SetLocalPosition({0, 0, 2});
-  other.SetPosition({-5, 0, 0});
   CountingWatcher watcher;
   child.Watch(watcher);
   for (Transform* t : {&grandparent, &parent, &child, &other}) {
@@ -146,7 +142,7 @@ TEST_P(KeptWorldMatrixTest, KeptPositionRotationAndWatchersFollowAChangeAboveIt)
     t->rotation();
   }
 
-  GetParam().move(grandparent, parent, child, other);
+  Move();
   EXPECT_GE(watcher.heard, 1);
   ExpectNear(child.position(), Vec3(Fresh(child)[3]));
   Quat fresh(1.0f, 0.0f, 0.0f, 0.0f);
