@@ -67,45 +67,30 @@ void BM_TownStoreFloorsRebuild(benchmark::State& state) {
 }
 BENCHMARK(BM_TownStoreFloorsRebuild)->Unit(benchmark::kMicrosecond);
 
+void BM_StoreFloorPath(benchmark::State& state, Vec3 from, Vec3 to) {
+  game::StoreFloorGrid grid;
+  grid.Rebuild(kFloor, FurnishedStore());
+  for (auto _ : state) benchmark::DoNotOptimize(grid.FindPath(from, to));
+  state.counters["turns"] = static_cast<double>(grid.FindPath(from, to).size());
+}
 // From inside the door to the far corner by the stock room, weaving through the shelf rows.
-void BM_StoreFloorPathAcross(benchmark::State& state) {
-  game::StoreFloorGrid grid;
-  grid.Rebuild(kFloor, FurnishedStore());
-  const Vec3 from{0.0f, 0.0f, 1.0f};
-  const Vec3 to{-8.0f, 0.0f, 13.5f};
-  for (auto _ : state) benchmark::DoNotOptimize(grid.FindPath(from, to));
-  state.counters["turns"] = static_cast<double>(grid.FindPath(from, to).size());
-}
-BENCHMARK(BM_StoreFloorPathAcross)->Unit(benchmark::kMicrosecond);
-
+BENCHMARK_CAPTURE(BM_StoreFloorPath, Across, Vec3{0.0f, 0.0f, 1.0f}, Vec3{-8.0f, 0.0f, 13.5f})
+    ->Unit(benchmark::kMicrosecond);
 // A shelf's customer point from the other side of its row: the customer's usual case.
-void BM_StoreFloorPathRoundARow(benchmark::State& state) {
-  game::StoreFloorGrid grid;
-  grid.Rebuild(kFloor, FurnishedStore());
-  const Vec3 from{0.0f, 0.0f, 6.5f};
-  const Vec3 to{0.0f, 0.0f, 4.3f};
-  for (auto _ : state) benchmark::DoNotOptimize(grid.FindPath(from, to));
-  state.counters["turns"] = static_cast<double>(grid.FindPath(from, to).size());
-}
-BENCHMARK(BM_StoreFloorPathRoundARow)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StoreFloorPath, RoundARow, Vec3{0.0f, 0.0f, 6.5f}, Vec3{0.0f, 0.0f, 4.3f})
+    ->Unit(benchmark::kMicrosecond);
 
-void BM_StoreFloorLineTest(benchmark::State& state) {
+void BM_StoreFloorLineTest(benchmark::State& state, Vec3 from, Vec3 to) {
   game::StoreFloorGrid grid;
   grid.Rebuild(kFloor, FurnishedStore());
-  const Vec3 from{0.0f, 0.0f, 1.0f};
-  const Vec3 to{-8.0f, 0.0f, 13.5f};
   for (auto _ : state) benchmark::DoNotOptimize(grid.Blocked(from, to));
 }
-BENCHMARK(BM_StoreFloorLineTest)->Unit(benchmark::kNanosecond);
-
-// The same towards a point in a shelf's margin, which first looks for the free cell nearest it.
-void BM_StoreFloorLineTestIntoAMargin(benchmark::State& state) {
-  game::StoreFloorGrid grid;
-  grid.Rebuild(kFloor, FurnishedStore());
-  const Vec3 from{0.0f, 0.0f, 1.0f};
-  const Vec3 to{-1.4f, 0.0f, 2.55f};  // 0.15 m in front of a shelf in the first row
-  for (auto _ : state) benchmark::DoNotOptimize(grid.Blocked(from, to));
-}
-BENCHMARK(BM_StoreFloorLineTestIntoAMargin)->Unit(benchmark::kNanosecond);
+BENCHMARK_CAPTURE(BM_StoreFloorLineTest, Across, Vec3{0.0f, 0.0f, 1.0f}, Vec3{-8.0f, 0.0f, 13.5f})
+    ->Unit(benchmark::kNanosecond);
+// Towards a point 0.15 m in front of a first-row shelf, in its margin: the test first looks for
+// the free cell nearest it.
+BENCHMARK_CAPTURE(BM_StoreFloorLineTest, IntoAMargin, Vec3{0.0f, 0.0f, 1.0f},
+                  Vec3{-1.4f, 0.0f, 2.55f})
+    ->Unit(benchmark::kNanosecond);
 
 }  // namespace
