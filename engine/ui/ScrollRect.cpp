@@ -73,20 +73,21 @@ void ScrollRect::OnDestroy() {
   Unlink(1);
 }
 
-float ScrollRect::Range(int axis) {
+ScrollRect::Boxes ScrollRect::Measure() {
+  const UiRect view = viewport().worldRect();
   const RectTransform* box = content_.get();
-  return box ? box->worldRect().size[axis] - viewport().worldRect().size[axis] : 0.0f;
+  return Boxes{view, box ? box->worldRect() : view};
 }
 
-float ScrollRect::AxisPosition(int axis) {
+float ScrollRect::Boxes::Position(int axis) const {
   const float range = Range(axis);
   if (!(range > 0.0f)) return 0.0f;
-  const float offset = viewport().worldRect().min[axis] - content_->worldRect().min[axis];
-  return std::clamp(offset / range, 0.0f, 1.0f);
+  return std::clamp(Offset(axis) / range, 0.0f, 1.0f);
 }
 
 Vec2 ScrollRect::normalizedPosition() {
-  return Vec2(AxisPosition(0), AxisPosition(1));
+  const Boxes boxes = Measure();
+  return Vec2(boxes.Position(0), boxes.Position(1));
 }
 
 void ScrollRect::SetNormalizedPosition(Vec2 position) {
@@ -95,15 +96,15 @@ void ScrollRect::SetNormalizedPosition(Vec2 position) {
 }
 
 void ScrollRect::SetAxisPosition(int axis, float position) {
-  const float range = Range(axis);
+  Boxes boxes = Measure();
+  const float range = boxes.Range(axis);
   if (!(range > 0.0f)) return;
   const float wanted = std::isnan(position) ? 0.0f : std::clamp(position, 0.0f, 1.0f);
-  const float offset = viewport().worldRect().min[axis] - content_->worldRect().min[axis];
-  MoveContent(axis, offset - wanted * range);
-  ShowOnScrollbars();
+  MoveContent(boxes, axis, boxes.Offset(axis) - wanted * range);
+  ShowOnScrollbars(boxes);
 }
 
-void ScrollRect::MoveContent(int axis, float distance) {
+void ScrollRect::MoveContent(Boxes& boxes, int axis, float distance) {
   RectTransform* box = content_.get();
   if (!box) return;
   const RectTransform* parent = box->parentRect();
@@ -112,31 +113,34 @@ void ScrollRect::MoveContent(int axis, float distance) {
   Vec2 position = box->anchoredPosition();
   position[axis] += distance / scale;
   box->SetAnchoredPosition(position);
+  boxes.content.min[axis] += distance;
 }
 
-void ScrollRect::Clamp() {
+void ScrollRect::Clamp(Boxes& boxes) {
   for (int axis = 0; axis < 2; ++axis) {
-    const float range = Range(axis);
+    const float range = boxes.Range(axis);
     if (!Scrolls(axis) || !(range > 0.0f)) continue;
-    const float offset = viewport().worldRect().min[axis] - content_->worldRect().min[axis];
-    MoveContent(axis, offset - std::clamp(offset, 0.0f, range));
+    const float offset = boxes.Offset(axis);
+    const float outside = offset - std::clamp(offset, 0.0f, range);
+    if (outside != 0.0f) MoveContent(boxes, axis, outside);
   }
 }
 
-void ScrollRect::ShowOnScrollbars() {
+void ScrollRect::ShowOnScrollbars(const Boxes& boxes) {
   for (int axis = 0; axis < 2; ++axis) {
     Scrollbar* bar = bars_[axis].bar.get();
     if (!bar) continue;
-    const float range = Range(axis);
-    const float contentSize = range + viewport().worldRect().size[axis];
+    const float range = boxes.Range(axis);
+    const float contentSize = range + boxes.view.size[axis];
     bar->SetSize(range > 0.0f ? 1.0f - range / contentSize : 1.0f);
-    bar->SetValueWithoutNotify(AxisPosition(axis));
+    bar->SetValueWithoutNotify(boxes.Position(axis));
   }
 }
 
 void ScrollRect::LateUpdate() {
-  Clamp();
-  ShowOnScrollbars();
+  Boxes boxes = Measure();
+  Clamp(boxes);
+  ShowOnScrollbars(boxes);
 }
 
 void ScrollRect::OnBeginDrag(const PointerEvent&) {
@@ -153,11 +157,12 @@ void ScrollRect::OnDrag(const PointerEvent& event) {
     if (Scrolls(axis)) position[axis] = dragStart_[axis];
   }
   box->SetAnchoredPosition(position);
+  Boxes boxes = Measure();
   for (int axis = 0; axis < 2; ++axis) {
-    if (Scrolls(axis)) MoveContent(axis, travelled[axis]);
+    if (Scrolls(axis)) MoveContent(boxes, axis, travelled[axis]);
   }
-  Clamp();
-  ShowOnScrollbars();
+  Clamp(boxes);
+  ShowOnScrollbars(boxes);
 }
 
 }  // namespace engine

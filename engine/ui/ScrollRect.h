@@ -6,6 +6,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UiEvent.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -58,14 +59,23 @@ class ScrollRect : public Component, public DragHandler {
   void Link(int axis, Scrollbar* bar);
   void Unlink(int axis);
   bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
-  // How far the content can move on an axis, in canvas units; 0 or less when it fits.
-  float Range(int axis);
-  float AxisPosition(int axis);
+  // The viewport's and the content's rectangles in canvas units, measured once for all the
+  // sums that need them: each is a walk up the tree. Without content, the viewport stands in.
+  struct Boxes {
+    UiRect view;
+    UiRect content;
+    // How far the content can move on an axis; 0 or less when it fits.
+    float Range(int axis) const { return content.size[axis] - view.size[axis]; }
+    float Offset(int axis) const { return view.min[axis] - content.min[axis]; }
+    float Position(int axis) const;
+  };
+  Boxes Measure();
   void SetAxisPosition(int axis, float position);
-  // Moves the content by a distance in canvas units.
-  void MoveContent(int axis, float distance);
-  void Clamp();
-  void ShowOnScrollbars();
+  // Moves the content by a distance in canvas units, and its measured box with it.
+  void MoveContent(Boxes& boxes, int axis, float distance);
+  void Clamp(Boxes& boxes);
+  void ShowOnScrollbars(const Boxes& boxes);
+  void ShowOnScrollbars() { ShowOnScrollbars(Measure()); }
 
   Ref<RectTransform> content_;
   Ref<RectTransform> viewport_;
