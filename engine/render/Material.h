@@ -8,7 +8,9 @@
 
 namespace engine {
 
-// What a renderer draws a mesh with: a colour that tints an optional main texture. Renderers
+// What a renderer draws a mesh with: a colour that tints an optional main texture. A colour with
+// alpha below 1 is see-through (glass, a placement preview): drawn after everything opaque,
+// farthest first, without hiding what lies behind it. Renderers
 // share a material through std::shared_ptr, so changing it changes every renderer using it
 // (MeshRenderer::material() makes a renderer its own copy first).
 class Material {
@@ -24,11 +26,21 @@ class Material {
   // May be null: the colour alone is drawn.
   const TextureRef& mainTexture() const { return mainTexture_; }
   void SetMainTexture(TextureRef texture) { mainTexture_ = std::move(texture); }
+  bool transparent() const { return color_.a < 1.0f; }
+  // 0 is matte; towards 1 a tighter, brighter highlight of the sun (varnish, metal, glass).
+  float gloss() const { return gloss_; }
+  void SetGloss(float gloss) { gloss_ = gloss; }
+  // Light the surface gives off whatever lights it (a lamp's diffuser, a lit sign); black is
+  // none.
+  Color emission() const { return emission_; }
+  void SetEmission(Color emission) { emission_ = emission; }
 
  private:
   std::string name_;
   Color color_;
   TextureRef mainTexture_;
+  float gloss_ = 0.0f;
+  Color emission_ = Color::black;
 };
 
 }  // namespace engine
