@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build play demo test test-asan fuzz soak bench bench-frame format
+.PHONY: deps build play demo test test-asan fuzz soak bench bench-frame screenshots format
 
 deps:
 	@scripts/install-deps
@@ -47,6 +47,10 @@ bench: build
 bench-frame: build
 	@if [ -n "$$DISPLAY" ]; then ./build/bench/frame/dukkan_frame_bench; \
 	else xvfb-run -a -s "-screen 0 1280x720x24 -noreset" ./build/bench/frame/dukkan_frame_bench; fi
+
+# The README gallery (docs/screenshots/), which the window tests compare the look with.
+screenshots: build
+	@scripts/screenshots
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

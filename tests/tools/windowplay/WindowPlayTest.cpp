@@ -2,47 +2,23 @@
 // and places a shelf, and the screenshots must show the town, the money and the new shelf.
 
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <cmath>
-#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 
-#include "content/Scenes.h"
-#include "engine/app/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
 #include "tests/support/TempDir.h"
-#include "tools/console/Console.h"
-#include "tools/window/WindowedGame.h"
+#include "tests/tools/windowplay/Pictures.h"
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
-
-struct Image {
-  int width = 0;
-  int height = 0;
-  std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
-
-  // Screen points have their origin at the bottom left; image rows run from the top.
-  const unsigned char* At(int x, int screenY) const {
-    const int row = height - 1 - screenY;
-    return pixels.get() + (static_cast<std::size_t>(row) * width + x) * 3;
-  }
-};
-
-Image Load(const std::filesystem::path& path) {
-  Image image;
-  int channels = 0;
-  image.pixels.reset(stbi_load(path.c_str(), &image.width, &image.height, &channels, 3));
-  return image;
-}
+using Image = windowplay::Picture;
+using windowplay::Load;
 
 std::size_t DistinctColours(const Image& image) {
   std::set<int> colours;
@@ -88,23 +64,9 @@ double ChangedShare(const Image& a, const Image& b, engine::Vec2 centre, int hal
 
 TEST(WindowPlay, WalkingInAndPlacingAShelfShowsOnScreen) {
   testsupport::TempDir folder;
-  engine::WindowOptions window;
-  window.width = kWidth;
-  window.height = kHeight;
-  window.vsync = false;
-  auto game = desktop::WindowedGame::Open(window);
+  auto game = windowplay::OpenWindow();
   ASSERT_TRUE(game) << "no window: run under xvfb-run";
-  console::Console console([&] {
-    engine::ApplicationOptions options;
-    options.dataFolder = folder.path();
-    engine::SceneRegistry scenes = content::BuildScenes();
-    const int first = scenes.firstBuildIndex();
-    auto app = std::make_unique<engine::Application>(std::move(scenes), options);
-    game->Attach(*app);
-    app->LoadScene(first);
-    return app;
-  });
-  console.SetWindow(game.get());
+  auto console = windowplay::OpenConsole(*game, folder.path());
 
   const std::string before = (folder.path() / "before.png").string();
   const std::string after = (folder.path() / "after.png").string();
@@ -134,14 +96,14 @@ TEST(WindowPlay, WalkingInAndPlacingAShelfShowsOnScreen) {
       "screenshot " +
       after + "\n");
   std::ostringstream out;
-  EXPECT_EQ(game->RunScript(console, script, out), 0) << out.str();
+  EXPECT_EQ(game->RunScript(*console, script, out), 0) << out.str();
 
   const Image shot = Load(after);
   const Image empty = Load(before);
   ASSERT_TRUE(shot.pixels && empty.pixels) << out.str();
   EXPECT_GT(DistinctColours(shot), 200u) << "a drawn town, not a blank or flat frame";
 
-  engine::Scene& scene = *console.app().scene();
+  engine::Scene& scene = *console->app().scene();
   auto& ui = scene.System<engine::UiEventSystem>();
   engine::GameObject& money = *scene.Find("TotalParaText");
   const engine::Vec2 label = ui.ScreenCenterOf(money);
