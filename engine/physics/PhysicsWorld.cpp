@@ -631,7 +631,9 @@ std::optional<PhysicsWorld::SweepHit> PhysicsWorld::CastCharacterRay(
 }
 
 void PhysicsWorld::CharacterMoved(const CharacterController& character) {
-  if (character.proxy_) UpdatePose(*character.proxy_);
+  // Synced whole, not only posed: posing notes the fields as synced, so a radius or height set
+  // since the step would never rebuild the capsule.
+  if (character.proxy_) SyncCollider(*character.proxy_);
 }
 
 }  // namespace engine

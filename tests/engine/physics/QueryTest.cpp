@@ -271,6 +271,17 @@ INSTANTIATE_TEST_SUITE_P(
                           Vec3(0.0f, 2.5f, 0.0f))),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Grown, then moved by game code before the step: the move must not leave the capsule the
+// world holds at its old size.
+TEST_F(FindingTest, ACharacterGrownThenMovedIsFoundInItsNewShapeFromTheNextStep) {
+  auto& character = Object("Player", Vec3(0.0f)).AddComponent<engine::CharacterController>();
+  Frame(5);
+  character.SetRadius(2.0f);
+  character.Move(Vec3(0.01f, 0.0f, 0.0f));
+  Frame();
+  EXPECT_TRUE(Finds(character, Vec3(1.5f, 0.0f, 0.0f)));
+}
+
 // The console and UI bindings read these by name, through the getters.
 TEST_F(QueryTest, ColliderFieldsReadByName) {
   auto read = [](const engine::Component& component, const char* name) {
