@@ -32,8 +32,8 @@ std::vector<Vec3> FurnishStore(engine::Scene& scene) {
   GameObject& interior = scene.CreateObject("MarketKapi", &store.transform());
   interior.transform().SetPosition({0.0f, 1.6f, 7.2f});
   auto& zone = interior.AddComponent<engine::BoxCollider>();
-  zone.isTrigger = true;
-  zone.size = {18.0f, 3.2f, 14.2f};
+  zone.SetTrigger(true);
+  zone.SetSize({18.0f, 3.2f, 14.2f});
   interior.AddComponent<game::MarketKapi>();
   store.AddComponent<game::StoreFloor>();
   std::vector<Vec3> points;
@@ -46,8 +46,8 @@ std::vector<Vec3> FurnishStore(engine::Scene& scene) {
     GameObject& trim = scene.CreateObject("Trim", &shelf.transform());
     trim.SetTag(game::tags::EngelArea);
     auto& box = trim.AddComponent<engine::BoxCollider>();
-    box.center = {0.0f, 0.9f, 0.0f};
-    box.size = {2.2f, 1.8f, 0.6f};
+    box.SetCenter({0.0f, 0.9f, 0.0f});
+    box.SetSize({2.2f, 1.8f, 0.6f});
     points.push_back(at - Vec3(0.0f, 0.0f, 0.3f + 0.8f));
   }
   return points;

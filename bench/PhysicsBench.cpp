@@ -39,12 +39,12 @@ void BM_PhysicsStep500Colliders50Triggers(benchmark::State& state) {
   };
 
   auto& floor = scene.CreateObject("Floor").AddComponent<engine::BoxCollider>();
-  floor.size = Vec3(200.0f, 1.0f, 200.0f);
-  floor.center = Vec3(0.0f, -0.5f, 0.0f);
+  floor.SetSize(Vec3(200.0f, 1.0f, 200.0f));
+  floor.SetCenter(Vec3(0.0f, -0.5f, 0.0f));
   for (int i = 0; i < 449; ++i) {
     engine::GameObject& shelf = scene.CreateObject("Shelf");
     shelf.transform().SetPosition(cell(i, 1.0f) + Vec3(1.2f, 0.0f, 0.0f));
-    shelf.AddComponent<engine::BoxCollider>().size = Vec3(1.0f, 2.0f, 0.5f);
+    shelf.AddComponent<engine::BoxCollider>().SetSize(Vec3(1.0f, 2.0f, 0.5f));
   }
   for (int i = 0; i < 50; ++i) {
     engine::GameObject& customer = scene.CreateObject("Customer");
@@ -58,8 +58,8 @@ void BM_PhysicsStep500Colliders50Triggers(benchmark::State& state) {
     engine::GameObject& zone = scene.CreateObject("Zone");
     zone.transform().SetPosition(cell(i * 7, 1.0f));
     auto& box = zone.AddComponent<engine::BoxCollider>();
-    box.size = Vec3(2.0f);
-    box.isTrigger = true;
+    box.SetSize(Vec3(2.0f));
+    box.SetTrigger(true);
     counters.push_back(&zone.AddComponent<ContactCounter>());
   }
   std::vector<engine::Rigidbody*> walkers;
@@ -74,7 +74,7 @@ void BM_PhysicsStep500Colliders50Triggers(benchmark::State& state) {
   for (int i = 4; i < 6; ++i) {
     engine::GameObject& crate = scene.CreateObject("Crate");
     crate.transform().SetPosition(cell(i * 7, 0.5f));
-    crate.AddComponent<engine::BoxCollider>().size = Vec3(0.6f);
+    crate.AddComponent<engine::BoxCollider>().SetSize(Vec3(0.6f));
     crate.AddComponent<engine::Rigidbody>();
   }
   for (int i = 0; i < 10; ++i) physics.Step(engine::Clock::kFixedDeltaTime);

@@ -100,10 +100,10 @@ void BM_FixturesAtOneSpot(benchmark::State& state) {
     walker.AddComponent<engine::Rigidbody>().isKinematic = true;
     for (int i = 0; i < fixtures; ++i) {
       engine::GameObject& shelf = scene.CreateObject("Shelf");
-      shelf.AddComponent<engine::BoxCollider>().size = Vec3(1.2f, 2.0f, 0.5f);
+      shelf.AddComponent<engine::BoxCollider>().SetSize(Vec3(1.2f, 2.0f, 0.5f));
       auto& zone = shelf.AddComponent<engine::BoxCollider>();
-      zone.size = Vec3(1.8f, 2.3f, 1.1f);
-      zone.isTrigger = true;
+      zone.SetSize(Vec3(1.8f, 2.3f, 1.1f));
+      zone.SetTrigger(true);
     }
     physics.Step(engine::Clock::kFixedDeltaTime);
     if (physics.triggerPairCount() != static_cast<std::size_t>(fixtures)) {

@@ -102,10 +102,10 @@ void BuildCustomer(GameObject& root, int look) {
   body.isKinematic = true;
   body.useGravity = false;
   auto& reach = root.AddComponent<engine::SphereCollider>();
-  reach.isTrigger = true;
-  reach.meetsTriggersOnly = true;  // target points only: walls are the steering's business
-  reach.center = kReachCenter;
-  reach.radius = kReachRadius;
+  reach.SetTrigger(true);
+  reach.SetMeetsTriggersOnly(true);  // target points only: walls are the steering's business
+  reach.SetCenter(kReachCenter);
+  reach.SetRadius(kReachRadius);
 
   // The bag hangs in the left hand; the right one holds out the card or the notes.
   const auto* poser = root.GetComponent<game::MoveStateAnimator>();

@@ -96,7 +96,7 @@ void BuildPlacementVisual(GameObject& visual, Vec3 footprint) {
   // Its own material: the free-spot test recolours it per carried object.
   visual.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh::Box,
                                             Paint("Placement", kPlacementFree));
-  visual.AddComponent<engine::BoxCollider>().isTrigger = true;
+  visual.AddComponent<engine::BoxCollider>().SetTrigger(true);
   visual.AddComponent<game::NesneBuildKontrol>();
 }
 
@@ -194,8 +194,8 @@ void BuildFixture(GameObject& root, const FixtureType& fixture) {
   // placed, so two fixtures never stand inside each other.
   trim.SetTag(game::tags::EngelArea);
   auto& solid = trim.AddComponent<engine::BoxCollider>();
-  solid.center = middle;
-  solid.size = size;
+  solid.SetCenter(middle);
+  solid.SetSize(size);
 
   BuildMarker(marker, fixture, layout);
   PlaceArrangingView(view.transform(), fixture, layout);

@@ -71,9 +71,9 @@ engine::GameObject& AddSolidSlab(engine::GameObject& parent, std::string name, e
 engine::BoxCollider& AddTriggerBox(engine::GameObject& object, engine::Vec3 center,
                                    engine::Vec3 size) {
   auto& box = object.AddComponent<engine::BoxCollider>();
-  box.center = center;
-  box.size = size;
-  box.isTrigger = true;
+  box.SetCenter(center);
+  box.SetSize(size);
+  box.SetTrigger(true);
   return box;
 }
 

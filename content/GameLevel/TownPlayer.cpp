@@ -30,8 +30,8 @@ void BuildPlayer(engine::Scene& scene, game::GameManager& manager, const engine:
   player.SetTag(game::tags::PlayerHuman);
   player.transform().SetPositionAndRotation(start.position(), start.rotation());
   auto& body = player.AddComponent<engine::CharacterController>();
-  body.radius = metrics::kPlayerRadius;
-  body.height = metrics::kPlayerHeight;
+  body.SetRadius(metrics::kPlayerRadius);
+  body.SetHeight(metrics::kPlayerHeight);
 
   engine::GameObject& eye =
       AddPoint(player, IndexedName("MainCam", 0),

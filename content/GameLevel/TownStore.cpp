@@ -218,8 +218,8 @@ GameObject& BuildDoor(GameObject& store, std::string name, bool open, const Pain
   if (!open) {
     // A closed store cannot be walked into.
     auto& block = door.AddComponent<engine::BoxCollider>();
-    block.center = {0.0f, kDoorHeight / 2, 0.0f};
-    block.size = {2 * kDoorHalfWidth, kDoorHeight, 0.1f};
+    block.SetCenter({0.0f, kDoorHeight / 2, 0.0f});
+    block.SetSize({2 * kDoorHalfWidth, kDoorHeight, 0.1f});
   }
   return door;
 }

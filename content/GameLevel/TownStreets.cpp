@@ -57,8 +57,8 @@ void BuildGround(GameObject& town) {
   const Vec3 size{2 * kHalfLength, 1.0f, kNorthEdge - kSouthEdge};
   ground.transform().SetLocalPosition({0.0f, 0.0f, (kNorthEdge + kSouthEdge) / 2});
   auto& floor = ground.AddComponent<engine::BoxCollider>();
-  floor.center = {0.0f, -0.5f, 0.0f};
-  floor.size = size;
+  floor.SetCenter({0.0f, -0.5f, 0.0f});
+  floor.SetSize(size);
   AddPart(ground, "Grass", PrimitiveMesh::Plane, {Vec3(0.0f), {size.x, 1.0f, size.z}, Vec3(0.0f)},
           Paint("Grass", kGrass));
 }
@@ -114,8 +114,8 @@ void Tree(GameObject& town, const Paints& p, Vec3 at) {
   AddPart(tree, "Trunk", PrimitiveMesh::Cylinder, {{0, 1.1f, 0}, {0.3f, 2.2f, 0.3f}, Vec3(0.0f)},
           p.bark);
   auto& trunk = tree.AddComponent<engine::BoxCollider>();
-  trunk.center = {0.0f, 1.1f, 0.0f};
-  trunk.size = {0.3f, 2.2f, 0.3f};
+  trunk.SetCenter({0.0f, 1.1f, 0.0f});
+  trunk.SetSize({0.3f, 2.2f, 0.3f});
   AddPart(tree, "Crown", PrimitiveMesh::Sphere, {{0, 3.0f, 0}, {2.6f, 2.4f, 2.6f}, Vec3(0.0f)},
           p.leaves);
 }
@@ -125,8 +125,8 @@ void Lamp(GameObject& town, const Paints& p, Vec3 at, float armDirection) {
   AddPart(lamp, "Post", PrimitiveMesh::Cylinder, {{0, 2.5f, 0}, {0.14f, 5.0f, 0.14f}, Vec3(0.0f)},
           p.lampPost);
   auto& post = lamp.AddComponent<engine::BoxCollider>();
-  post.center = {0.0f, 2.5f, 0.0f};
-  post.size = {0.14f, 5.0f, 0.14f};
+  post.SetCenter({0.0f, 2.5f, 0.0f});
+  post.SetSize({0.14f, 5.0f, 0.14f});
   AddSlab(lamp, "Arm", {-0.04f, 4.9f, 0.0f}, {0.04f, 4.98f, armDirection * 1.0f}, p.lampPost);
   AddSlab(lamp, "Lantern", {-0.2f, 4.75f, armDirection * 0.8f}, {0.2f, 4.9f, armDirection * 1.2f},
           p.lampGlow);

@@ -72,10 +72,10 @@ void BuildPedestrian(GameObject& root, int look) {
   body.useGravity = false;
   // Balls all round (walker, waypoints, zone): the cheapest pairs to test every step.
   auto& reach = root.AddComponent<engine::SphereCollider>();
-  reach.isTrigger = true;
-  reach.meetsTriggersOnly = true;  // waypoints and the spawn zone: walls are not its business
-  reach.center = kPedestrianBodyCenter;
-  reach.radius = kPedestrianBodyRadius;
+  reach.SetTrigger(true);
+  reach.SetMeetsTriggersOnly(true);  // waypoints and the spawn zone: walls are not its business
+  reach.SetCenter(kPedestrianBodyCenter);
+  reach.SetRadius(kPedestrianBodyRadius);
 }
 
 const engine::TemplateLibrary& PedestrianTemplates() {
@@ -123,9 +123,9 @@ class Walkways {
     object.SetTag(game::tags::Waypoint);
     object.transform().SetPosition(position);
     auto& reach = object.AddComponent<engine::SphereCollider>();
-    reach.isTrigger = true;
-    reach.center = kPedestrianBodyCenter;
-    reach.radius = kWaypointReach;
+    reach.SetTrigger(true);
+    reach.SetCenter(kPedestrianBodyCenter);
+    reach.SetRadius(kWaypointReach);
     auto& waypoint = object.AddComponent<game::Waypoint>();
     waypoint.manager = manager_;
     manager_.waypointObjects.emplace_back(object);
@@ -180,9 +180,9 @@ void BuildWalkways(engine::Scene& scene, GameObject& player) {
 
   GameObject& zone = scene.CreateObject("PedestrianSpawner", &player.transform());
   auto& reach = zone.AddComponent<engine::SphereCollider>();
-  reach.isTrigger = true;
-  reach.meetsTriggersOnly = true;
-  reach.radius = kSpawnZoneRadius;
+  reach.SetTrigger(true);
+  reach.SetMeetsTriggersOnly(true);
+  reach.SetRadius(kSpawnZoneRadius);
   auto& spawner = zone.AddComponent<game::PedestrianSpawner>();
   spawner.pediSystemManager = manager;
   auto& topUp = zone.AddComponent<game::PedestrianTopUp>();

@@ -7,7 +7,7 @@ DK_REFLECT(BoxCollider) {
 }
 
 ColliderShape BoxCollider::ScaledShape(Vec3 scale) const {
-  return ColliderShape::Box(size, scale);
+  return ColliderShape::Box(size_, scale);
 }
 
 }  // namespace engine

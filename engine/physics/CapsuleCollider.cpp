@@ -8,7 +8,7 @@ DK_REFLECT(CapsuleCollider) {
 }
 
 ColliderShape CapsuleCollider::ScaledShape(Vec3 scale) const {
-  return ColliderShape::Capsule(radius, height, scale);
+  return ColliderShape::Capsule(radius_, height_, scale);
 }
 
 }  // namespace engine

@@ -41,7 +41,7 @@ DK_REFLECT(CharacterController) {
 }
 
 ColliderShape CharacterController::ScaledShape(Vec3 scale) const {
-  return ColliderShape::Capsule(radius, height, scale);
+  return ColliderShape::Capsule(radius_, height_, scale);
 }
 
 bool CharacterController::IsWalkable(Vec3 normal) const {

@@ -15,13 +15,16 @@ DK_FLAG_OPERATORS(CollisionFlags)
 // world, stopping at solid colliders and sliding along them, so it neither passes through thin
 // walls nor sinks into floors; standing, it climbs walkable slopes and steps onto ledges up to
 // stepOffset. It blocks rigidbodies and counts as a moving body for triggers.
-// `isTrigger` does not apply to it.
+// SetTrigger does not apply to it.
 class CharacterController : public Collider {
   DK_COMPONENT(CharacterController, Collider)
 
  public:
-  float radius = 0.5f;
-  float height = 2.0f;
+  float radius() const { return radius_; }
+  void SetRadius(float radius) { SetField(radius_, radius); }
+  float height() const { return height_; }
+  void SetHeight(float height) { SetField(height_, height); }
+  // Plain fields: each move reads them, the world's step does not.
   float slopeLimit = 45.0f;  // degrees; steeper surfaces are walls
   float stepOffset = 0.3f;   // metres; a standing character steps onto ledges this high
 
@@ -38,7 +41,7 @@ class CharacterController : public Collider {
   Vec3 velocity() const { return velocity_; }
 
   ColliderShape ScaledShape(Vec3 scale) const override;
-  Vec3 shapeFields() const override { return Vec3(radius, height, 0.0f); }
+  Vec3 shapeFields() const override { return Vec3(radius_, height_, 0.0f); }
 
  protected:
   bool followsRotation() const override { return false; }
@@ -50,6 +53,8 @@ class CharacterController : public Collider {
   std::optional<Vec3> StepUp(PhysicsWorld& physics, const ColliderShape& shape, Vec3 at,
                              Vec3 motion, Vec3 touch) const;
 
+  float radius_ = 0.5f;
+  float height_ = 2.0f;
   bool grounded_ = false;
   CollisionFlags flags_ = CollisionFlags::None;
   Vec3 velocity_{0.0f};

@@ -23,7 +23,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 Vec3 Collider::shapeCenter() const {
-  return transform().TransformPoint(center);
+  return transform().TransformPoint(center_);
 }
 
 Quat Collider::shapeRotation() const {
@@ -32,6 +32,10 @@ Quat Collider::shapeRotation() const {
 
 Aabb Collider::bounds() const {
   return ScaledShape(transform().lossyScale()).WorldBounds(shapeCenter(), shapeRotation());
+}
+
+void Collider::FieldsChanged() {
+  if (world_) world_->FieldsChanged(*this);
 }
 
 void Collider::OnEnable() {

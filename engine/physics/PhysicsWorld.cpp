@@ -154,17 +154,8 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::SyncTransforms() {
   DropDestroyed();
   for (auto& body : bodies_) SyncBody(*body);
-  // Nothing announces an edit of a public field, so every collider's are compared (its
-  // transform is left alone unless it moved). The colliders lie all over memory: asking for
-  // them a few ahead hides most of the wait.
-  constexpr std::size_t kProxiesAhead = 16;
-  constexpr std::size_t kCollidersAhead = 8;
-  const std::size_t count = colliders_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i + kProxiesAhead < count) __builtin_prefetch(colliders_[i + kProxiesAhead].get());
-    if (i + kCollidersAhead < count) __builtin_prefetch(&colliders_[i + kCollidersAhead]->collider);
-    if (FieldsEdited(*colliders_[i])) moved_.Add(*colliders_[i]);
-  }
+  // Only colliders whose transform moved or whose setters changed a field are looked at: the
+  // many fixtures that stay as they are cost nothing.
   moved_.Drain([this](ColliderProxy& proxy) {
     SyncCollider(proxy);
     // Left unplaced, or its pose unusable: tried again at the next step.
@@ -264,27 +255,31 @@ bool PhysicsWorld::Unchanged(const ColliderProxy& proxy) const {
 
 bool PhysicsWorld::FieldsEdited(const ColliderProxy& proxy) const {
   const Collider& collider = proxy.collider;
-  return collider.center != proxy.center ||
-         (!proxy.isCharacter && collider.isTrigger) != proxy.isTrigger ||
-         collider.meetsTriggersOnly != proxy.triggersOnly ||
+  return collider.center() != proxy.center ||
+         (!proxy.isCharacter && collider.isTrigger()) != proxy.isTrigger ||
+         collider.meetsTriggersOnly() != proxy.triggersOnly ||
          collider.shapeFields() != proxy.shapeFields;
+}
+
+void PhysicsWorld::FieldsChanged(Collider& collider) {
+  if (collider.proxy_) moved_.Add(*collider.proxy_);
 }
 
 void PhysicsWorld::NoteSynced(ColliderProxy& proxy) {
   proxy.poseVersion = proxy.collider.transform().worldPoseVersion();
-  proxy.center = proxy.collider.center;
+  proxy.center = proxy.collider.center();
   proxy.shapeFields = proxy.collider.shapeFields();
 }
 
 bool PhysicsWorld::RefreshPlacement(ColliderProxy& proxy) {
   const Collider& collider = proxy.collider;
   const Mover mover = FindMover(proxy);
-  const bool trigger = !proxy.isCharacter && collider.isTrigger;
+  const bool trigger = !proxy.isCharacter && collider.isTrigger();
   const Vec3 scale = collider.transform().lossyScale();
   const ColliderShape shape = collider.ScaledShape(scale);
   proxy.scale = scale;
   if (proxy.placed() && mover.body == proxy.body && mover.key == proxy.mover &&
-      trigger == proxy.isTrigger && collider.meetsTriggersOnly == proxy.triggersOnly &&
+      trigger == proxy.isTrigger && collider.meetsTriggersOnly() == proxy.triggersOnly &&
       shape == proxy.scaledShape) {
     return false;
   }
@@ -292,7 +287,7 @@ bool PhysicsWorld::RefreshPlacement(ColliderProxy& proxy) {
   proxy.body = mover.body;
   proxy.mover = mover.key;
   proxy.isTrigger = trigger;
-  proxy.triggersOnly = collider.meetsTriggersOnly;
+  proxy.triggersOnly = collider.meetsTriggersOnly();
   proxy.scaledShape = shape;
   Place(proxy);
   if (!proxy.placed()) moved_.Add(proxy);  // the next step tries again
@@ -636,7 +631,9 @@ std::optional<PhysicsWorld::SweepHit> PhysicsWorld::CastCharacterRay(
 }
 
 void PhysicsWorld::CharacterMoved(const CharacterController& character) {
-  if (character.proxy_) UpdatePose(*character.proxy_);
+  // Synced whole, not only posed: posing notes the fields as synced, so a radius or height set
+  // since the step would never rebuild the capsule.
+  if (character.proxy_) SyncCollider(*character.proxy_);
 }
 
 }  // namespace engine

@@ -30,9 +30,9 @@ struct TriggerEvent;
 // after FixedUpdate (OnFixedStep).
 //
 // Each step first picks up what game code changed since the last one: transforms (a moved
-// object is teleported there), collider fields and rigidbody settings. Then it simulates,
-// writes the pose of every moving dynamic body back to its transform, and sends the trigger
-// messages.
+// object is teleported there), collider fields set through their setters and rigidbody
+// settings. Then it simulates, writes the pose of every moving dynamic body back to its
+// transform, and sends the trigger messages.
 //
 // Triggers: a pair of colliders of which at least one is a trigger reports OnTriggerEnter at
 // the first step they overlap, OnTriggerStay at each later step they still do and
@@ -124,6 +124,8 @@ class PhysicsWorld : public SceneSystem {
   bool Unchanged(const ColliderProxy& proxy) const;
   // Its offset, trigger flags or shape fields differ from when it was last synced.
   bool FieldsEdited(const ColliderProxy& proxy) const;
+  // A setter of the collider changed a field: the next step looks at it.
+  void FieldsChanged(Collider& collider);
   void NoteSynced(ColliderProxy& proxy);
   // Places the collider anew when what it is attached to, its trigger flag or its shape
   // changed; returns whether it did.
@@ -147,8 +149,8 @@ class PhysicsWorld : public SceneSystem {
   std::vector<std::unique_ptr<ColliderProxy>> colliders_;
   std::vector<std::unique_ptr<BodyProxy>> bodies_;
   ProxyQueue fresh_;  // added since the last sync
-  // Moved, re-placed or not yet placed since the last step: the only ones whose pose needs a
-  // look, which spares the many fixtures that never move.
+  // Moved, edited through a setter, re-placed or not yet placed since the last step: the only
+  // ones the step looks at, which spares the many fixtures that never change.
   ProxyQueue moved_;
   std::unordered_map<const GameObject*, Mover> movers_;
   std::unique_ptr<TriggerContacts> contacts_;

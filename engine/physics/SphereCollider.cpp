@@ -7,7 +7,7 @@ DK_REFLECT(SphereCollider) {
 }
 
 ColliderShape SphereCollider::ScaledShape(Vec3 scale) const {
-  return ColliderShape::Sphere(radius, scale);
+  return ColliderShape::Sphere(radius_, scale);
 }
 
 }  // namespace engine

@@ -9,10 +9,14 @@ class SphereCollider : public Collider {
   DK_COMPONENT(SphereCollider, Collider)
 
  public:
-  float radius = 0.5f;
+  float radius() const { return radius_; }
+  void SetRadius(float radius) { SetField(radius_, radius); }
 
   ColliderShape ScaledShape(Vec3 scale) const override;
-  Vec3 shapeFields() const override { return Vec3(radius, 0.0f, 0.0f); }
+  Vec3 shapeFields() const override { return Vec3(radius_, 0.0f, 0.0f); }
+
+ private:
+  float radius_ = 0.5f;
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 
 // The reflection block of a component class: list its public operations and readable fields
-// once, next to the class, and delayed calls, UI bindings and the console find them by name.
+// (public members, or const getters of fields kept behind setters) once, next to the class, and
+// delayed calls, UI bindings and the console find them by name.
 //
 //   class Door : public engine::Component {
 //     DK_COMPONENT(Door, engine::Component)
@@ -183,33 +184,44 @@ class TypeBuilder {
 
   template <class M>
   TypeBuilder& Var(std::string name, M C::*member) {
+    return AddVar<M>(std::move(name), [member](const C& c) -> const M& { return c.*member; });
+  }
+
+  // A field kept behind a setter is read through its getter.
+  template <class R>
+  TypeBuilder& Var(std::string name, R (C::*getter)() const) {
+    return AddVar<std::remove_cvref_t<R>>(std::move(name),
+                                          [getter](const C& c) -> R { return (c.*getter)(); });
+  }
+
+ private:
+  // `get` reads the field's value (an M) from the component.
+  template <class M, class Get>
+  TypeBuilder& AddVar(std::string name, Get get) {
     Field field;
     field.name = std::move(name);
     if constexpr (detail::ListTraits<M>::isList) {
       using E = typename detail::ListTraits<M>::Element;
       field.kind = ValueTraitsOf<E>::kind;
       field.isList = true;
-      field.size = [member](const Component& c) {
-        return (static_cast<const C&>(c).*member).size();
+      field.size = [get](const Component& c) { return get(static_cast<const C&>(c)).size(); };
+      field.read = [get](const Component& c) {
+        return Value(static_cast<int>(get(static_cast<const C&>(c)).size()));
       };
-      field.read = [member](const Component& c) {
-        return Value(static_cast<int>((static_cast<const C&>(c).*member).size()));
-      };
-      field.element = [member](const Component& c, std::size_t i) {
-        const auto& list = static_cast<const C&>(c).*member;
+      field.element = [get](const Component& c, std::size_t i) {
+        const auto& list = get(static_cast<const C&>(c));
         return i < list.size() ? ValueTraitsOf<E>::To(list[i]) : Value{};
       };
     } else {
       field.kind = ValueTraitsOf<M>::kind;
-      field.read = [member](const Component& c) {
-        return ValueTraitsOf<M>::To(static_cast<const C&>(c).*member);
+      field.read = [get](const Component& c) {
+        return ValueTraitsOf<M>::To(get(static_cast<const C&>(c)));
       };
     }
     info_.AddField(std::move(field));
     return *this;
   }
 
- private:
   template <class R, class... A, std::size_t... I>
   static Value Invoke(C& target, R (C::*method)(A...), std::span<const Value> args,
                       std::index_sequence<I...>) {

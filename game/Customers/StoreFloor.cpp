@@ -69,7 +69,7 @@ void StoreFloor::RebuildWith(const std::vector<engine::GameObject*>& fixtures) {
   std::vector<engine::Aabb> obstacles;
   if (walls) {
     for (const engine::Collider* part : walls->GetComponentsInChildren<engine::Collider>()) {
-      if (part->isTrigger || !part->enabled()) continue;
+      if (part->isTrigger() || !part->enabled()) continue;
       if (const engine::Aabb box = part->bounds(); InTheWay(box, *floor)) obstacles.push_back(box);
     }
   }

@@ -43,7 +43,7 @@ class CharacterControllerTest : public PhysicsFixture {
   Walker& Player(Vec3 feet) {
     GameObject& player = Object("Player", feet, "PlayerHuman");
     auto& controller = player.AddComponent<CharacterController>();
-    controller.center = Vec3(0.0f, 1.0f, 0.0f);
+    controller.SetCenter(Vec3(0.0f, 1.0f, 0.0f));
     return player.AddComponent<Walker>();
   }
   static float Radius() { return 0.5f; }

@@ -68,8 +68,8 @@ class PhysicsFixture : public ::testing::Test {
 
   engine::BoxCollider& Box(std::string name, Vec3 position, Vec3 size, bool trigger = false) {
     auto& box = Object(std::move(name), position).AddComponent<engine::BoxCollider>();
-    box.size = size;
-    box.isTrigger = trigger;
+    box.SetSize(size);
+    box.SetTrigger(trigger);
     return box;
   }
 

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
@@ -93,7 +94,7 @@ TEST_F(QueryTest, AColliderGoneBeforeItsFirstStepIsLeftOut) {
   auto& kept = Box("Kept", Vec3(0.0f, 0.0f, 5.0f), Vec3(1.0f));
   gone.SetEnabled(false);
   auto& later = Box("Later", Vec3(0.0f, 0.0f, 4.0f), Vec3(1.0f));
-  later.size = Vec3(0.5f);  // set up after adding, as game code does
+  later.SetSize(Vec3(0.5f));  // set up after adding, as game code does
   RaycastHit hit;
   ASSERT_TRUE(physics().Raycast(Vec3(0.0f), kForward, 100.0f, &hit));
   EXPECT_EQ(hit.collider, &later);
@@ -119,7 +120,7 @@ TEST_F(QueryTest, OverlapBoxFindsWhatTouchesIt) {
   Box("Away", Vec3(3.0f, 0.0f, 0.0f), Vec3(1.0f));
   auto& zone = Box("Zone", Vec3(0.0f, 0.5f, 0.0f), Vec3(1.0f), true);
   auto& ball = Object("Ball", Vec3(1.1f, 0.0f, 1.1f)).AddComponent<engine::SphereCollider>();
-  ball.radius = 0.2f;
+  ball.SetRadius(0.2f);
 
   const Vec3 half(1.0f);
   EXPECT_THAT(physics().OverlapBox(Vec3(0.0f), half), ElementsAre(&inside, &edge, &ball));
@@ -153,14 +154,16 @@ struct FixtureChange {
   Vec3 noLongerInside;
 };
 
-class SettledFixtureTest : public PhysicsFixture,
-                           public ::testing::WithParamInterface<FixtureChange> {
+class FindingTest : public PhysicsFixture {
  protected:
-  bool Finds(const Collider& box, Vec3 point) {
+  bool Finds(const Collider& collider, Vec3 point) {
     const auto found = physics().OverlapBox(point, Vec3(0.01f));
-    return std::find(found.begin(), found.end(), &box) != found.end();
+    return std::find(found.begin(), found.end(), &collider) != found.end();
   }
 };
+
+class SettledFixtureTest : public FindingTest,
+                           public ::testing::WithParamInterface<FixtureChange> {};
 
 TEST_P(SettledFixtureTest, IsFoundWhereTheChangePutIt) {
   const FixtureChange& c = GetParam();
@@ -210,15 +213,105 @@ INSTANTIATE_TEST_SUITE_P(
                       Vec3(2.0f, 5.0f, 0.0f), Vec3(2.0f, 0.0f, 0.0f)},
         FixtureChange{"CenterShifted",
                       [](GameObject&, GameObject&, engine::BoxCollider& box, GameObject&) {
-                        box.center = Vec3(0.0f, 3.0f, 0.0f);
+                        box.SetCenter(Vec3(0.0f, 3.0f, 0.0f));
                       },
                       Vec3(2.0f, 3.0f, 0.0f), Vec3(2.0f, 0.0f, 0.0f)},
         FixtureChange{"Reshaped",
                       [](GameObject&, GameObject&, engine::BoxCollider& box, GameObject&) {
-                        box.size = Vec3(6.0f, 0.2f, 0.2f);
+                        box.SetSize(Vec3(6.0f, 0.2f, 0.2f));
                       },
                       Vec3(4.5f, 0.0f, 0.0f), Vec3(2.0f, 0.4f, 0.0f)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A collider of each kind left alone at the origin for a few steps, then grown through a
+// setter: queries see the old shape until the next step and the new one from then on.
+struct Reshape {
+  const char* name;
+  std::function<Collider&(GameObject&)> make;
+  std::function<void(Collider&)> grow;
+  Vec3 nowInside;
+};
+
+template <class Shape, class Grow>
+Reshape Grown(const char* name, Grow grow, Vec3 nowInside) {
+  return {name, [](GameObject& o) -> Collider& { return o.AddComponent<Shape>(); },
+          [grow](Collider& c) { grow(static_cast<Shape&>(c)); }, nowInside};
+}
+
+class ReshapedStillColliderTest : public FindingTest,
+                                  public ::testing::WithParamInterface<Reshape> {};
+
+TEST_P(ReshapedStillColliderTest, IsFoundInItsNewShapeFromTheNextStep) {
+  const Reshape& c = GetParam();
+  Collider& collider = c.make(Object("Thing", Vec3(0.0f)));
+  Frame(5);
+  ASSERT_FALSE(Finds(collider, c.nowInside));
+  c.grow(collider);
+  EXPECT_FALSE(Finds(collider, c.nowInside)) << "queries see the world of the last step";
+  Frame();
+  EXPECT_TRUE(Finds(collider, c.nowInside));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Setters, ReshapedStillColliderTest,
+    ::testing::Values(Grown<engine::SphereCollider>(
+                          "SphereRadius", [](auto& ball) { ball.SetRadius(2.0f); },
+                          Vec3(1.5f, 0.0f, 0.0f)),
+                      Grown<engine::CapsuleCollider>(
+                          "CapsuleRadius", [](auto& capsule) { capsule.SetRadius(2.0f); },
+                          Vec3(1.5f, 0.0f, 0.0f)),
+                      Grown<engine::CapsuleCollider>(
+                          "CapsuleHeight", [](auto& capsule) { capsule.SetHeight(6.0f); },
+                          Vec3(0.0f, 2.5f, 0.0f)),
+                      Grown<engine::CharacterController>(
+                          "CharacterRadius", [](auto& character) { character.SetRadius(2.0f); },
+                          Vec3(1.5f, 0.0f, 0.0f)),
+                      Grown<engine::CharacterController>(
+                          "CharacterHeight", [](auto& character) { character.SetHeight(6.0f); },
+                          Vec3(0.0f, 2.5f, 0.0f))),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Grown, then moved by game code before the step: the move must not leave the capsule the
+// world holds at its old size.
+TEST_F(FindingTest, ACharacterGrownThenMovedIsFoundInItsNewShapeFromTheNextStep) {
+  auto& character = Object("Player", Vec3(0.0f)).AddComponent<engine::CharacterController>();
+  Frame(5);
+  character.SetRadius(2.0f);
+  character.Move(Vec3(0.01f, 0.0f, 0.0f));
+  Frame();
+  EXPECT_TRUE(Finds(character, Vec3(1.5f, 0.0f, 0.0f)));
+}
+
+// The console and UI bindings read these by name, through the getters.
+TEST_F(QueryTest, ColliderFieldsReadByName) {
+  auto read = [](const engine::Component& component, const char* name) {
+    const engine::Field* field = component.type().FindField(name);
+    return field ? field->read(component) : engine::Value{};
+  };
+  GameObject& zone = Object("Zone", Vec3(0.0f));
+  auto& box = zone.AddComponent<engine::BoxCollider>();
+  box.SetSize(Vec3(1.0f, 2.0f, 3.0f));
+  box.SetCenter(Vec3(0.0f, 1.0f, 0.0f));
+  box.SetTrigger(true);
+  box.SetMeetsTriggersOnly(true);
+  EXPECT_EQ(std::get<Vec3>(read(box, "size")), Vec3(1.0f, 2.0f, 3.0f));
+  EXPECT_EQ(std::get<Vec3>(read(box, "center")), Vec3(0.0f, 1.0f, 0.0f));
+  EXPECT_TRUE(std::get<bool>(read(box, "isTrigger")));
+  EXPECT_TRUE(std::get<bool>(read(box, "meetsTriggersOnly")));
+  auto& ball = zone.AddComponent<engine::SphereCollider>();
+  ball.SetRadius(0.7f);
+  EXPECT_FLOAT_EQ(std::get<float>(read(ball, "radius")), 0.7f);
+  auto& capsule = zone.AddComponent<engine::CapsuleCollider>();
+  capsule.SetRadius(0.2f);
+  capsule.SetHeight(3.0f);
+  EXPECT_FLOAT_EQ(std::get<float>(read(capsule, "radius")), 0.2f);
+  EXPECT_FLOAT_EQ(std::get<float>(read(capsule, "height")), 3.0f);
+  auto& character = Object("Player", Vec3(5.0f)).AddComponent<engine::CharacterController>();
+  character.SetRadius(0.35f);
+  character.SetHeight(1.8f);
+  EXPECT_FLOAT_EQ(std::get<float>(read(character, "radius")), 0.35f);
+  EXPECT_FLOAT_EQ(std::get<float>(read(character, "height")), 1.8f);
+}
 
 struct BoundsCase {
   const char* name;
@@ -243,8 +336,8 @@ TEST_P(BoundsTest, FollowsFieldsAndTransform) {
 
 Collider& MakeBox(GameObject& o) {
   auto& box = o.AddComponent<engine::BoxCollider>();
-  box.size = Vec3(1.0f, 2.0f, 3.0f);
-  box.center = Vec3(0.0f, 1.0f, 0.0f);
+  box.SetSize(Vec3(1.0f, 2.0f, 3.0f));
+  box.SetCenter(Vec3(0.0f, 1.0f, 0.0f));
   return box;
 }
 Collider& MakeSphere(GameObject& o) {

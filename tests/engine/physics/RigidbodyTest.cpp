@@ -24,7 +24,7 @@ class RigidbodyTest : public PhysicsFixture {
 
   Rigidbody& Crate(Vec3 position, Vec3 size = Vec3(1.0f)) {
     GameObject& crate = Object("Crate", position, "KargoKutu");
-    crate.AddComponent<engine::BoxCollider>().size = size;
+    crate.AddComponent<engine::BoxCollider>().SetSize(size);
     return crate.AddComponent<Rigidbody>();
   }
 };
@@ -162,7 +162,7 @@ TEST_F(RigidbodyTest, AKinematicBodyGivenItsFirstSolidLaterPushesWithIt) {
   Rigidbody& body = pusher.AddComponent<Rigidbody>();
   body.isKinematic = true;
   Frame(20);
-  pusher.AddComponent<engine::BoxCollider>().size = Vec3(1.0f, 1.0f, 3.0f);
+  pusher.AddComponent<engine::BoxCollider>().SetSize(Vec3(1.0f, 1.0f, 3.0f));
   for (int i = 1; i <= 50; ++i) {
     body.MovePosition(Vec3(0.04f * static_cast<float>(i), 0.5f, 0.0f));
     Frame();

@@ -62,7 +62,7 @@ class TriggerTest : public PhysicsFixture {
         mover.AddComponent<engine::Rigidbody>().isKinematic = true;
         break;
       case MoverKind::TriggerOnKinematicBody:
-        mover.AddComponent<engine::SphereCollider>().isTrigger = true;
+        mover.AddComponent<engine::SphereCollider>().SetTrigger(true);
         mover.AddComponent<engine::Rigidbody>().isKinematic = true;
         break;
       case MoverKind::DynamicBody:
@@ -139,7 +139,7 @@ TEST_P(StillPairTest, StaysEveryStepAndExitsAtTheFirstStepAfterAChange) {
   GameObject& player = Mover(MoverKind::Character, kInside);
   GameObject& sensor = scene_.CreateObject("Sensor", &player.transform());
   sensor.SetTag("Musteri");
-  sensor.AddComponent<engine::SphereCollider>().isTrigger = true;
+  sensor.AddComponent<engine::SphereCollider>().SetTrigger(true);
   Frame();
   TakeLog();
   Frame(50);
@@ -172,12 +172,12 @@ INSTANTIATE_TEST_SUITE_P(
                       StillPairCase{"ZoneShrunkAside",
                                     [](GameObject& zone, GameObject&) {
                                       auto& box = *zone.GetComponent<engine::BoxCollider>();
-                                      box.size = Vec3(0.2f);
-                                      box.center = Vec3(0.0f, 0.0f, 3.0f);
+                                      box.SetSize(Vec3(0.2f));
+                                      box.SetCenter(Vec3(0.0f, 0.0f, 3.0f));
                                     }},
                       StillPairCase{"ZoneMadeSolidAndMovedBack",
                                     [](GameObject& zone, GameObject& player) {
-                                      zone.GetComponent<engine::BoxCollider>()->isTrigger = false;
+                                      zone.GetComponent<engine::BoxCollider>()->SetTrigger(false);
                                       player.transform().SetPosition(kFarAway);
                                     }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -358,7 +358,7 @@ TEST_F(TriggerTest, TriggerOnACharacterMeetsAFixedZone) {
   player.AddComponent<engine::CharacterController>();
   GameObject& sensor = scene_.CreateObject("Sensor", &player.transform());
   sensor.SetTag("HumanTrigger");
-  sensor.AddComponent<engine::SphereCollider>().isTrigger = true;
+  sensor.AddComponent<engine::SphereCollider>().SetTrigger(true);
   sensor.AddComponent<TriggerLog>(log_, "sensor");
   Frame();
   player.transform().SetPosition(kInside);
@@ -371,7 +371,7 @@ TEST_F(TriggerTest, ABoxAsleepInAZoneKeepsStaying) {
   Box("Floor", Vec3(0.0f, -1.5f, 0.0f), Vec3(20.0f, 1.0f, 20.0f));  // top at the zone's bottom
   Zone();
   GameObject& crate = Object("Crate", Vec3(0.0f, -0.7f, 0.0f), "KargoKutu");
-  crate.AddComponent<engine::BoxCollider>().size = Vec3(0.5f);
+  crate.AddComponent<engine::BoxCollider>().SetSize(Vec3(0.5f));
   auto& body = crate.AddComponent<engine::Rigidbody>();
   Frame(300);
   ASSERT_TRUE(body.IsSleeping());
@@ -386,7 +386,7 @@ TEST_F(TriggerTest, CollidersOfOneBodyNeverReportEachOther) {
   car.AddComponent<engine::Rigidbody>().useGravity = false;
   car.AddComponent<TriggerLog>(log_, "car");
   GameObject& sensor = scene_.CreateObject("Sensor", &car.transform());
-  sensor.AddComponent<engine::SphereCollider>().isTrigger = true;
+  sensor.AddComponent<engine::SphereCollider>().SetTrigger(true);
   Frame(3);
   EXPECT_THAT(TakeLog(), IsEmpty());
 }
@@ -396,10 +396,10 @@ TEST_F(TriggerTest, TurningATriggerIntoASolidTakesEffectAtTheNextStep) {
   Mover(MoverKind::KinematicBody, kInside);
   Frame();
   TakeLog();
-  zone.GetComponent<engine::BoxCollider>()->isTrigger = false;
+  zone.GetComponent<engine::BoxCollider>()->SetTrigger(false);
   Frame();
   EXPECT_THAT(TakeLog(), ElementsAre("zone Exit Walker/Musteri", "mover Exit Door/Kapi"));
-  zone.GetComponent<engine::BoxCollider>()->isTrigger = true;
+  zone.GetComponent<engine::BoxCollider>()->SetTrigger(true);
   Frame();
   EXPECT_THAT(TakeLog(), ElementsAre("zone Enter Walker/Musteri", "mover Enter Door/Kapi"));
 }
@@ -409,7 +409,7 @@ TEST_F(TriggerTest, GrowingAZoneTakesEffectAtTheNextStep) {
   Mover(MoverKind::KinematicBody, Vec3(3.0f, 0.0f, 0.0f));
   Frame();
   EXPECT_THAT(TakeLog(), IsEmpty());
-  zone.GetComponent<engine::BoxCollider>()->size = Vec3(6.0f);
+  zone.GetComponent<engine::BoxCollider>()->SetSize(Vec3(6.0f));
   Frame();
   EXPECT_THAT(TakeLog(), ElementsAre("zone Enter Walker/Musteri", "mover Enter Door/Kapi"));
   zone.transform().SetLocalScale(Vec3(0.5f));
@@ -422,7 +422,7 @@ TEST_F(TriggerTest, MovingAStillZoneByItsOffsetTakesEffectAtTheNextStep) {
   Mover(MoverKind::KinematicBody, Vec3(4.0f, 0.0f, 0.0f));
   Frame(5);
   EXPECT_THAT(TakeLog(), IsEmpty());
-  zone.GetComponent<engine::BoxCollider>()->center = Vec3(4.0f, 0.0f, 0.0f);
+  zone.GetComponent<engine::BoxCollider>()->SetCenter(Vec3(4.0f, 0.0f, 0.0f));
   Frame();
   EXPECT_THAT(TakeLog(), ElementsAre("zone Enter Walker/Musteri", "mover Enter Door/Kapi"));
 }
@@ -450,15 +450,15 @@ TEST_F(TriggerTest, ATriggerMeetingTriggersOnlyPassesSolidsUnheard) {
   player.AddComponent<engine::CharacterController>();
   GameObject& zone = scene_.CreateObject("Zone", &player.transform());
   auto& reach = zone.AddComponent<engine::SphereCollider>();
-  reach.isTrigger = true;
-  reach.meetsTriggersOnly = true;
+  reach.SetTrigger(true);
+  reach.SetMeetsTriggersOnly(true);
   zone.AddComponent<TriggerLog>(log_, "zone");
   Frame();
   player.transform().SetPosition(kInside);
   Frame();
   EXPECT_THAT(TakeLog(), ElementsAre("zone Enter Marker/Waypoint"));
   // Back to meeting everything at the next step.
-  reach.meetsTriggersOnly = false;
+  reach.SetMeetsTriggersOnly(false);
   Frame();
   EXPECT_THAT(TakeLog(), ElementsAre("zone Enter Wall/Untagged", "zone Stay Marker/Waypoint"));
 }
@@ -478,8 +478,8 @@ TEST_P(BallInBoxTest, ReportsExactlyWhenTheShapesOverlap) {
   const BallBoxCase& c = GetParam();
   GameObject& ball = Object("Ball", c.ballAt, "Musteri");
   auto& sphere = ball.AddComponent<engine::SphereCollider>();
-  sphere.radius = 0.5f;
-  sphere.isTrigger = true;
+  sphere.SetRadius(0.5f);
+  sphere.SetTrigger(true);
   GameObject& box = Box("Box", kInside, Vec3(2.0f), !c.ballIsZone).gameObject();
   (c.ballIsZone ? box : ball).AddComponent<engine::Rigidbody>().isKinematic = true;
   ball.AddComponent<TriggerLog>(log_, "ball");
@@ -518,11 +518,11 @@ TEST_P(BallInBallTest, EntersWhileTheBallsOverlapStaysAsTheyMoveAndExitsWhenApar
   const BallBallCase& c = GetParam();
   GameObject& zone = Object("Zone", kInside, "Kapi");
   auto& reach = zone.AddComponent<engine::SphereCollider>();
-  reach.radius = 1.0f;
-  reach.isTrigger = true;
+  reach.SetRadius(1.0f);
+  reach.SetTrigger(true);
   GameObject& walker = Object("Walker", c.walkerAt, "Musteri");
   auto& body = walker.AddComponent<engine::SphereCollider>();
-  body.isTrigger = true;
+  body.SetTrigger(true);
   walker.AddComponent<engine::Rigidbody>().isKinematic = true;
   walker.AddComponent<TriggerLog>(log_, "walker");
   Frame();
@@ -565,7 +565,7 @@ TEST_F(TriggerTest, AListenerAddedDuringAnOverlapHearsItsStays) {
 TEST_F(TriggerTest, SceneTornDownWithEverythingInsideIsQuiet) {
   auto scene = std::make_unique<engine::Scene>(services_);
   GameObject& zone = scene->CreateObject("Door");
-  zone.AddComponent<engine::BoxCollider>().isTrigger = true;
+  zone.AddComponent<engine::BoxCollider>().SetTrigger(true);
   zone.AddComponent<TriggerLog>(log_, "zone");
   GameObject& body = scene->CreateObject("Box");
   body.AddComponent<engine::BoxCollider>();

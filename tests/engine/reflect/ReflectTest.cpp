@@ -16,10 +16,15 @@ class Shelf : public Component {
            (chilled ? ":cold" : "") + (spot ? ":" + spot->name() : "");
   }
   int Count() const { return static_cast<int>(items.size()); }
+  float depth() const { return depth_; }
+  void SetDepth(float depth) { depth_ = depth; }
   std::string last;
   int capacity = 6;
   std::vector<int> items{4, 5};
   Ref<GameObject> marker;
+
+ private:
+  float depth_ = 0.4f;
 };
 
 DK_REFLECT(Shelf) {
@@ -29,6 +34,7 @@ DK_REFLECT(Shelf) {
   DK_FIELD(capacity);
   DK_FIELD(items);
   DK_FIELD(marker);
+  DK_FIELD(depth);
 }
 
 class Fridge : public Shelf {
@@ -66,7 +72,7 @@ TEST(Reflect, OperationsCallWithTypedArgumentsAndCheckThem) {
   EXPECT_EQ(std::get<int>(result), 2);
 }
 
-TEST(Reflect, FieldsReadScalarsListsAndObjects) {
+TEST(Reflect, FieldsReadScalarsListsObjectsAndGetters) {
   testsupport::TestWorld world;
   Shelf& shelf = world.scene().CreateObject("shelf").AddComponent<Shelf>();
   shelf.marker = Ref<GameObject>(world.scene().CreateObject("Marker"));
@@ -78,6 +84,10 @@ TEST(Reflect, FieldsReadScalarsListsAndObjects) {
   EXPECT_EQ(std::get<int>(items->element(shelf, 1)), 5);
   EXPECT_TRUE(std::holds_alternative<std::monostate>(items->element(shelf, 9)));
   EXPECT_EQ(std::get<Ref<GameObject>>(t.FindField("marker")->read(shelf))->name(), "Marker");
+  shelf.SetDepth(0.6f);
+  const Field* depth = t.FindField("depth");
+  EXPECT_EQ(depth->kind, ValueKind::Float);
+  EXPECT_FLOAT_EQ(std::get<float>(depth->read(shelf)), 0.6f) << "read through its getter";
   EXPECT_EQ(t.FindField("nothing"), nullptr);
 }
 

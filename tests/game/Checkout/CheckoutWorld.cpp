@@ -98,9 +98,9 @@ engine::SceneRegistry CheckoutWorld::Registry() {
     engine::GameObject& point = *roles[game::children::CustomerTarget];
     point.transform().SetLocalPosition(kPointAt);
     auto& trigger = point.AddComponent<engine::BoxCollider>();
-    trigger.isTrigger = true;
-    trigger.size = {0.8f, 1.8f, 0.8f};
-    trigger.center = {0.0f, 0.9f, 0.0f};
+    trigger.SetTrigger(true);
+    trigger.SetSize({0.8f, 1.8f, 0.8f});
+    trigger.SetCenter({0.0f, 0.9f, 0.0f});
     auto& line = point.AddComponent<game::KasaSiraAyarla>();
     line.rafKontrol = engine::Ref<game::RafKontrol>(rk);
     line.PriceText = Label(scene, "PriceText", &root.transform());
@@ -135,8 +135,8 @@ engine::GameObject& CheckoutWorld::Arrive(std::vector<int> bag) {
   customer.transform().SetPositionAndRotation(point().transform().position(),
                                               point().transform().rotation());
   auto& box = customer.AddComponent<engine::BoxCollider>();
-  box.size = {0.4f, 1.7f, 0.4f};
-  box.center = {0.0f, 0.85f, 0.0f};
+  box.SetSize({0.4f, 1.7f, 0.4f});
+  box.SetCenter({0.0f, 0.85f, 0.0f});
   customer.AddComponent<engine::Rigidbody>().isKinematic = true;
   Add(scene(), "Body", &customer.transform()).AddComponent<engine::Animator>();
   auto& mk = customer.AddComponent<game::MusteriKontrol>();

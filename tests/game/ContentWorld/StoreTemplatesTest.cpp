@@ -117,7 +117,7 @@ TEST_P(StoreTemplatesTest, ComesInPlacementAppearance) {
   EXPECT_TRUE(placement.activeSelf());
   const auto* trigger = placement.GetComponent<BoxCollider>();
   ASSERT_NE(trigger, nullptr);
-  EXPECT_TRUE(trigger->isTrigger);
+  EXPECT_TRUE(trigger->isTrigger());
   ASSERT_NE(placement.GetComponent<engine::MeshRenderer>(), nullptr);
   EXPECT_NE(placement.GetComponent<game::NesneBuildKontrol>(), nullptr);
   EXPECT_EQ(placement.GetComponent<engine::MeshRenderer>()->sharedMaterial()->color(),
@@ -136,17 +136,17 @@ TEST_P(StoreTemplatesTest, NormalVisualsAreSelectableAndSolid) {
     GameObject& visual = root.child(role);
     EXPECT_FALSE(visual.GetComponentsInChildren<engine::MeshRenderer>(true).empty());
     for (const BoxCollider* box : visual.GetComponents<BoxCollider>()) {
-      if (box->isTrigger && visual.CompareTag("BuildObje")) {
+      if (box->isTrigger() && visual.CompareTag("BuildObje")) {
         ++selectable;
         // Larger than the footprint, so the player held off by the solid box still touches it.
-        EXPECT_GT(box->size.x, 2 * footprint.extents.x);
-        EXPECT_GT(box->size.z, 2 * footprint.extents.z);
+        EXPECT_GT(box->size().x, 2 * footprint.extents.x);
+        EXPECT_GT(box->size().z, 2 * footprint.extents.z);
       }
-      if (!box->isTrigger) {
+      if (!box->isTrigger()) {
         ++solid;
         EXPECT_TRUE(visual.CompareTag("EngelArea"));
-        EXPECT_NEAR(box->size.x, 2 * footprint.extents.x, 1e-4f);
-        EXPECT_NEAR(box->size.z, 2 * footprint.extents.z, 1e-4f);
+        EXPECT_NEAR(box->size().x, 2 * footprint.extents.x, 1e-4f);
+        EXPECT_NEAR(box->size().z, 2 * footprint.extents.z, 1e-4f);
       }
     }
   }
@@ -190,7 +190,7 @@ TEST_P(StoreTemplatesTest, PointsStandClearOfTheFixtureAndFaceIt) {
   // Customers visit everything but stock racks and decoration.
   const bool target = GetParam().kind != Stock && GetParam().kind != Decor;
   const auto* zone = root.child(5).GetComponent<BoxCollider>();
-  EXPECT_EQ(zone != nullptr && zone->isTrigger, target);
+  EXPECT_EQ(zone != nullptr && zone->isTrigger(), target);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, StoreTemplatesTest, ::testing::ValuesIn(kTable),

@@ -179,7 +179,7 @@ TEST_F(TownTest, FourMetresOfFreeFloorAheadOfEveryStart) {
     const Vec3 ahead = player.position() + player.forward() * 2.5f + Vec3(0.0f, 0.2f, 0.0f);
     for (engine::Collider* c : Around(ahead, {3.0f, 0.9f, 2.0f}, player.rotation())) {
       // Zones the player stands in are no obstacle; walls and obstacle volumes are.
-      if (c->isTrigger && !c->gameObject().CompareTag("EngelArea")) continue;
+      if (c->isTrigger() && !c->gameObject().CompareTag("EngelArea")) continue;
       ADD_FAILURE() << "store " << i << ": " << c->gameObject().name() << " in the way";
     }
   }
@@ -237,8 +237,8 @@ TEST_F(TownTest, PlayerIsTheWalkingCharacter) {
   EXPECT_EQ(player.tag(), "PlayerHuman");
   const auto* body = player.GetComponent<engine::CharacterController>();
   ASSERT_NE(body, nullptr);
-  EXPECT_FLOAT_EQ(body->radius, 0.35f);
-  EXPECT_FLOAT_EQ(body->height, 1.8f);
+  EXPECT_FLOAT_EQ(body->radius(), 0.35f);
+  EXPECT_FLOAT_EQ(body->height(), 1.8f);
 
   PutPlayerAtStart(1);
   const engine::Transform& t = player.transform();
@@ -257,7 +257,7 @@ TEST_F(TownTest, PlayerIsTheWalkingCharacter) {
     if (c->gameObject().CompareTag("HumanTrigger")) trigger = &c->gameObject();
   }
   ASSERT_NE(trigger, nullptr);
-  EXPECT_TRUE(trigger->GetComponent<engine::BoxCollider>()->isTrigger);
+  EXPECT_TRUE(trigger->GetComponent<engine::BoxCollider>()->isTrigger());
   const auto* selection = trigger->GetComponent<game::NesneKontrol>();
   ASSERT_NE(selection, nullptr);
   EXPECT_EQ(selection->gameManager.get(), &m());
@@ -313,7 +313,7 @@ TEST_F(TownTest, PickUpPointsLayOutBoxesFullSizeInTheirZone) {
       bool zoned = false;
       for (engine::Collider* c :
            world.physics().OverlapBox(laid[a].center, Vec3(0.05f), Quat(1, 0, 0, 0), true)) {
-        zoned = zoned || (c->isTrigger && !IsWithin(c->gameObject(), *point));
+        zoned = zoned || (c->isTrigger() && !IsWithin(c->gameObject(), *point));
       }
       EXPECT_TRUE(zoned) << point->name() << " box " << a << " lies in the collect zone";
     }

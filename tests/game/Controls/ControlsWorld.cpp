@@ -44,7 +44,7 @@ Joystick& Stick(engine::Scene& scene, const std::string& name, GameObject& canva
 void Build(engine::Scene& scene) {
   GameObject& floor = scene.CreateObject("Floor");
   floor.transform().SetPosition(engine::Vec3(0.0f, -0.5f, 0.0f));
-  floor.AddComponent<engine::BoxCollider>().size = engine::Vec3(200.0f, 1.0f, 200.0f);
+  floor.AddComponent<engine::BoxCollider>().SetSize(engine::Vec3(200.0f, 1.0f, 200.0f));
 
   GameObject& player = scene.CreateObject("Player");
   player.SetTag("PlayerHuman");

@@ -51,8 +51,8 @@ class SteeringWorld {
     GameObject& interior = world_.scene().CreateObject("MarketKapi", &store_.transform());
     interior.transform().SetPosition({7.5f, 1.5f, 6.0f});
     auto& zone = interior.AddComponent<engine::BoxCollider>();
-    zone.isTrigger = true;
-    zone.size = {15.0f, 3.0f, 12.0f};
+    zone.SetTrigger(true);
+    zone.SetSize({15.0f, 3.0f, 12.0f});
     interior.AddComponent<MarketKapi>();
     walls_ = &world_.scene().CreateObject("Walls", &store_.transform());
     store_.AddComponent<StoreFloor>().walls = engine::Ref<GameObject>(*walls_);
@@ -70,13 +70,13 @@ class SteeringWorld {
     GameObject& trim = scene().CreateObject("Trim", &root.transform());
     trim.SetTag(tags::EngelArea);
     auto& solid = trim.AddComponent<engine::BoxCollider>();
-    solid.size = box.size;
+    solid.SetSize(box.size);
     obstacles_.push_back(box);
   }
   void AddWall(const Box& box) {
     GameObject& part = scene().CreateObject("Wall", &walls_->transform());
     part.transform().SetPosition(box.centre);
-    part.AddComponent<engine::BoxCollider>().size = box.size;
+    part.AddComponent<engine::BoxCollider>().SetSize(box.size);
     obstacles_.push_back(box);
   }
   const std::vector<Box>& obstacles() const { return obstacles_; }

@@ -34,8 +34,8 @@ game::MusteriTarget& Point(engine::Scene& scene, GameManager& m, const std::stri
   engine::GameObject& point = Add(scene, name, parent);
   point.transform().SetLocalPosition(at);
   auto& box = point.AddComponent<engine::BoxCollider>();
-  box.isTrigger = true;
-  box.size = engine::Vec3(0.8f);
+  box.SetTrigger(true);
+  box.SetSize(engine::Vec3(0.8f));
   auto& target = point.AddComponent<game::MusteriTarget>();
   target.gameManager = engine::Ref<GameManager>(m);
   return target;

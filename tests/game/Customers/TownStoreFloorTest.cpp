@@ -110,7 +110,7 @@ TEST_P(TownStoreWalks, KeepToTheFloorAndLeaveThroughTheDoor) {
   }
   std::vector<engine::Aabb> solid;
   for (const engine::Collider* part : floor().walls->GetComponentsInChildren<engine::Collider>()) {
-    if (!part->isTrigger) solid.push_back(part->bounds());
+    if (!part->isTrigger()) solid.push_back(part->bounds());
   }
   for (engine::GameObject* fixture : scene.FindGameObjectsWithTag(tags::KayitNesne)) {
     for (const engine::Collider* part : fixture->GetComponentsInChildren<engine::Collider>(true)) {

@@ -19,9 +19,9 @@ using engine::Vec3;
 
 void TriggerBox(GameObject& object, Vec3 center, Vec3 size) {
   auto& box = object.AddComponent<engine::BoxCollider>();
-  box.isTrigger = true;
-  box.center = center;
-  box.size = size;
+  box.SetTrigger(true);
+  box.SetCenter(center);
+  box.SetSize(size);
 }
 
 void Kinematic(GameObject& object) {

@@ -45,8 +45,8 @@ game::LabelRef Label(engine::Scene& scene, const std::string& name,
 
 engine::BoxCollider& Trigger(engine::GameObject& object, engine::Vec3 size) {
   auto& box = object.AddComponent<engine::BoxCollider>();
-  box.isTrigger = true;
-  box.size = size;
+  box.SetTrigger(true);
+  box.SetSize(size);
   return box;
 }
 
