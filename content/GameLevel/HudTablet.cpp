@@ -35,8 +35,12 @@ constexpr TabletPage kPages[] = {
     {"AyarlarPanel", "AyarlarBtn", "Settings", BuildSettingsPage},
 };
 
-constexpr Vec2 kTabletSize{1500.0f, 880.0f};
+// Below the money badge, which stays in sight while the tablet is open.
+constexpr HudPlace kTabletPlace{{0.5f, 0.5f}, {0.0f, -45.0f}, {1500.0f, 910.0f}};
 constexpr float kTabWidth = 260.0f;
+constexpr float kFrame = 30.0f;  // the tablet's rim right of and below the page
+// The rim above the tabs and the page, holding the close button.
+constexpr float kHeaderTop = hud_style::kInset + hud_style::kCloseSize.y + 10.0f;
 
 void ShowOnly(const std::vector<Page>& pages, const Page& shown) {
   for (const Page& page : pages) {
@@ -83,18 +87,18 @@ void BuildOpenButton(HudBuilder& hud, engine::Transform& canvas, engine::GameObj
 void BuildTablet(HudBuilder& hud, engine::Transform& canvas) {
   game::GameManager& manager = hud.manager();
   engine::Button& wholesaler = BuildWholesalerButton(hud, canvas);
-  engine::Image& tablet =
-      hud.Panel(canvas, "TabletPanel", {{0.5f, 0.5f}, {0.0f, 0.0f}, kTabletSize});
+  engine::Image& tablet = hud.Panel(canvas, "TabletPanel", kTabletPlace);
   BuildOpenButton(hud, canvas, tablet.gameObject());
 
-  const Vec2 pageSize{kTabletSize.x - kTabWidth - 60.0f, kTabletSize.y - 60.0f};
-  const HudGrid tabs{{20.0f, 90.0f}, {kTabWidth, 110.0f}, {0.0f, 16.0f}};
+  const Vec2 tabletSize = kTabletPlace.size;
+  const Vec2 pageSize{tabletSize.x - kTabWidth - 2.0f * kFrame, tabletSize.y - kHeaderTop - kFrame};
+  const HudGrid tabs{{hud_style::kInset, kHeaderTop}, {kTabWidth, 110.0f}, {0.0f, 16.0f}};
   std::vector<Page> pages;
   std::vector<engine::Button*> tabButtons;
   int row = 0;
   for (const TabletPage& tab : kPages) {
     engine::Image& page = hud.Panel(tablet.transform(), tab.name,
-                                    {{1.0f, 0.0f}, {-30.0f, 30.0f}, pageSize}, hud_style::kCard);
+                                    {{1.0f, 0.0f}, {-kFrame, kFrame}, pageSize}, hud_style::kCard);
     tab.build(hud, page.transform());
     pages.emplace_back(page.gameObject());
     engine::Button& tabButton =
@@ -122,10 +126,9 @@ void BuildTablet(HudBuilder& hud, engine::Transform& canvas) {
     });
   }
 
+  // In the rim's top-right corner, above the page.
   engine::Button& close =
-      hud.TextButton(tablet.transform(), "TabletKapatBtn",
-                     {{0.0f, 1.0f}, {20.0f, -20.0f}, {110.0f, 60.0f}}, "X", hud_style::kDanger);
-  SetActiveOnClick(close, tablet.gameObject(), false);
+      hud.CloseButton(tablet.transform(), "TabletKapatBtn", tablet.gameObject());
   close.onClick.AddCall(manager, "TabletAcKapat", true);
 
   tablet.gameObject().SetActive(false);

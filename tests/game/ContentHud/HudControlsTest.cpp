@@ -144,6 +144,18 @@ TEST_F(HudControlsTest, LocksBuyTheirOwnGroup) {
   }
 }
 
+// The lock over the second card of a group sells the group as the first one does.
+TEST_F(HudControlsTest, TheLockOverAnyCardOfAGroupBuysTheWholeGroup) {
+  settings().SetInt(keys::Para, 1000000);
+  Click("TabletAcBtn");
+  Click("BuildMarketKilitler[0]Kart1");
+  EXPECT_EQ(settings().GetInt(keys::Family(keys::BuildKilit, 0)), 1);
+  EXPECT_EQ(settings().GetInt(keys::Family(keys::BuildKilit, 1)), 0);
+  for (const char* card : {"MagazaNesneUretBtn[5]", "MagazaNesneUretBtn[9]"}) {
+    EXPECT_EQ(HitAt(card), &Named(card)) << card;
+  }
+}
+
 TEST_F(HudControlsTest, ALockWithoutTheMoneyOffersTheAdvertisementOverTheTablet) {
   settings().SetInt(keys::Para, 10);
   Click("TabletAcBtn");
@@ -256,6 +268,23 @@ TEST_F(HudControlsTest, TutorialOpensOnPageOneAndTurnsPages) {
   }
   Click("TutoKapatBtn");
   EXPECT_FALSE(Shown("TutoPanel"));
+}
+
+// The finish button lies under the next button, so only the last page offers it.
+TEST_F(HudControlsTest, TheFinishButtonEndsTheTourFromTheLastPageOnly) {
+  Click("TabletAcBtn");
+  Click("AyarlarBtn");
+  Click("TutoimgAcBtn");
+  for (int page : {0, 1, GameManager::kTutorialPages - 2}) {
+    manager().TutoimgAc(page);
+    const engine::UiActionResult click = events().Click(Named("TutoBitirBtn"));
+    EXPECT_FALSE(click) << page;
+    EXPECT_NE(click.why.find("covered by 'TutoSonrakiBtn'"), std::string::npos) << click.why;
+  }
+  manager().TutoimgAc(GameManager::kTutorialPages - 1);
+  Click("TutoBitirBtn");
+  EXPECT_FALSE(Shown("TutoPanel"));
+  EXPECT_TRUE(Shown("TabletPanel"));
 }
 
 TEST_F(HudControlsTest, WelcomeOpensTheTutorialOrCloses) {
