@@ -70,7 +70,7 @@ TEST_F(HudControlsTest, TabletOpensOverTheMinimapAndClosesBackToIt) {
   EXPECT_TRUE(Shown("FpsPanel"));
 }
 
-TEST_F(HudControlsTest, TabsShowOnePageAtATime) {
+TEST_F(HudControlsTest, TabsShowOnePageAtATimeAndMarkIt) {
   const std::vector<std::pair<const char*, const char*>> tabs = {
       {"UrunSiparisBtn", "UrunSiparisPanel"},
       {"SatisFiyatMenuBtn", "SatisFiyatPanelSayfa"},
@@ -81,8 +81,12 @@ TEST_F(HudControlsTest, TabsShowOnePageAtATime) {
   EXPECT_TRUE(Shown("NesneMenuPanel"));  // the page the tablet opens on
   for (const auto& [tab, page] : tabs) {
     Click(tab);
+    // The shown page's tab takes the page's colour, the others stay buttons.
+    const engine::Color marked = Named(page).GetComponent<engine::Image>()->color;
     for (const auto& [otherTab, other] : tabs) {
       EXPECT_EQ(Shown(other), std::string_view(other) == page) << tab << " shows " << other;
+      const bool same = Named(otherTab).GetComponent<engine::Image>()->color == marked;
+      EXPECT_EQ(same, std::string_view(otherTab) == tab) << tab << " marks " << otherTab;
     }
   }
 }
