@@ -31,17 +31,12 @@ struct Cell {
   int row = 0;
 };
 
-// A run of buttons side by side on one row: one menu group.
-struct Run {
-  Cell first;
-  int count = 0;
-};
-
-// The open types come first, then each locked group in order, its types side by side so one
-// cover hides exactly them; a group that would not fit on the rest of a row starts the next.
+// The open types come first, then each locked group in order, its types side by side on one
+// row, each under a lock of its own; a group that would not fit on the rest of a row starts the
+// next.
 struct MenuLayout {
-  std::vector<Cell> cells;  // by object type
-  std::vector<Run> groups;  // by lock group
+  std::vector<Cell> cells;                // by object type
+  std::vector<std::vector<int>> members;  // by lock group, its types in menu order
 };
 
 MenuLayout LayOut(std::span<const FixtureType> fixtures, int lockGroups) {
@@ -56,16 +51,15 @@ MenuLayout LayOut(std::span<const FixtureType> fixtures, int lockGroups) {
     if (next.column > 0 && next.column + static_cast<int>(types.size()) > kColumns) {
       next = {0, next.row + 1};
     }
-    if (group != kAlwaysUnlocked) {
-      if (types.empty())
-        engine::Log::Warning("Build menu group " + std::to_string(group) +
-                             " holds no store object");
-      layout.groups.push_back({next, static_cast<int>(types.size())});
-    }
     for (int type : types) {
       layout.cells[static_cast<std::size_t>(type)] = next;
       if (++next.column == kColumns) next = {0, next.row + 1};
     }
+    if (group == kAlwaysUnlocked) continue;
+    if (types.empty()) {
+      engine::Log::Warning("Build menu group " + std::to_string(group) + " holds no store object");
+    }
+    layout.members.push_back(std::move(types));
   }
   return layout;
 }
@@ -182,33 +176,37 @@ engine::Button& BuildCardLock(HudBuilder& hud, engine::Transform& parent, std::s
 
 // One lock per card of the group. The first is the group's overlay the rules show and hide;
 // the others are its children, so they go with it.
-void BuildLock(HudBuilder& hud, engine::Transform& page, int group, Run run,
+void BuildLock(HudBuilder& hud, engine::Transform& page, int group, const MenuLayout& layout,
                std::span<const FixtureType> fixtures) {
-  std::vector<const FixtureType*> members;
-  for (const FixtureType& fixture : fixtures) {
-    if (fixture.buildGroup == group) members.push_back(&fixture);
-  }
-  const int cards = static_cast<int>(members.size());
+  const std::vector<int>& members = layout.members[static_cast<std::size_t>(group)];
   const std::string name = Indexed("BuildMarketKilitler", group);
-  const HudPlace first = kGrid.Cell(run.first.column, run.first.row);
   if (members.empty()) {
     // Nothing to cover: an empty, hidden overlay keeps the rules' list whole.
-    engine::GameObject& empty = hud.Group(page, name, first);
+    engine::GameObject& empty = hud.Group(page, name, {});
     empty.SetActive(false);
     hud.manager().BuildMarketKilitler.emplace_back(empty);
     return;
   }
-  engine::Button& lock = BuildCardLock(hud, page, name, first, *members.front(), group, cards);
-  const float step = kGrid.cellSize.x + kGrid.gap.x;
-  for (int k = 1; k < cards; ++k) {
-    engine::Button& next =
-        BuildCardLock(hud, lock.transform(), name + "Kart" + std::to_string(k),
-                      {{0.0f, 1.0f}, {step * static_cast<float>(k), 0.0f}, kGrid.cellSize},
-                      *members[static_cast<std::size_t>(k)], group, cards);
+  const int cards = static_cast<int>(members.size());
+  const auto cellOf = [&](int type) { return layout.cells[static_cast<std::size_t>(type)]; };
+  const auto fixtureOf = [&](int type) -> const FixtureType& {
+    return fixtures[static_cast<std::size_t>(type)];
+  };
+  const HudPlace first = kGrid.Cell(cellOf(members.front()).column, cellOf(members.front()).row);
+  engine::Button& lock =
+      BuildCardLock(hud, page, name, first, fixtureOf(members.front()), group, cards);
+  for (std::size_t k = 1; k < members.size(); ++k) {
+    const Cell cell = cellOf(members[k]);
+    HudPlace place = kGrid.Cell(cell.column, cell.row);
+    place.position -= first.position;
+    engine::Button& next = BuildCardLock(hud, lock.transform(), name + "Kart" + std::to_string(k),
+                                         place, fixtureOf(members[k]), group, cards);
     // A link across the gap to the card before: the two are bought together.
-    hud.Panel(next.transform(), next.gameObject().name() + "Bag",
-              {{0.0f, 0.5f}, {-kGrid.gap.x, 0.0f}, {kGrid.gap.x, 36.0f}}, hud_style::kLock)
-        .raycastTarget = false;
+    if (cell.row == cellOf(members[k - 1]).row) {
+      hud.Panel(next.transform(), next.gameObject().name() + "Bag",
+                {{0.0f, 0.5f}, {-kGrid.gap.x, 0.0f}, {kGrid.gap.x, 36.0f}}, hud_style::kLock)
+          .raycastTarget = false;
+    }
   }
   hud.manager().BuildMarketKilitler.emplace_back(lock.gameObject());
 }
@@ -227,7 +225,7 @@ void BuildBuildMenu(HudBuilder& hud, engine::Transform& page) {
   // Covers come after the buttons so they lie above them and take their taps.
   manager.BuildMarketKilitler.clear();
   for (int group = 0; group < lockGroups; ++group) {
-    BuildLock(hud, page, group, layout.groups[static_cast<std::size_t>(group)], fixtures);
+    BuildLock(hud, page, group, layout, fixtures);
   }
 }
 
