@@ -1,6 +1,7 @@
 #include "content/GameLevel/GameLevelParts.h"
 #include "content/GameLevel/HudPanels.h"
 #include "content/GameLevel/HudWidgets.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -38,7 +39,7 @@ void BuildHud(engine::Scene& scene, game::GameManager& manager) {
   engine::Transform& main = BuildCanvas(hud, "HudCanvas", 0);
   BuildTouchControls(hud, main);
   BuildStatusBar(hud, main);
-  BuildHelp(hud, main, popups);
+  engine::GameObject& help = BuildHelp(hud, main, popups);
   BuildPlacementPanels(hud, main);
   BuildCargoControls(hud, main);
   // Over the courier button, which the stock list covers while a fixture is arranged.
@@ -48,6 +49,8 @@ void BuildHud(engine::Scene& scene, game::GameManager& manager) {
 
   BuildPopups(hud, popups);
   BuildFinishPanel(hud, popups);
+  // Esc shows the help over whatever popup is open, the welcome of the first run included.
+  help.transform().SetSiblingIndex(popups.childCount() - 1);
   BuildFadeCover(hud, BuildCanvas(hud, "FadeCanvas", kFadeSortingOrder));
 }
 

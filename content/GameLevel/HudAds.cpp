@@ -14,8 +14,7 @@ namespace content {
 void BuildAdsPage(HudBuilder& hud, engine::Transform& page) {
   game::GameManager& manager = hud.manager();
   const engine::TextAlignment left = engine::TextAlignment::MiddleLeft;
-  hud.Label(page, "ReklamMenuTitle", {{0.0f, 1.0f}, {20.0f, -15.0f}, {600.0f, 60.0f}},
-            "Advertising", hud_style::kTitleFont, left);
+  hud.Title(page, "ReklamMenuTitle", "Advertising", left);
   hud.Label(page, "TotalEffectTitle", {{0.0f, 1.0f}, {40.0f, -100.0f}, {420.0f, 60.0f}},
             "More customers:", hud_style::kBodyFont, left);
   engine::Text& effect =

@@ -1,5 +1,5 @@
-// The tablet's build menu: one button per store-object type, the locked groups under covers
-// that sell them.
+// The tablet's build menu: one card per store-object type with its picture, name and price; each
+// card of a locked group under a lock of its own that sells the group.
 
 #include <cstdlib>
 #include <span>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/GameLevel/HudPanels.h"
+#include "content/GameLevel/HudPictures.h"
 #include "content/GameLevel/HudWidgets.h"
 #include "content/GameLevel/StoreFixtures.h"
 #include "engine/core/GameObject.h"
@@ -23,24 +24,19 @@ namespace {
 using Manager = game::GameManager;
 
 constexpr int kColumns = 5;
-const HudGrid kGrid{{20.0f, 90.0f}, {210.0f, 200.0f}, {16.0f, 16.0f}};
+const HudGrid kGrid{{hud_style::kInset, hud_style::kBodyTop}, {210.0f, 214.0f}, {16.0f, 16.0f}};
 
 struct Cell {
   int column = 0;
   int row = 0;
 };
 
-// A run of buttons side by side on one row: one menu group.
-struct Run {
-  Cell first;
-  int count = 0;
-};
-
-// The open types come first, then each locked group in order, its types side by side so one
-// cover hides exactly them; a group that would not fit on the rest of a row starts the next.
+// The open types come first, then each locked group in order, its types side by side on one
+// row, each under a lock of its own; a group that would not fit on the rest of a row starts the
+// next.
 struct MenuLayout {
-  std::vector<Cell> cells;  // by object type
-  std::vector<Run> groups;  // by lock group
+  std::vector<Cell> cells;                // by object type
+  std::vector<std::vector<int>> members;  // by lock group, its types in menu order
 };
 
 MenuLayout LayOut(std::span<const FixtureType> fixtures, int lockGroups) {
@@ -55,16 +51,15 @@ MenuLayout LayOut(std::span<const FixtureType> fixtures, int lockGroups) {
     if (next.column > 0 && next.column + static_cast<int>(types.size()) > kColumns) {
       next = {0, next.row + 1};
     }
-    if (group != kAlwaysUnlocked) {
-      if (types.empty())
-        engine::Log::Warning("Build menu group " + std::to_string(group) +
-                             " holds no store object");
-      layout.groups.push_back({next, static_cast<int>(types.size())});
-    }
     for (int type : types) {
       layout.cells[static_cast<std::size_t>(type)] = next;
       if (++next.column == kColumns) next = {0, next.row + 1};
     }
+    if (group == kAlwaysUnlocked) continue;
+    if (types.empty()) {
+      engine::Log::Warning("Build menu group " + std::to_string(group) + " holds no store object");
+    }
+    layout.members.push_back(std::move(types));
   }
   return layout;
 }
@@ -93,14 +88,39 @@ int PriceAt(const std::vector<int>& prices, int index) {
   return index < static_cast<int>(prices.size()) ? prices[static_cast<std::size_t>(index)] : 0;
 }
 
-// A caption over a price in yellow, the look of every button on this page.
-void CaptionAndPrice(HudBuilder& hud, engine::Transform& button, const HudPlace& place,
-                     const std::string& caption, int price) {
-  const engine::Vec2 half{place.size.x - 20.0f, place.size.y / 2.0f - 10.0f};
-  const std::string owner = button.gameObject().name();
-  hud.Label(button, owner + "Text", {{0.5f, 1.0f}, {0.0f, -10.0f}, half}, caption,
-            hud_style::kSmallFont);
-  hud.Label(button, owner + "Fiyat", {{0.5f, 0.0f}, {0.0f, 10.0f}, half}, hud.Money(price),
+// A card's rows, top to bottom: the picture, the name, and the price along the bottom (a lock
+// says what pressing it buys just above the price).
+constexpr float kPictureTop = 8.0f;
+constexpr float kPictureSide = 84.0f;
+constexpr float kNameTop = 96.0f;
+constexpr float kNameHeight = 48.0f;
+constexpr int kNameFont = 22;
+constexpr float kPadlockSide = 56.0f;
+constexpr engine::Color kLockedPicture{0.32f, 0.34f, 0.40f, 1.0f};
+
+// A box `height` high across the card, `top` below its top edge.
+HudPlace Row(float top, float height) {
+  return {{0.5f, 1.0f}, {0.0f, -top}, {kGrid.cellSize.x - 12.0f, height}};
+}
+
+engine::Image& Picture(HudBuilder& hud, engine::Transform& card, const std::string& name,
+                       const FixtureType& fixture) {
+  engine::Image& picture =
+      hud.Panel(card, name, {{0.5f, 1.0f}, {0.0f, -kPictureTop}, engine::Vec2(kPictureSide)},
+                engine::Color::white);
+  picture.sprite = FixtureIcon(fixture.type);
+  picture.raycastTarget = false;
+  return picture;
+}
+
+engine::Text& Name(HudBuilder& hud, engine::Transform& card, const std::string& name,
+                   const FixtureType& fixture) {
+  return hud.Label(card, name, Row(kNameTop, kNameHeight), OnTwoLines(fixture.title), kNameFont);
+}
+
+// The price along the card's bottom, in yellow.
+void Price(HudBuilder& hud, engine::Transform& card, const std::string& name, int price) {
+  hud.Label(card, name, Row(kGrid.cellSize.y - 44.0f, 40.0f), hud.Money(price),
             hud_style::kBodyFont)
       .color = hud_style::kMoney;
 }
@@ -117,28 +137,85 @@ void BuildObjectButton(HudBuilder& hud, engine::Transform& page, const FixtureTy
       owner->TabletAcKapat(true);
     }
   });
-  CaptionAndPrice(hud, button.transform(), place, OnTwoLines(fixture.title),
-                  PriceAt(manager.NesneFiyatlari, fixture.type));
+  const std::string owner = button.gameObject().name();
+  engine::Transform& at = button.transform();
+  Picture(hud, at, owner + "Resim", fixture);
+  Name(hud, at, owner + "Text", fixture);
+  Price(hud, at, owner + "Fiyat", PriceAt(manager.NesneFiyatlari, fixture.type));
 }
 
-// A cover over the group's buttons; pressing it buys the group.
-void BuildLock(HudBuilder& hud, engine::Transform& page, int group, Run run) {
+// What pressing a lock buys: its card's object, or the whole group it belongs to.
+std::string UnlockCaption(int cards) {
+  if (cards <= 1) return "Unlock";
+  return cards == 2 ? "Unlock both" : "Unlock all " + std::to_string(cards);
+}
+
+// An opaque lock over exactly one card: the object greyed under a padlock, its name, and the
+// group's price. Pressing it buys the group.
+engine::Button& BuildCardLock(HudBuilder& hud, engine::Transform& parent, std::string name,
+                              const HudPlace& place, const FixtureType& fixture, int group,
+                              int cards) {
   Manager& manager = hud.manager();
-  const HudPlace place = kGrid.Span(run.first.column, run.first.row, std::max(run.count, 1));
-  engine::Button& cover =
-      hud.Button(page, Indexed("BuildMarketKilitler", group), place, hud_style::kLock);
-  cover.onClick.AddCall(manager, "BMarketKilitAc", group);
-  CaptionAndPrice(hud, cover.transform(), place, "Unlock",
-                  PriceAt(manager.MarketKilitFiyatlari, group));
-  manager.BuildMarketKilitler.emplace_back(cover.gameObject());
+  engine::Button& lock = hud.Button(parent, std::move(name), place, hud_style::kLock);
+  lock.onClick.AddCall(manager, "BMarketKilitAc", group);
+  const std::string owner = lock.gameObject().name();
+  engine::Transform& at = lock.transform();
+  Picture(hud, at, owner + "Resim", fixture).color = kLockedPicture;
+  constexpr float kPadlockTop = kPictureTop + (kPictureSide - kPadlockSide) / 2.0f;
+  engine::Image& padlock = hud.Panel(
+      at, owner + "Kilit", {{0.5f, 1.0f}, {0.0f, -kPadlockTop}, engine::Vec2(kPadlockSide)},
+      engine::Color::white);
+  padlock.sprite = PadlockIcon();
+  padlock.raycastTarget = false;
+  Name(hud, at, owner + "Text", fixture).color = hud_style::kQuiet;
+  hud.Label(at, owner + "Eylem", Row(kNameTop + kNameHeight, 26.0f), UnlockCaption(cards),
+            kNameFont);
+  Price(hud, at, owner + "Fiyat", PriceAt(manager.MarketKilitFiyatlari, group));
+  return lock;
+}
+
+// One lock per card of the group. The first is the group's overlay the rules show and hide;
+// the others are its children, so they go with it.
+void BuildLock(HudBuilder& hud, engine::Transform& page, int group, const MenuLayout& layout,
+               std::span<const FixtureType> fixtures) {
+  const std::vector<int>& members = layout.members[static_cast<std::size_t>(group)];
+  const std::string name = Indexed("BuildMarketKilitler", group);
+  if (members.empty()) {
+    // Nothing to cover: an empty, hidden overlay keeps the rules' list whole.
+    engine::GameObject& empty = hud.Group(page, name, {});
+    empty.SetActive(false);
+    hud.manager().BuildMarketKilitler.emplace_back(empty);
+    return;
+  }
+  const int cards = static_cast<int>(members.size());
+  const auto cellOf = [&](int type) { return layout.cells[static_cast<std::size_t>(type)]; };
+  const auto fixtureOf = [&](int type) -> const FixtureType& {
+    return fixtures[static_cast<std::size_t>(type)];
+  };
+  const HudPlace first = kGrid.Cell(cellOf(members.front()).column, cellOf(members.front()).row);
+  engine::Button& lock =
+      BuildCardLock(hud, page, name, first, fixtureOf(members.front()), group, cards);
+  for (std::size_t k = 1; k < members.size(); ++k) {
+    const Cell cell = cellOf(members[k]);
+    HudPlace place = kGrid.Cell(cell.column, cell.row);
+    place.position -= first.position;
+    engine::Button& next = BuildCardLock(hud, lock.transform(), name + "Kart" + std::to_string(k),
+                                         place, fixtureOf(members[k]), group, cards);
+    // A link across the gap to the card before: the two are bought together.
+    if (cell.row == cellOf(members[k - 1]).row) {
+      hud.Panel(next.transform(), next.gameObject().name() + "Bag",
+                {{0.0f, 0.5f}, {-kGrid.gap.x, 0.0f}, {kGrid.gap.x, 36.0f}}, hud_style::kLock)
+          .raycastTarget = false;
+    }
+  }
+  hud.manager().BuildMarketKilitler.emplace_back(lock.gameObject());
 }
 
 }  // namespace
 
 void BuildBuildMenu(HudBuilder& hud, engine::Transform& page) {
   Manager& manager = hud.manager();
-  hud.Label(page, "NesneMenuTitle", {{0.0f, 1.0f}, {20.0f, -15.0f}, {600.0f, 60.0f}}, "Build",
-            hud_style::kTitleFont, engine::TextAlignment::MiddleLeft);
+  hud.Title(page, "NesneMenuTitle", "Build", engine::TextAlignment::MiddleLeft);
   const std::span<const FixtureType> fixtures = FixtureTypes();
   const int lockGroups = static_cast<int>(manager.MarketKilitFiyatlari.size());
   const MenuLayout layout = LayOut(fixtures, lockGroups);
@@ -148,7 +225,7 @@ void BuildBuildMenu(HudBuilder& hud, engine::Transform& page) {
   // Covers come after the buttons so they lie above them and take their taps.
   manager.BuildMarketKilitler.clear();
   for (int group = 0; group < lockGroups; ++group) {
-    BuildLock(hud, page, group, layout.groups[static_cast<std::size_t>(group)]);
+    BuildLock(hud, page, group, layout, fixtures);
   }
 }
 

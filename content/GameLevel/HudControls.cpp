@@ -1,4 +1,5 @@
-// The on-foot touch controls: the walking stick on the left, the look pad on the right.
+// The on-foot touch controls: the walking stick on the left, the look pad on the right, seen
+// only while a touch screen is in use.
 
 #include "content/GameLevel/HudPanels.h"
 #include "content/GameLevel/HudWidgets.h"
@@ -23,6 +24,8 @@ game::Joystick& BuildStick(HudBuilder& hud, engine::Transform& canvas, std::stri
             engine::Color{1.0f, 1.0f, 1.0f, 0.6f})
       .raycastTarget = false;
   auto& stick = pad.gameObject().AddComponent<touchstick::OnScreenStick>();
+  // On a desktop the keys and the mouse drive the sticks unseen; they show once a finger does.
+  stick.showOnlyForTouch = true;
   auto& control = pad.gameObject().AddComponent<game::Joystick>();
   control.KameraMode = lookPad;
   control.ControlJoystick = engine::Ref<touchstick::OnScreenStick>(stick);

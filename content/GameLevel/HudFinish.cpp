@@ -20,7 +20,6 @@ using engine::Vec2;
 constexpr Vec2 kCentre{0.5f, 0.5f};
 // Short enough to leave the money badge above it in sight: the money counts up there too.
 constexpr Vec2 kPanelSize{1400.0f, 840.0f};
-constexpr engine::Color kDimmer{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr engine::Color kBar{0.30f, 0.70f, 0.40f, 1.0f};
 constexpr engine::Color kBarTrack{0.12f, 0.14f, 0.18f, 1.0f};
 
@@ -79,13 +78,11 @@ void BuildChart(HudBuilder& hud, engine::Transform& panel) {
 void BuildFinishPanel(HudBuilder& hud, engine::Transform& canvas) {
   game::GameManager& manager = hud.manager();
   // The whole screen dims behind the card and takes the clicks meant for the HUD under it.
-  engine::Image& panel = hud.Panel(canvas, "FinishPanel", {}, kDimmer);
+  engine::Image& panel = hud.Panel(canvas, "FinishPanel", {}, hud_style::kDimmer);
   StretchOverParent(panel.gameObject());
   engine::Transform& at =
       hud.Panel(panel.transform(), "FinishKart", {kCentre, {0.0f, 0.0f}, kPanelSize}).transform();
-  hud.Label(at, "FinishPanelTitle", {{0.5f, 1.0f}, {0.0f, -30.0f}, {1000.0f, 80.0f}},
-            "The day is over", hud_style::kTitleFont)
-      .color = hud_style::kMoney;
+  hud.Title(at, "FinishPanelTitle", "The day is over");
   manager.FParaText =
       engine::Ref<engine::Text>(SummaryRow(hud, at, "FParaText", "Today's takings", 0));
   manager.TParatext = engine::Ref<engine::Text>(SummaryRow(hud, at, "TParatext", "Your money", 1));

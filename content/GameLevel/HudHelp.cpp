@@ -19,35 +19,32 @@ constexpr const char* kControls =
     "Walk: W A S D or the arrow keys (touch: the left stick)\n"
     "Look: drag the mouse on the right half (touch: the right pad)\n"
     "Run: hold Left Shift\n"
+    "Use a button: click it (touch: tap it)\n"
     "Pause and this help: Esc\n"
     "Fullscreen: F11 or Alt+Enter\n"
     "Screenshot: F12";
 
 }  // namespace
 
-void BuildHelp(HudBuilder& hud, engine::Transform& hudCanvas, engine::Transform& popupCanvas) {
+engine::GameObject& BuildHelp(HudBuilder& hud, engine::Transform& hudCanvas,
+                              engine::Transform& popupCanvas) {
   // The dimmed backdrop takes every tap, so nothing under the help moves while it is shown.
-  engine::Image& backdrop =
-      hud.Panel(popupCanvas, "YardimPanel", {}, engine::Color{0.0f, 0.0f, 0.0f, 0.55f});
+  engine::Image& backdrop = hud.Panel(popupCanvas, "YardimPanel", {}, hud_style::kDimmer);
   StretchOverParent(backdrop.gameObject());
   engine::Image& card =
-      hud.Panel(backdrop.transform(), "YardimKart", {kCentre, {0.0f, 0.0f}, {1200.0f, 640.0f}});
-  hud.Label(card.transform(), "YardimTitle", {{0.5f, 1.0f}, {0.0f, -40.0f}, {900.0f, 70.0f}},
-            "Controls", hud_style::kTitleFont)
-      .color = hud_style::kMoney;
-  hud.Label(card.transform(), "YardimText", {kCentre, {0.0f, -10.0f}, {1100.0f, 360.0f}}, kControls,
+      hud.Panel(backdrop.transform(), "YardimKart", {kCentre, {0.0f, 0.0f}, {1100.0f, 470.0f}});
+  hud.Title(card.transform(), "YardimTitle", "Controls");
+  hud.Label(card.transform(), "YardimText", {kCentre, {0.0f, -25.0f}, {860.0f, 320.0f}}, kControls,
             hud_style::kBodyFont, engine::TextAlignment::MiddleLeft);
-  engine::Button& close =
-      hud.TextButton(card.transform(), "YardimKapatBtn",
-                     {{1.0f, 1.0f}, {-20.0f, -20.0f}, {90.0f, 70.0f}}, "X", hud_style::kDanger);
-  SetActiveOnClick(close, backdrop.gameObject(), false);
+  hud.CloseButton(card.transform(), "YardimKapatBtn", backdrop.gameObject());
   backdrop.gameObject().SetActive(false);
 
-  // Under the frame-time readout, left of where the tablet opens.
+  // Under the money badge, a thumb's size like the HUD's other buttons.
   engine::Button& open =
-      hud.TextButton(hudCanvas, "YardimAcBtn", {{0.0f, 1.0f}, {30.0f, -200.0f}, {80.0f, 60.0f}},
-                     "?", hud_style::kButton, hud_style::kSmallFont);
+      hud.TextButton(hudCanvas, "YardimAcBtn", {{0.0f, 1.0f}, {30.0f, -140.0f}, {110.0f, 110.0f}},
+                     "?", hud_style::kButton, hud_style::kTitleFont);
   SetActiveOnClick(open, backdrop.gameObject(), true);
+  return backdrop.gameObject();
 }
 
 }  // namespace content

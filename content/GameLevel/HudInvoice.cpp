@@ -133,15 +133,12 @@ void BuildWarning(HudBuilder& hud, engine::Transform& page) {
   game::GameManager& manager = hud.manager();
   engine::Image& panel =
       hud.Panel(page, "SiparisUyariPanel", {{0.5f, 0.5f}, {0.0f, 0.0f}, {720.0f, 320.0f}},
-                engine::Color{0.55f, 0.12f, 0.10f, 0.97f});
+                hud_style::kWarning);
   engine::Text& text =
       hud.Label(panel.transform(), "SiparisUyariText",
                 {{0.5f, 0.5f}, {0.0f, -10.0f}, {640.0f, 200.0f}}, "", hud_style::kTitleFont);
   manager.SiparisUyariText = engine::Ref<engine::Text>(text);
-  engine::Button& close =
-      hud.TextButton(panel.transform(), "SiparisUyariKapatBtn",
-                     {{1.0f, 1.0f}, {-15.0f, -15.0f}, {80.0f, 64.0f}}, "X", hud_style::kDanger);
-  SetActiveOnClick(close, panel.gameObject(), false);
+  hud.CloseButton(panel.transform(), "SiparisUyariKapatBtn", panel.gameObject());
   panel.gameObject().SetActive(false);
   manager.SiparisUyariPanel = engine::Ref<engine::GameObject>(panel.gameObject());
 }

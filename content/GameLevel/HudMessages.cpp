@@ -17,29 +17,25 @@ namespace {
 using engine::Vec2;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kPopupSize{1000.0f, 620.0f};
+constexpr float kPopupWidth = 1000.0f;
 
-// A centred card with a title, a message and a close button in its top-right corner; hidden.
-engine::Image& Popup(HudBuilder& hud, engine::Transform& canvas, const char* name,
+// A centred card `height` tall with a title, a message and a close button in its top-right
+// corner; hidden.
+engine::Image& Popup(HudBuilder& hud, engine::Transform& canvas, const char* name, float height,
                      const char* title, const char* message) {
-  engine::Image& panel = hud.Panel(canvas, name, {kCentre, {0.0f, 0.0f}, kPopupSize});
+  engine::Image& panel = hud.Panel(canvas, name, {kCentre, {0.0f, 0.0f}, {kPopupWidth, height}});
   const std::string prefix = name;
-  hud.Label(panel.transform(), prefix + "Title", {{0.5f, 1.0f}, {0.0f, -40.0f}, {800.0f, 70.0f}},
-            title, hud_style::kTitleFont)
-      .color = hud_style::kMoney;
-  hud.Label(panel.transform(), prefix + "Text", {kCentre, {0.0f, 20.0f}, {860.0f, 300.0f}}, message,
+  hud.Title(panel.transform(), prefix + "Title", title);
+  hud.Label(panel.transform(), prefix + "Text", {kCentre, {0.0f, 40.0f}, {860.0f, 260.0f}}, message,
             hud_style::kBodyFont);
-  engine::Button& close =
-      hud.TextButton(panel.transform(), prefix + "KapatBtn",
-                     {{1.0f, 1.0f}, {-20.0f, -20.0f}, {90.0f, 70.0f}}, "X", hud_style::kDanger);
-  SetActiveOnClick(close, panel.gameObject(), false);
+  hud.CloseButton(panel.transform(), prefix + "KapatBtn", panel.gameObject());
   panel.gameObject().SetActive(false);
   return panel;
 }
 
 void BuildWelcome(HudBuilder& hud, engine::Transform& canvas) {
   engine::Image& welcome =
-      Popup(hud, canvas, "KarsilamaPanel", "Welcome to your store!",
+      Popup(hud, canvas, "KarsilamaPanel", 500.0f, "Welcome to your store!",
             "Buy shelves and a cash register on the tablet,\norder goods, fill the shelves and "
             "open the shop.");
   // The game shows it on the first run only.
@@ -55,7 +51,7 @@ void BuildWelcome(HudBuilder& hud, engine::Transform& canvas) {
 }
 
 void BuildMoneyOffer(HudBuilder& hud, engine::Transform& canvas) {
-  engine::Image& offer = Popup(hud, canvas, "ReklamPanel", "Not enough money",
+  engine::Image& offer = Popup(hud, canvas, "ReklamPanel", 400.0f, "Not enough money",
                                "Watch an advertisement to earn more money.");
   hud.manager().ReklamPanel = engine::Ref<engine::GameObject>(offer.gameObject());
 }
@@ -64,7 +60,7 @@ void BuildMoneyOffer(HudBuilder& hud, engine::Transform& canvas) {
 void BuildCourierResult(HudBuilder& hud, engine::Transform& canvas) {
   game::GameManager& manager = hud.manager();
   engine::Image& panel =
-      Popup(hud, canvas, "KargoPanel", "Delivery done!", "The courier task paid 250.");
+      Popup(hud, canvas, "KargoPanel", 620.0f, "Delivery done!", "The courier task paid 250.");
   engine::Transform& at = panel.transform();
   engine::Text& money =
       hud.Label(at, "KargoTotalParaText", {kCentre, {0.0f, -90.0f}, {600.0f, 70.0f}}, "0",
@@ -85,9 +81,8 @@ void BuildCourierResult(HudBuilder& hud, engine::Transform& canvas) {
 }  // namespace
 
 void BuildWarningBanner(HudBuilder& hud, engine::Transform& canvas) {
-  engine::Image& banner =
-      hud.Panel(canvas, "UyariPanel", {{0.5f, 1.0f}, {0.0f, -20.0f}, {900.0f, 90.0f}},
-                engine::Color{0.55f, 0.12f, 0.10f, 0.92f});
+  engine::Image& banner = hud.Panel(
+      canvas, "UyariPanel", {{0.5f, 1.0f}, {0.0f, -20.0f}, {900.0f, 90.0f}}, hud_style::kWarning);
   // A warning must not swallow the tap meant for the button under it.
   banner.raycastTarget = false;
   engine::Text& text = hud.Label(banner.transform(), "UyariText", {}, "", hud_style::kBodyFont);

@@ -7,6 +7,7 @@
 
 #include "content/Catalogue/Products.h"
 #include "content/GameLevel/HudPanels.h"
+#include "content/GameLevel/HudPictures.h"
 #include "content/GameLevel/HudWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -90,16 +91,39 @@ void BuildProductButton(HudBuilder& hud, engine::Transform& page, int product, C
       .color = hud_style::kMoney;
 }
 
-// A cover over the group's rows; pressing it buys the group.
-void BuildLock(HudBuilder& hud, engine::Transform& page, int group, GroupRows rows) {
+// An opaque cover over the group's rows, showing the goods it unlocks greyed where their buttons
+// are and the price; pressing it buys the group.
+void BuildLock(HudBuilder& hud, engine::Transform& page, int group, const OrderLayout& layout) {
+  constexpr engine::Color kLockedIcon{0.32f, 0.34f, 0.40f, 1.0f};
   game::GameManager& manager = hud.manager();
+  const GroupRows rows = layout.groups[static_cast<std::size_t>(group)];
   HudPlace place = kGrid.Span(0, rows.first, kColumns);
   place.size.y = static_cast<float>(rows.count) * (kGrid.cellSize.y + kGrid.gap.y) - kGrid.gap.y;
   engine::Button& cover =
       hud.Button(page, Indexed("UrunSiparisKilitler", group), place, hud_style::kLock);
   cover.onClick.AddCall(manager, "UrunSiparisKilitAc", group);
-  hud.Label(cover.transform(), Indexed("UrunSipKilitText", group),
-            {{0.5f, 0.5f}, {0.0f, 0.0f}, place.size},
+  engine::Transform& at = cover.transform();
+  const HudGrid cells{{0.0f, 0.0f}, kGrid.cellSize, kGrid.gap};
+  for (int product = 0; product < kGoodsCount; ++product) {
+    if (OrderGroup(product) != group) continue;
+    const Cell cell = layout.cells[static_cast<std::size_t>(product)];
+    const HudPlace button = cells.Cell(cell.column, cell.row - rows.first);
+    engine::Image& icon = hud.Panel(
+        at, Indexed("UrunSipKilitIcon", product),
+        {{0.0f, 1.0f},
+         {button.position.x + (button.size.x - kIconSide) / 2.0f, button.position.y - 4.0f},
+         Vec2(kIconSide)},
+        kLockedIcon);
+    icon.sprite = ProductIcon(product);
+    icon.raycastTarget = false;
+  }
+  engine::Image& padlock =
+      hud.Panel(at, Indexed("UrunSipKilitResim", group),
+                {{0.5f, 0.0f}, {-150.0f, 8.0f}, Vec2(40.0f)}, engine::Color::white);
+  padlock.sprite = PadlockIcon();
+  padlock.raycastTarget = false;
+  hud.Label(at, Indexed("UrunSipKilitText", group),
+            {{0.5f, 0.0f}, {0.0f, 4.0f}, {place.size.x, 48.0f}},
             "Unlock  " + hud.Money(game::GameManager::kUrunSiparisKilitFiyati),
             hud_style::kBodyFont)
       .color = hud_style::kMoney;
@@ -122,8 +146,7 @@ void BuildWholesalerNote(HudBuilder& hud, engine::Transform& page) {
 
 void BuildOrderMenu(HudBuilder& hud, engine::Transform& page) {
   game::GameManager& manager = hud.manager();
-  hud.Label(page, "UrunSiparisTitle", {{0.0f, 1.0f}, {20.0f, -15.0f}, {170.0f, 60.0f}}, "Order",
-            hud_style::kTitleFont, engine::TextAlignment::MiddleLeft);
+  hud.Title(page, "UrunSiparisTitle", "Order", engine::TextAlignment::MiddleLeft);
   BuildWholesalerNote(hud, page);
   const OrderLayout layout = LayOut();
   for (int product = 0; product < kGoodsCount; ++product) {
@@ -131,9 +154,7 @@ void BuildOrderMenu(HudBuilder& hud, engine::Transform& page) {
   }
   // Covers come after the buttons so they lie above them and take their taps.
   manager.UrunSiparisKilitler.clear();
-  for (int group = 0; group < kOrderGroupCount; ++group) {
-    BuildLock(hud, page, group, layout.groups[static_cast<std::size_t>(group)]);
-  }
+  for (int group = 0; group < kOrderGroupCount; ++group) BuildLock(hud, page, group, layout);
   BuildInvoice(hud, page);
   manager.UrunSiparisPanel = engine::Ref<engine::GameObject>(page.gameObject());
 }

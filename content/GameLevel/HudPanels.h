@@ -5,6 +5,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Transform;
 }  // namespace engine
 
@@ -15,11 +16,12 @@ struct HudPlace;
 
 // The walking stick and the look pad, below every panel so a panel over them takes the tap.
 void BuildTouchControls(HudBuilder& hud, engine::Transform& canvas);
-// Money, frame rate, the minimap with the store markers, the tablet and shop-sign buttons.
+// Money, frame time, the minimap with the store markers, the tablet and shop-sign buttons.
 void BuildStatusBar(HudBuilder& hud, engine::Transform& canvas);
 // The "?" button beside the status bar, and the help panel it opens, listing the controls, on
-// the popup canvas (below the welcome panel).
-void BuildHelp(HudBuilder& hud, engine::Transform& hudCanvas, engine::Transform& popupCanvas);
+// the popup canvas; returns the panel, which BuildHud lays over every popup.
+engine::GameObject& BuildHelp(HudBuilder& hud, engine::Transform& hudCanvas,
+                              engine::Transform& popupCanvas);
 // The edit prompt next to a placed object and the placement controls.
 void BuildPlacementPanels(HudBuilder& hud, engine::Transform& canvas);
 // The stock list and the stock and register controls shown while a shelf is arranged.

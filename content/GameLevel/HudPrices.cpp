@@ -162,8 +162,7 @@ void BindPricesTab(HudBuilder& hud, engine::Button& tab) {
 
 void BuildPricesPage(HudBuilder& hud, engine::Transform& page) {
   Manager& manager = hud.manager();
-  hud.Label(page, "SatisFiyatTitle", {{0.0f, 1.0f}, {20.0f, -15.0f}, {600.0f, 60.0f}}, "Prices",
-            hud_style::kTitleFont, kLeft);
+  hud.Title(page, "SatisFiyatTitle", "Prices", kLeft);
   manager.UrunlerSprite.clear();
   for (int product = 0; product < kProductCount; ++product) {
     manager.UrunlerSprite.push_back(ProductIcon(product));

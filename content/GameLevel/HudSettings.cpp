@@ -89,8 +89,7 @@ void BuildLinks(HudBuilder& hud, engine::Transform& page) {
 }  // namespace
 
 void BuildSettingsPage(HudBuilder& hud, engine::Transform& page) {
-  hud.Label(page, "AyarlarTitle", {{0.0f, 1.0f}, {20.0f, -15.0f}, {600.0f, 60.0f}}, "Settings",
-            hud_style::kTitleFont, kLeft);
+  hud.Title(page, "AyarlarTitle", "Settings", kLeft);
   BuildVolume(hud, page);
   BuildQuality(hud, page);
   BuildLinks(hud, page);

@@ -1,4 +1,4 @@
-// The always-on strip of the HUD: money, frame rate, the minimap and the shop sign.
+// The always-on strip of the HUD: money, frame time, the minimap and the shop sign.
 
 #include <string>
 
@@ -35,13 +35,17 @@ void BuildMoney(HudBuilder& hud, engine::Transform& canvas) {
                 "0", hud_style::kTitleFont, engine::TextAlignment::MiddleRight);
   money.color = hud_style::kMoney;
   hud.manager().TotalParaText = engine::Ref<engine::Text>(money);
+}
 
-  engine::Image& fps =
-      hud.Panel(canvas, "FpsPanel", {kTopLeft, {kMargin, -135.0f}, {180.0f, 50.0f}});
+// A small chip in the bottom-left corner, out of the way of play; it takes no taps.
+void BuildFrameTime(HudBuilder& hud, engine::Transform& canvas) {
+  constexpr int kFont = 20;
+  engine::Image& fps = hud.Panel(canvas, "FpsPanel", {{0.0f, 0.0f}, {8.0f, 8.0f}, {112.0f, 34.0f}});
   fps.raycastTarget = false;
   hud.manager().FpsPanel = engine::Ref<engine::GameObject>(fps.gameObject());
-  engine::Text& frameTime = hud.Label(fps.transform(), "FpsText", {}, "", hud_style::kSmallFont);
-  StretchOverParent(frameTime.gameObject(), 4.0f);
+  engine::Text& frameTime = hud.Label(fps.transform(), "FpsText", {}, "", kFont);
+  frameTime.color = hud_style::kQuiet;
+  StretchOverParent(frameTime.gameObject(), 2.0f);
   frameTime.gameObject().AddComponent<game::FpsSayac>().FpsText =
       engine::Ref<engine::Text>(frameTime);
 }
@@ -101,6 +105,7 @@ void BuildShopSign(HudBuilder& hud, engine::Transform& canvas) {
 
 void BuildStatusBar(HudBuilder& hud, engine::Transform& canvas) {
   BuildMoney(hud, canvas);
+  BuildFrameTime(hud, canvas);
   BuildMinimap(hud, canvas);
   BuildShopSign(hud, canvas);
 }

@@ -35,14 +35,28 @@ constexpr TabletPage kPages[] = {
     {"AyarlarPanel", "AyarlarBtn", "Settings", BuildSettingsPage},
 };
 
-constexpr Vec2 kTabletSize{1500.0f, 880.0f};
+// Below the money badge, which stays in sight while the tablet is open.
+constexpr HudPlace kTabletPlace{{0.5f, 0.5f}, {0.0f, -45.0f}, {1500.0f, 910.0f}};
 constexpr float kTabWidth = 260.0f;
+constexpr float kFrame = 30.0f;  // the tablet's rim right of and below the page
+// The rim above the tabs and the page, holding the close button.
+constexpr float kHeaderTop = hud_style::kInset + hud_style::kCloseSize.y + 10.0f;
 
-void ShowOnly(const std::vector<Page>& pages, const Page& shown) {
-  for (const Page& page : pages) {
-    if (page) page->SetActive(page == shown);
+// The pages and their tabs, index for index: the page shown has its tab in the page's colour,
+// joined to it, the others look like buttons.
+struct Pages {
+  std::vector<Page> pages;
+  std::vector<engine::Ref<engine::Image>> tabs;
+
+  void Show(std::size_t shown) const {
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      if (pages[i]) pages[i]->SetActive(i == shown);
+      if (engine::Image* tab = tabs[i].get()) {
+        tab->color = i == shown ? hud_style::kCard : hud_style::kButton;
+      }
+    }
   }
-}
+};
 
 // Shown while the player stands at the wholesaler: opens the tablet on the order page. Made
 // before the tablet, so the open tablet lies over it; bound once the pages exist.
@@ -56,9 +70,9 @@ engine::Button& BuildWholesalerButton(HudBuilder& hud, engine::Transform& canvas
 }
 
 void BindWholesalerButton(engine::Button& button, game::GameManager& manager,
-                          engine::GameObject& tablet, const std::vector<Page>& pages) {
+                          engine::GameObject& tablet, const Pages& pages) {
   SetActiveOnClick(button, tablet, true);
-  button.onClick.AddListener([pages, order = pages[kOrderPage]] { ShowOnly(pages, order); });
+  button.onClick.AddListener([pages] { pages.Show(kOrderPage); });
   button.onClick.AddCall(manager, "TabletAcKapat", false);
   button.onClick.AddCall(manager, "StoreUrunPanelAc");
 }
@@ -83,31 +97,32 @@ void BuildOpenButton(HudBuilder& hud, engine::Transform& canvas, engine::GameObj
 void BuildTablet(HudBuilder& hud, engine::Transform& canvas) {
   game::GameManager& manager = hud.manager();
   engine::Button& wholesaler = BuildWholesalerButton(hud, canvas);
-  engine::Image& tablet =
-      hud.Panel(canvas, "TabletPanel", {{0.5f, 0.5f}, {0.0f, 0.0f}, kTabletSize});
+  engine::Image& tablet = hud.Panel(canvas, "TabletPanel", kTabletPlace);
   BuildOpenButton(hud, canvas, tablet.gameObject());
 
-  const Vec2 pageSize{kTabletSize.x - kTabWidth - 60.0f, kTabletSize.y - 60.0f};
-  const HudGrid tabs{{20.0f, 90.0f}, {kTabWidth, 110.0f}, {0.0f, 16.0f}};
-  std::vector<Page> pages;
+  const Vec2 tabletSize = kTabletPlace.size;
+  const Vec2 pageSize{tabletSize.x - kTabWidth - 2.0f * kFrame, tabletSize.y - kHeaderTop - kFrame};
+  const HudGrid tabs{{hud_style::kInset, kHeaderTop}, {kTabWidth, 110.0f}, {0.0f, 16.0f}};
+  Pages pages;
   std::vector<engine::Button*> tabButtons;
   int row = 0;
   for (const TabletPage& tab : kPages) {
     engine::Image& page = hud.Panel(tablet.transform(), tab.name,
-                                    {{1.0f, 0.0f}, {-30.0f, 30.0f}, pageSize}, hud_style::kCard);
+                                    {{1.0f, 0.0f}, {-kFrame, kFrame}, pageSize}, hud_style::kCard);
     tab.build(hud, page.transform());
-    pages.emplace_back(page.gameObject());
+    pages.pages.emplace_back(page.gameObject());
     engine::Button& tabButton =
         hud.TextButton(tablet.transform(), tab.button, tabs.Cell(0, row++), tab.caption);
     if (tab.bindTab) tab.bindTab(hud, tabButton);
+    pages.tabs.emplace_back(tabButton.gameObject().GetComponent<engine::Image>());
     tabButtons.push_back(&tabButton);
   }
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    tabButtons[i]->onClick.AddListener([pages, shown = pages[i]] { ShowOnly(pages, shown); });
+  for (std::size_t i = 0; i < tabButtons.size(); ++i) {
+    tabButtons[i]->onClick.AddListener([pages, i] { pages.Show(i); });
   }
   // Every opening of the order page starts with an empty invoice.
   tabButtons[kOrderPage]->onClick.AddCall(manager, "StoreUrunPanelAc");
-  ShowOnly(pages, pages.front());
+  pages.Show(0);
   BindWholesalerButton(wholesaler, manager, tablet.gameObject(), pages);
   // An order placed hides its page: the tablet closes with it, to open on the first page again.
   if (auto* order = manager.KargoSiparisBtn
@@ -115,17 +130,16 @@ void BuildTablet(HudBuilder& hud, engine::Transform& canvas) {
                         : nullptr) {
     order->onClick.AddListener([pages, owner = engine::Ref<game::GameManager>(manager),
                                 tablet = Page(tablet.gameObject())] {
-      if (!owner || pages[kOrderPage]->activeSelf()) return;
-      ShowOnly(pages, pages.front());
+      if (!owner || pages.pages[kOrderPage]->activeSelf()) return;
+      pages.Show(0);
       if (tablet) tablet->SetActive(false);
       owner->TabletAcKapat(true);
     });
   }
 
+  // In the rim's top-right corner, above the page.
   engine::Button& close =
-      hud.TextButton(tablet.transform(), "TabletKapatBtn",
-                     {{0.0f, 1.0f}, {20.0f, -20.0f}, {110.0f, 60.0f}}, "X", hud_style::kDanger);
-  SetActiveOnClick(close, tablet.gameObject(), false);
+      hud.CloseButton(tablet.transform(), "TabletKapatBtn", tablet.gameObject());
   close.onClick.AddCall(manager, "TabletAcKapat", true);
 
   tablet.gameObject().SetActive(false);

@@ -1,5 +1,5 @@
-// The how-to-play viewer: one drawn page at a time, the page count and the buttons that turn
-// the pages.
+// The how-to-play viewer: one drawn page at a time, the page count, the buttons that turn the
+// pages and the one that ends the tour on the last page.
 
 #include "content/GameLevel/HudPanels.h"
 #include "content/GameLevel/HudWidgets.h"
@@ -10,6 +10,8 @@
 #include "game/GameLevel/GameManager.h"
 
 namespace content {
+
+using engine::Vec2;
 
 void BuildTutorialViewer(HudBuilder& hud, engine::Transform& canvas) {
   game::GameManager& manager = hud.manager();
@@ -33,15 +35,19 @@ void BuildTutorialViewer(HudBuilder& hud, engine::Transform& canvas) {
   previous.onClick.AddCall(manager, "TutoOnceki");
   previous.gameObject().SetActive(false);  // the viewer opens on the first page
   manager.TutoOncekiBtn = engine::Ref<engine::GameObject>(previous.gameObject());
-  engine::Button& next =
-      hud.TextButton(at, "TutoSonrakiBtn", {{0.5f, 0.0f}, {260.0f, 60.0f}, {200.0f, 100.0f}}, ">");
+  // The last page has no next button; the finish button under it shows there instead. A
+  // little smaller, it stays wholly covered on every other page.
+  constexpr HudPlace kNext{{0.5f, 0.0f}, {260.0f, 60.0f}, {200.0f, 100.0f}};
+  engine::Button& finish =
+      hud.TextButton(at, "TutoBitirBtn",
+                     {kNext.anchor, kNext.position + Vec2(0.0f, 4.0f), kNext.size - Vec2(8.0f)},
+                     "Done", hud_style::kConfirm);
+  SetActiveOnClick(finish, viewer.gameObject(), false);
+  engine::Button& next = hud.TextButton(at, "TutoSonrakiBtn", kNext, ">");
   next.onClick.AddCall(manager, "TutoSonraki");
   manager.TutoSonrakiBtn = engine::Ref<engine::GameObject>(next.gameObject());
 
-  engine::Button& close =
-      hud.TextButton(at, "TutoKapatBtn", {{1.0f, 1.0f}, {-20.0f, -20.0f}, {90.0f, 70.0f}}, "X",
-                     hud_style::kDanger);
-  SetActiveOnClick(close, viewer.gameObject(), false);
+  hud.CloseButton(at, "TutoKapatBtn", viewer.gameObject());
 
   viewer.gameObject().SetActive(false);
   hud.SetTutorialViewer(viewer.gameObject());

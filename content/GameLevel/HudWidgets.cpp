@@ -60,6 +60,33 @@ engine::Button& HudBuilder::TextButton(engine::Transform& parent, std::string na
   return button;
 }
 
+engine::Text& HudBuilder::Title(engine::Transform& card, std::string name, std::string_view text,
+                                engine::TextAlignment alignment) {
+  using hud_style::kInset;
+  engine::Text& title = Label(card, std::move(name), {}, text, hud_style::kTitleFont, alignment);
+  title.color = hud_style::kTitle;
+  // Across the card's top: kInset from the left, the close button's width and two insets
+  // from the right (a centred title keeps the same room on the left).
+  const float right = 2.0f * kInset + hud_style::kCloseSize.x;
+  const float left = alignment == engine::TextAlignment::MiddleCenter ? right : kInset;
+  auto& rect = engine::RectTransform::Require(title.gameObject());
+  rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  rect.SetPivot({0.5f, 1.0f});
+  rect.SetAnchoredPosition({(left - right) / 2.0f, -kInset});
+  rect.SetSizeDelta({-(left + right), hud_style::kTitleHeight});
+  return title;
+}
+
+engine::Button& HudBuilder::CloseButton(engine::Transform& card, std::string name,
+                                        engine::GameObject& closes) {
+  engine::Button& close =
+      TextButton(card, std::move(name),
+                 {{1.0f, 1.0f}, {-hud_style::kInset, -hud_style::kInset}, hud_style::kCloseSize},
+                 "X", hud_style::kDanger);
+  SetActiveOnClick(close, closes, false);
+  return close;
+}
+
 void StretchOverParent(engine::GameObject& object, float inset) {
   auto& rect = engine::RectTransform::Require(object);
   rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});

@@ -55,19 +55,31 @@ struct HudGrid {
   }
 };
 
-// The HUD's palette and type sizes, shared so the panels look like one game.
+// The HUD's palette, type sizes and card geometry, shared so the panels look like one game.
+// Panels and cards are opaque: nothing of the HUD or the world shows through them.
 namespace hud_style {
-inline constexpr engine::Color kPanel{0.09f, 0.11f, 0.15f, 0.92f};
+inline constexpr engine::Color kPanel{0.09f, 0.11f, 0.15f, 1.0f};
 inline constexpr engine::Color kCard{0.17f, 0.20f, 0.26f, 1.0f};
 inline constexpr engine::Color kButton{0.20f, 0.45f, 0.78f, 1.0f};
 inline constexpr engine::Color kConfirm{0.20f, 0.62f, 0.30f, 1.0f};
 inline constexpr engine::Color kDanger{0.78f, 0.22f, 0.20f, 1.0f};
-inline constexpr engine::Color kLock{0.05f, 0.05f, 0.07f, 0.88f};
+inline constexpr engine::Color kWarning{0.55f, 0.12f, 0.10f, 1.0f};
+inline constexpr engine::Color kLock{0.07f, 0.08f, 0.11f, 1.0f};
 inline constexpr engine::Color kMoney{0.98f, 0.80f, 0.20f, 1.0f};
+inline constexpr engine::Color kTitle = kMoney;
+inline constexpr engine::Color kQuiet{0.66f, 0.70f, 0.78f, 1.0f};  // secondary text
+// Behind a card that stops the game: the screen dimmed, the card's money badge still read.
+inline constexpr engine::Color kDimmer{0.0f, 0.0f, 0.0f, 0.55f};
 inline constexpr engine::Color kMarkerIdle{0.5f, 0.5f, 0.5f, 1.0f};
 inline constexpr int kTitleFont = 44;
 inline constexpr int kBodyFont = 32;
 inline constexpr int kSmallFont = 26;
+// A card's title row and its close button sit kInset in from its top; its body starts at
+// kBodyTop, kInset in from the sides.
+inline constexpr float kInset = 20.0f;
+inline constexpr float kTitleHeight = 60.0f;
+inline constexpr float kBodyTop = 90.0f;
+inline constexpr engine::Vec2 kCloseSize{84.0f, 60.0f};
 }  // namespace hud_style
 
 // Builds the level's UI objects under a parent transform, each with its box, and binds
@@ -102,6 +114,12 @@ class HudBuilder {
   engine::Button& TextButton(engine::Transform& parent, std::string name, const HudPlace& place,
                              std::string_view caption, engine::Color color = hud_style::kButton,
                              int fontSize = hud_style::kBodyFont);
+  // The card's title along its top, clear of a close button in the top-right corner.
+  engine::Text& Title(engine::Transform& card, std::string name, std::string_view text,
+                      engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter);
+  // The "X" in the card's top-right corner; a click hides `closes` (the card or what holds it).
+  engine::Button& CloseButton(engine::Transform& card, std::string name,
+                              engine::GameObject& closes);
 
  private:
   engine::Scene& scene_;

@@ -12,6 +12,7 @@ namespace {
 
 using engine::Color;
 using engine::Vec2;
+using namespace sketch;
 
 constexpr int kWidth = 512;
 constexpr int kHeight = 288;
@@ -26,18 +27,9 @@ constexpr Color kRoad{0.35f, 0.35f, 0.38f, 1.0f};
 constexpr Color kWood{0.55f, 0.36f, 0.20f, 1.0f};
 constexpr Color kWoodDark{0.40f, 0.25f, 0.13f, 1.0f};
 constexpr Color kMetal{0.62f, 0.65f, 0.70f, 1.0f};
-constexpr Color kCardboard{0.80f, 0.62f, 0.38f, 1.0f};
-constexpr Color kTape{0.93f, 0.86f, 0.62f, 1.0f};
-constexpr Color kGreen{0.20f, 0.70f, 0.30f, 1.0f};
-constexpr Color kRed{0.85f, 0.20f, 0.20f, 1.0f};
-constexpr Color kYellow{0.98f, 0.80f, 0.20f, 1.0f};
-constexpr Color kBlue{0.20f, 0.45f, 0.80f, 1.0f};
-constexpr Color kInk{0.12f, 0.12f, 0.16f, 1.0f};
 constexpr Color kScreen{0.15f, 0.20f, 0.30f, 1.0f};
 constexpr Color kSkin{0.96f, 0.78f, 0.62f, 1.0f};
 constexpr Color kWhite = Color::white;
-constexpr Color kGoods[] = {
-    kRed, kYellow, kBlue, kGreen, {0.95f, 0.55f, 0.15f, 1.0f}, {0.60f, 0.35f, 0.75f, 1.0f}};
 
 // Backdrops.
 
@@ -101,6 +93,29 @@ void Stick(TutorialSketch& s, Vec2 centre, float radius) {
   s.Circle(centre, radius, {0.30f, 0.35f, 0.45f, 1.0f});
   s.Ring(centre, radius, 4, kWhite);
   s.Circle(centre + Vec2(0, radius * 0.35f), radius * 0.4f, kWhite);
+}
+
+// A keycap `w` wide with its label; the arrow keys draw their arrow over a blank one.
+void Key(TutorialSketch& s, float x, float y, float w, const char* label) {
+  s.Rect(x, y, w, 40, {0.45f, 0.47f, 0.52f, 1.0f});
+  s.Rect(x, y + 5, w, 35, {0.94f, 0.94f, 0.96f, 1.0f});
+  s.Text(x + w / 2, y + 30, label, 2, kInk);
+}
+
+void ArrowKey(TutorialSketch& s, float x, float y, Vec2 direction) {
+  Key(s, x, y, 40, "");
+  const Vec2 centre{x + 20, y + 22};
+  const Vec2 side{-direction.y, direction.x};
+  s.Triangle(centre + direction * 10.0f, centre - direction * 8.0f + side * 10.0f,
+             centre - direction * 8.0f - side * 10.0f, kInk);
+}
+
+// A mouse seen from above, its left button held.
+void Mouse(TutorialSketch& s, Vec2 centre) {
+  s.Rect(centre.x - 16, centre.y - 26, 32, 38, kWhite);
+  s.Circle({centre.x, centre.y + 12}, 16, kWhite);
+  s.Rect(centre.x - 14, centre.y + 6, 13, 18, kYellow);
+  s.Line({centre.x, centre.y + 28}, {centre.x, centre.y + 4}, 2, kInk);
 }
 
 void Tag(TutorialSketch& s, Vec2 centre, const char* price, Color ink = kInk) {
@@ -187,7 +202,45 @@ void Welcome(TutorialSketch& s) {
   Person(s, 420, 92, kGreen);
 }
 
-void Controls(TutorialSketch& s) {
+void KeysAndMouse(TutorialSketch& s) {
+  Indoors(s);
+  Key(s, 64, 196, 40, "W");
+  Key(s, 18, 150, 40, "A");
+  Key(s, 64, 150, 40, "S");
+  Key(s, 110, 150, 40, "D");
+  ArrowKey(s, 216, 196, {0, 1});
+  ArrowKey(s, 170, 150, {-1, 0});
+  ArrowKey(s, 216, 150, {0, -1});
+  ArrowKey(s, 262, 150, {1, 0});
+  Person(s, 150, 72, kGreen);
+  s.Arrow({150, 168}, {150, 186}, 5, kYellow);
+  // The screen, its right half where a drag turns the view.
+  Device(s, 320, 76, 180, 190);
+  s.Rect(410, 86, 80, 170, {0.25f, 0.30f, 0.40f, 1.0f});
+  Mouse(s, {450, 150});
+  s.Arrow({440, 216}, {414, 216}, 5, kYellow);
+  s.Arrow({460, 216}, {486, 216}, 5, kYellow);
+}
+
+void MoreKeys(TutorialSketch& s) {
+  Indoors(s);
+  Key(s, 20, 210, 130, "SHIFT");
+  Person(s, 70, 88, kGreen);
+  for (int line = 0; line < 3; ++line) {
+    const float y = 120.0f + 20.0f * static_cast<float>(line);
+    s.Line({100, y}, {140, y}, 4, kYellow);
+  }
+  Key(s, 200, 210, 70, "ESC");
+  s.Rect(212, 110, 16, 64, kInk);
+  s.Rect(242, 110, 16, 64, kInk);
+  // A button clicked with the pointer.
+  s.Rect(320, 170, 160, 56, kBlue);
+  s.Text(400, 206, "BUILD", 2, kWhite);
+  s.Triangle({420, 180}, {420, 120}, {462, 140}, kInk);
+  s.Line({430, 140}, {446, 106}, 7, kInk);
+}
+
+void TouchControls(TutorialSketch& s) {
   Indoors(s);
   Device(s, 46, 76, 420, 200);
   Stick(s, {130, 150}, 44);
@@ -217,18 +270,14 @@ void BuildMenu(TutorialSketch& s) {
   Coin(s, {470, 230}, 22);
 }
 
-void FreeSpot(TutorialSketch& s) {
+void FreeOrBlocked(TutorialSketch& s) {
   Indoors(s);
-  Person(s, 110, 88, kBlue);
-  Shelf(s, 220, 90, 130, 140, false, kGreen);
-  Check(s, {430, 220});
-}
-
-void BlockedSpot(TutorialSketch& s) {
-  Indoors(s);
-  Shelf(s, 140, 90, 130, 140, true);
-  Shelf(s, 230, 84, 130, 140, false, kRed);
-  Cross(s, {430, 220});
+  Person(s, 40, 88, kBlue);
+  Shelf(s, 76, 90, 110, 130, false, kGreen);
+  Check(s, {220, 236});
+  Shelf(s, 284, 96, 110, 130, true);
+  Shelf(s, 344, 86, 110, 130, false, kRed);
+  Cross(s, {480, 236});
 }
 
 void TurnAndPlace(TutorialSketch& s) {
@@ -351,30 +400,24 @@ void Checkout(TutorialSketch& s) {
   Person(s, 400, 88, kYellow);
 }
 
-void CardPayment(TutorialSketch& s) {
+void Payment(TutorialSketch& s) {
   Indoors(s);
-  Card(s, 60, 150);
-  s.Rect(260, 80, 190, 196, kInk);
-  s.Rect(272, 234, 166, 32, kGreen);
-  s.Text(355, 260, "24.50", 2, kInk);
+  Card(s, 16, 170);
+  s.Rect(136, 80, 112, 196, kInk);
+  s.Rect(144, 240, 96, 28, kGreen);
+  s.Text(192, 261, "24.50", 2, kInk);
   const char* keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "0", "<"};
   for (int k = 0; k < 12; ++k) {
-    const float x = 280 + 52.0f * static_cast<float>(k % 3);
-    const float y = 188 - 34.0f * static_cast<float>(k / 3);
-    s.Rect(x, y, 44, 28, kMetal);
-    s.Text(x + 22, y + 21, keys[k], 2, kInk);
+    const float x = 146 + 32.0f * static_cast<float>(k % 3);
+    const float y = 200 - 36.0f * static_cast<float>(k / 3);
+    s.Rect(x, y, 28, 30, kMetal);
+    s.Text(x + 14, y + 22, keys[k], 2, kInk);
   }
-}
-
-void CashPayment(TutorialSketch& s) {
-  Indoors(s);
-  Banknote(s, 50, 190);
-  Banknote(s, 70, 170);
-  Coin(s, {210, 200}, 20);
-  Coin(s, {250, 184}, 16);
-  s.Arrow({290, 196}, {340, 196}, 8, kYellow);
-  s.Text(420, 214, "50-37", 3, kInk);
-  s.Text(420, 170, "=13", 3, kGreen);
+  Banknote(s, 280, 200);
+  Banknote(s, 300, 180);
+  Coin(s, {420, 214}, 18);
+  Coin(s, {456, 196}, 14);
+  s.Text(390, 150, "50-37=13", 3, kInk);
 }
 
 void StaffAndAds(TutorialSketch& s) {
@@ -393,11 +436,12 @@ struct Page {
 
 constexpr Page kPages[] = {
     {"WELCOME TO YOUR OWN STORE!\nRUN IT WELL AND WATCH IT GROW.", Welcome},
-    {"LEFT STICK: WALK.\nRIGHT PAD: LOOK AROUND.", Controls},
+    {"WALK: W A S D OR THE ARROW KEYS.\nLOOK: DRAG ON THE SCREEN'S RIGHT HALF.", KeysAndMouse},
+    {"LEFT SHIFT: RUN. ESC: PAUSE AND HELP.\nCLICK A BUTTON TO USE IT.", MoreKeys},
+    {"ON A TOUCH SCREEN: THE LEFT STICK\nWALKS, THE RIGHT PAD LOOKS AROUND.", TouchControls},
     {"THE TABLET BUILDS, ORDERS,\nADVERTISES AND HOLDS THE SETTINGS.", TabletPages},
     {"PICK A SHELF IN THE BUILD MENU.\nYOU PAY WHEN YOU PLACE IT.", BuildMenu},
-    {"CARRY IT TO A FREE SPOT:\nGREEN MEANS IT CAN STAND THERE.", FreeSpot},
-    {"RED MEANS THE SPOT IS BLOCKED.\nMOVE ON A LITTLE.", BlockedSpot},
+    {"CARRY IT TO A SPOT: GREEN IS FREE,\nRED IS BLOCKED: MOVE ON A LITTLE.", FreeOrBlocked},
     {"TURN IT LEFT OR RIGHT,\nTHEN PRESS PLACE.", TurnAndPlace},
     {"YOU NEED AT LEAST ONE CASH\nREGISTER TO OPEN THE SHOP.", NeedRegister},
     {"LOCKED OBJECTS AND GOODS\nCAN BE BOUGHT FOR GOOD.", Locks},
@@ -410,8 +454,7 @@ constexpr Page kPages[] = {
     {"PRICED TOO HIGH, A CUSTOMER\nLEAVES THE PRODUCT ON THE SHELF.", TooExpensive},
     {"OPEN THE SHOP AND THE\nCUSTOMERS COME IN.", OpenShop},
     {"AT THE REGISTER, SCAN\nTHE CUSTOMER'S PRODUCTS.", Checkout},
-    {"CARD: TYPE IN THE EXACT AMOUNT.", CardPayment},
-    {"CASH: HAND BACK THE EXACT CHANGE.", CashPayment},
+    {"CARD: TYPE IN THE EXACT AMOUNT.\nCASH: HAND BACK THE EXACT CHANGE.", Payment},
     {"HIRE STAFF AND ADVERTISE\nFOR MORE CUSTOMERS EVERY DAY.", StaffAndAds},
 };
 static_assert(std::size(kPages) == game::GameManager::kTutorialPages);

@@ -11,7 +11,8 @@
 
 namespace content {
 
-// A small pixel canvas the tutorial pages are drawn on with flat shapes and block capitals.
+// A small pixel canvas the tutorial pages and the build menu's pictures are drawn on with flat
+// shapes and block capitals.
 // Coordinates are pixels from the bottom-left corner (y up, like texture rows); shapes are cut
 // at the edges and later shapes paint over earlier ones.
 class TutorialSketch {
@@ -52,5 +53,20 @@ class TutorialSketch {
   int height_;
   std::vector<engine::Rgba8> pixels_;
 };
+
+// Colours the drawn pictures share, so a box or a good looks the same in the tutorial and on
+// the tablet.
+namespace sketch {
+inline constexpr engine::Color kInk{0.12f, 0.12f, 0.16f, 1.0f};
+inline constexpr engine::Color kCardboard{0.80f, 0.62f, 0.38f, 1.0f};
+inline constexpr engine::Color kTape{0.93f, 0.86f, 0.62f, 1.0f};
+inline constexpr engine::Color kRed{0.85f, 0.20f, 0.20f, 1.0f};
+inline constexpr engine::Color kYellow{0.98f, 0.80f, 0.20f, 1.0f};
+inline constexpr engine::Color kBlue{0.20f, 0.45f, 0.80f, 1.0f};
+inline constexpr engine::Color kGreen{0.20f, 0.70f, 0.30f, 1.0f};
+// Goods on shelves, taken in turn.
+inline constexpr engine::Color kGoods[] = {
+    kRed, kYellow, kBlue, kGreen, {0.95f, 0.55f, 0.15f, 1.0f}, {0.60f, 0.35f, 0.75f, 1.0f}};
+}  // namespace sketch
 
 }  // namespace content

@@ -39,10 +39,14 @@ void Input::Report(PointerAction action, const Touch& touch, Vec2 delta) {
   pointerInputs_.push_back(PointerInput{action, touch.fingerId, touch.position, delta});
 }
 
-void Input::FeedTouch(int fingerId, Vec2 position, TouchPhase phase) {
+void Input::FeedTouch(int fingerId, Vec2 position, TouchPhase phase, TouchSource source) {
   if (!std::isfinite(position.x) || !std::isfinite(position.y)) {
     Log::Warning("touch " + std::to_string(fingerId) + " ignored: position is not a number");
     return;
+  }
+  if (phase == TouchPhase::Began || phase == TouchPhase::Moved) {
+    UseDevice(source == TouchSource::Screen ? InputDevice::Touchscreen
+                                            : InputDevice::MouseAndKeyboard);
   }
   Touch* touch = FindTouch(fingerId);
   if (!touch) {
@@ -85,6 +89,7 @@ std::string Input::KeyName(std::string_view name) {
 void Input::SetKey(std::string_view name, bool down) {
   std::string key = KeyName(name);
   if (down) {
+    UseDevice(InputDevice::MouseAndKeyboard);
     if (held_.insert(key).second) pressedThisFrame_.insert(std::move(key));
   } else if (held_.erase(key) > 0) {
     releasedThisFrame_.insert(std::move(key));

@@ -13,6 +13,9 @@
 
 namespace engine {
 
+// The kind of device the player used last. A desktop starts on the mouse and keyboard.
+enum class InputDevice { MouseAndKeyboard, Touchscreen };
+
 // This frame's touches, keys, named axes and typed text, fed by the window or the automation
 // console and read by game code and the UI. Plain data: no window system behind it.
 //
@@ -29,14 +32,18 @@ class Input {
 
   // A finger report; the delta is worked out here. A change of position is a move whatever the
   // phase says, so a missed Moved does not lose distance. Moved or Stationary for a finger that
-  // is not down begins it; Ended or Canceled for one that is not down is ignored.
-  void FeedTouch(int fingerId, Vec2 position, TouchPhase phase);
+  // is not down begins it; Ended or Canceled for one that is not down is ignored. A touch
+  // going down or moving tells which device is in use (its source's); lifting tells nothing.
+  void FeedTouch(int fingerId, Vec2 position, TouchPhase phase,
+                 TouchSource source = TouchSource::Screen);
   int touchCount() const { return static_cast<int>(touches_.size()); }
   // Out of range gives a cancelled touch with finger id -1 (and an error line).
   Touch GetTouch(int index) const;
   std::span<const Touch> touches() const { return touches_; }
   const std::vector<PointerInput>& pointerInputs() const { return pointerInputs_; }
 
+  // A key going down puts the mouse and keyboard in use; a release tells nothing (focus lost
+  // releases them all).
   void SetKey(std::string_view name, bool down);
   bool GetKey(std::string_view name) const;
   bool GetKeyDown(std::string_view name) const;
@@ -49,6 +56,11 @@ class Input {
   // Text typed this frame (UTF-8), for the focused input field.
   void FeedText(std::string_view text) { typedText_ += text; }
   const std::string& typedText() const { return typedText_; }
+
+  // What the player used last: a key, a mouse or a finger, as the events above tell it.
+  InputDevice lastDevice() const { return lastDevice_; }
+  // For events that carry no touch or key (the mouse moved with no button down).
+  void UseDevice(InputDevice device) { lastDevice_ = device; }
 
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
@@ -67,6 +79,7 @@ class Input {
   std::set<std::string, std::less<>> releasedThisFrame_;
   std::map<std::string, float, std::less<>> axes_;
   std::string typedText_;
+  InputDevice lastDevice_ = InputDevice::MouseAndKeyboard;
   int screenWidth_ = kDefaultScreenWidth;
   int screenHeight_ = kDefaultScreenHeight;
 };

@@ -6,6 +6,10 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// What made a touch: a finger on a touch screen, or the mouse or keys standing in for one (the
+// mouse's left button, desktop play's fingers on the on-screen sticks).
+enum class TouchSource { Screen, Emulated };
+
 // One finger on the screen this frame. Positions are screen pixels, origin at the bottom-left,
 // y up; deltaPosition is the movement since the previous frame.
 struct Touch {

@@ -84,30 +84,32 @@ void InputPump::Handle(const SDL_Event& event, Input& input) {
 void InputPump::MouseButton(Vec2 screen, bool down, Input& input) {
   if (down) {
     if (mouseDown_ || mouseClaimed_) return;
+    input.UseDevice(InputDevice::MouseAndKeyboard);  // a claimed press feeds no touch
     mousePosition_ = screen;
     if (claim_ && claim_(screen)) {
       mouseClaimed_ = true;
       return;
     }
     mouseDown_ = true;
-    input.FeedTouch(kMouseFingerId, screen, TouchPhase::Began);
+    input.FeedTouch(kMouseFingerId, screen, TouchPhase::Began, TouchSource::Emulated);
     return;
   }
   if (mouseClaimed_) {
     mouseClaimed_ = false;
   } else if (mouseDown_) {
     mouseDown_ = false;
-    input.FeedTouch(kMouseFingerId, screen, TouchPhase::Ended);
+    input.FeedTouch(kMouseFingerId, screen, TouchPhase::Ended, TouchSource::Emulated);
   }
 }
 
 void InputPump::MouseMotion(Vec2 screen, Vec2 windowDelta, Input& input) {
+  input.UseDevice(InputDevice::MouseAndKeyboard);
   mousePosition_ = screen;
   if (mouseClaimed_) {
     const Vec2 scale = PixelsPerWindowUnit();
     claimedDelta_ += Vec2(windowDelta.x * scale.x, -windowDelta.y * scale.y);
   } else if (mouseDown_) {
-    input.FeedTouch(kMouseFingerId, screen, TouchPhase::Moved);
+    input.FeedTouch(kMouseFingerId, screen, TouchPhase::Moved, TouchSource::Emulated);
   }
 }
 
@@ -154,7 +156,7 @@ void InputPump::Key(int scancode, bool down, Input& input) {
 void InputPump::ReleaseAll(Input& input) {
   if (mouseDown_) {
     input.FeedTouch(kMouseFingerId, TouchPosition(input, kMouseFingerId, mousePosition_),
-                    TouchPhase::Canceled);
+                    TouchPhase::Canceled, TouchSource::Emulated);
   }
   for (const auto& [key, id] : fingers_) {
     input.FeedTouch(id, TouchPosition(input, id, Vec2(0.0f)), TouchPhase::Canceled);

@@ -7,6 +7,7 @@
 #include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "packages/touchstick/ScreenGeometry.h"
 
@@ -16,6 +17,7 @@ DK_REFLECT(OnScreenStick) {
   DK_FIELD(deadZone);
   DK_FIELD(handleRange);
   DK_FIELD(keyboardFallback);
+  DK_FIELD(showOnlyForTouch);
   DK_FIELD(knob);
   DK_OP(Horizontal);
   DK_OP(Vertical);
@@ -63,6 +65,27 @@ void OnScreenStick::OnDrag(const engine::PointerEvent& event) {
 
 void OnScreenStick::OnPointerUp(const engine::PointerEvent& event) {
   if (HeldBy(event.pointerId)) LetGo();
+}
+
+void OnScreenStick::Update() {
+  const engine::Input* input = services().input;
+  SetUnseen(showOnlyForTouch && input && input->lastDevice() != engine::InputDevice::Touchscreen);
+}
+
+void OnScreenStick::SetUnseen(bool unseen) {
+  if (unseen == unseen_) return;
+  unseen_ = unseen;
+  if (unseen) {
+    for (engine::Graphic* graphic : gameObject().GetComponentsInChildren<engine::Graphic>(true)) {
+      faded_.push_back({engine::Ref<engine::Graphic>(*graphic), graphic->color.a});
+      graphic->color.a = 0.0f;
+    }
+    return;
+  }
+  for (const Faded& f : faded_) {
+    if (engine::Graphic* graphic = f.graphic.get()) graphic->color.a = f.alpha;
+  }
+  faded_.clear();
 }
 
 // A stick hidden while held gets no release: let go here so it does not come back pushed.

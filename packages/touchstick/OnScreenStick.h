@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -7,8 +9,9 @@
 #include "engine/ui/PointerHandlers.h"
 
 namespace engine {
+class Graphic;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace touchstick {
 
@@ -34,6 +37,10 @@ class OnScreenStick : public engine::Component,
   // While no finger holds the stick, read the "Horizontal" and "Vertical" input axes instead
   // (keyboard play). Off unless the scene asks: two sticks on screen would both take the keys.
   bool keyboardFallback = false;
+  // Draw the pad and everything on it only while a touch screen is in use (the input's last
+  // device): on a desktop the stick is unseen until the first touch, and again after the mouse
+  // or a key is used. Unseen it still takes presses, so keyboard play can drive it.
+  bool showOnlyForTouch = false;
   engine::Ref<engine::RectTransform> knob;  // the first child's box when not set
 
   // Deflection from -1 (left, down) to 1 (right, up).
@@ -45,6 +52,7 @@ class OnScreenStick : public engine::Component,
   // The finger holding the stick; meaningful while held.
   int pointerId() const { return pointerId_; }
 
+  void Update() override;
   void OnDisable() override;
   void OnPointerDown(const engine::PointerEvent& event) override;
   void OnDrag(const engine::PointerEvent& event) override;
@@ -54,11 +62,19 @@ class OnScreenStick : public engine::Component,
   void Follow(engine::Vec2 screen);
   void LetGo();
   engine::RectTransform* KnobBox() const;
+  void SetUnseen(bool unseen);
   bool HeldBy(int pointerId) const { return held_ && pointerId_ == pointerId; }
 
   engine::Vec2 deflection_{0.0f};
   int pointerId_ = 0;
   bool held_ = false;
+  // While unseen: the graphics made invisible, each with the alpha it is shown with.
+  struct Faded {
+    engine::Ref<engine::Graphic> graphic;
+    float alpha;
+  };
+  std::vector<Faded> faded_;
+  bool unseen_ = false;
 };
 
 }  // namespace touchstick

@@ -21,6 +21,9 @@ namespace {
 
 using engine::Vec2;
 
+// The keys and the mouse hold these fingers: they put no touch screen in use.
+constexpr engine::TouchSource kEmulated = engine::TouchSource::Emulated;
+
 bool IsWithin(const engine::GameObject* hit, const engine::GameObject& root) {
   for (const engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent()) {
     if (&t->gameObject() == &root) return true;
@@ -163,19 +166,19 @@ void DesktopControls::Hold(Finger& finger, engine::GameObject* stick, engine::Sc
     finger.down = true;
     finger.stick = engine::Ref<engine::GameObject>(stick);
     finger.position = pad->centre;
-    input.FeedTouch(finger.id, finger.position, engine::TouchPhase::Began);
+    input.FeedTouch(finger.id, finger.position, engine::TouchPhase::Began, kEmulated);
   }
   const Vec2 position = pad->centre + offset * pad->radius;
   if (position == finger.position) return;
   finger.position = position;
-  input.FeedTouch(finger.id, position, engine::TouchPhase::Moved);
+  input.FeedTouch(finger.id, position, engine::TouchPhase::Moved, kEmulated);
 }
 
 void DesktopControls::Lift(Finger& finger, engine::Input& input) {
   if (!finger.down) return;
   finger.down = false;
   finger.stick = {};
-  input.FeedTouch(finger.id, finger.position, engine::TouchPhase::Ended);
+  input.FeedTouch(finger.id, finger.position, engine::TouchPhase::Ended, kEmulated);
 }
 
 }  // namespace desktop

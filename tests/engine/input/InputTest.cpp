@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -172,6 +173,47 @@ TEST_F(InputTest, KeyEdgesLastOneFrameAndNamesIgnoreCase) {
     EXPECT_EQ(input.GetKeyUp("LEFT shift"), f.up) << "frame " << index;
     EXPECT_FALSE(input.GetKey("w")) << "frame " << index;
     ++index;
+  }
+}
+
+// Each event in turn, and the device in use after it.
+TEST_F(InputTest, TheLastDeviceUsedIsTheOneThePlayerTouchedLast) {
+  using D = InputDevice;
+  struct Step {
+    const char* what;
+    std::function<void(Input&)> feed;
+    InputDevice after;
+  };
+  const auto touch = [](int id, Vec2 at, TouchPhase phase, TouchSource source) {
+    return [=](Input& in) { in.FeedTouch(id, at, phase, source); };
+  };
+  constexpr TouchSource kScreen = TouchSource::Screen;
+  constexpr TouchSource kEmulated = TouchSource::Emulated;
+  const Step steps[] = {
+      {"a fresh start", [](Input&) {}, D::MouseAndKeyboard},
+      {"a finger down", touch(1, {10, 10}, TouchPhase::Began, kScreen), D::Touchscreen},
+      {"a key released", [](Input& in) { in.SetKey("w", false); }, D::Touchscreen},
+      {"a key pressed", [](Input& in) { in.SetKey("w", true); }, D::MouseAndKeyboard},
+      {"the finger moved", touch(1, {20, 10}, TouchPhase::Moved, kScreen), D::Touchscreen},
+      {"the mouse button down", touch(0, {5, 5}, TouchPhase::Began, kEmulated),
+       D::MouseAndKeyboard},
+      {"the finger lifted", touch(1, {20, 10}, TouchPhase::Ended, kScreen), D::MouseAndKeyboard},
+      {"a finger cancelled", touch(2, {1, 1}, TouchPhase::Canceled, kScreen), D::MouseAndKeyboard},
+      {"a finger at no number",
+       touch(3, {std::numeric_limits<float>::quiet_NaN(), 0}, TouchPhase::Began, kScreen),
+       D::MouseAndKeyboard},
+      {"a touch fed without a source",
+       [](Input& in) {
+         in.FeedTouch(4, {7, 7}, TouchPhase::Began);
+       },
+       D::Touchscreen},
+      {"the mouse moved", [](Input& in) { in.UseDevice(D::MouseAndKeyboard); },
+       D::MouseAndKeyboard},
+      {"a new frame", [](Input& in) { in.BeginFrame(); }, D::MouseAndKeyboard},
+  };
+  for (const Step& step : steps) {
+    step.feed(input);
+    EXPECT_EQ(input.lastDevice(), step.after) << step.what;
   }
 }
 

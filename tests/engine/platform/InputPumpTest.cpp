@@ -143,6 +143,29 @@ TEST_F(InputPumpTest, FingersAreTouchesOfTheirOwnBesideTheMouse) {
   EXPECT_EQ(input.touchCount(), 3);
 }
 
+// Which device each event puts in use: the mouse's copies of touches are the finger's.
+TEST_F(InputPumpTest, MouseAndKeysAndFingersTellWhichDeviceIsInUse) {
+  SDL_Event touchCopy = MouseMotion(50, 50, 1, 1);
+  touchCopy.motion.which = SDL_TOUCH_MOUSEID;
+  pump.SetMouseClaim([](Vec2 screen) { return screen.x >= 640.0f; });
+  const std::vector<std::pair<SDL_Event, InputDevice>> steps = {
+      {FingerEvent(SDL_FINGERDOWN, 1, 0.5f, 0.5f), InputDevice::Touchscreen},
+      {touchCopy, InputDevice::Touchscreen},
+      {KeyEvent(SDL_KEYUP, SDL_SCANCODE_W), InputDevice::Touchscreen},
+      {MouseMotion(10, 10, 1, 0), InputDevice::MouseAndKeyboard},
+      {FingerEvent(SDL_FINGERMOTION, 1, 0.6f, 0.5f), InputDevice::Touchscreen},
+      {KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_W), InputDevice::MouseAndKeyboard},
+      {FingerEvent(SDL_FINGERUP, 1, 0.6f, 0.5f), InputDevice::MouseAndKeyboard},
+      {FingerEvent(SDL_FINGERDOWN, 2, 0.1f, 0.1f), InputDevice::Touchscreen},
+      {MouseButton(SDL_MOUSEBUTTONDOWN, 600, 100), InputDevice::MouseAndKeyboard},  // claimed
+  };
+  int index = 0;
+  for (const auto& [event, device] : steps) {
+    Feed({event});
+    EXPECT_EQ(input.lastDevice(), device) << "event " << index++;
+  }
+}
+
 TEST_F(InputPumpTest, KeysGetTheNamesInputUses) {
   const std::vector<std::pair<SDL_Scancode, const char*>> keys = {
       {SDL_SCANCODE_W, "w"},

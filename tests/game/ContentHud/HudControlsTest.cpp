@@ -70,7 +70,7 @@ TEST_F(HudControlsTest, TabletOpensOverTheMinimapAndClosesBackToIt) {
   EXPECT_TRUE(Shown("FpsPanel"));
 }
 
-TEST_F(HudControlsTest, TabsShowOnePageAtATime) {
+TEST_F(HudControlsTest, TabsShowOnePageAtATimeAndMarkIt) {
   const std::vector<std::pair<const char*, const char*>> tabs = {
       {"UrunSiparisBtn", "UrunSiparisPanel"},
       {"SatisFiyatMenuBtn", "SatisFiyatPanelSayfa"},
@@ -81,8 +81,12 @@ TEST_F(HudControlsTest, TabsShowOnePageAtATime) {
   EXPECT_TRUE(Shown("NesneMenuPanel"));  // the page the tablet opens on
   for (const auto& [tab, page] : tabs) {
     Click(tab);
+    // The shown page's tab takes the page's colour, the others stay buttons.
+    const engine::Color marked = Named(page).GetComponent<engine::Image>()->color;
     for (const auto& [otherTab, other] : tabs) {
       EXPECT_EQ(Shown(other), std::string_view(other) == page) << tab << " shows " << other;
+      const bool same = Named(otherTab).GetComponent<engine::Image>()->color == marked;
+      EXPECT_EQ(same, std::string_view(otherTab) == tab) << tab << " marks " << otherTab;
     }
   }
 }
@@ -141,6 +145,18 @@ TEST_F(HudControlsTest, LocksBuyTheirOwnGroup) {
     Click(lock);
     EXPECT_EQ(settings().GetInt(keys::Family(keys::UrunSipKilit, group)), 1) << group;
     EXPECT_FALSE(Named(lock).activeSelf()) << group;
+  }
+}
+
+// The lock over the second card of a group sells the group as the first one does.
+TEST_F(HudControlsTest, TheLockOverAnyCardOfAGroupBuysTheWholeGroup) {
+  settings().SetInt(keys::Para, 1000000);
+  Click("TabletAcBtn");
+  Click("BuildMarketKilitler[0]Kart1");
+  EXPECT_EQ(settings().GetInt(keys::Family(keys::BuildKilit, 0)), 1);
+  EXPECT_EQ(settings().GetInt(keys::Family(keys::BuildKilit, 1)), 0);
+  for (const char* card : {"MagazaNesneUretBtn[5]", "MagazaNesneUretBtn[9]"}) {
+    EXPECT_EQ(HitAt(card), &Named(card)) << card;
   }
 }
 
@@ -256,6 +272,23 @@ TEST_F(HudControlsTest, TutorialOpensOnPageOneAndTurnsPages) {
   }
   Click("TutoKapatBtn");
   EXPECT_FALSE(Shown("TutoPanel"));
+}
+
+// The finish button lies under the next button, so only the last page offers it.
+TEST_F(HudControlsTest, TheFinishButtonEndsTheTourFromTheLastPageOnly) {
+  Click("TabletAcBtn");
+  Click("AyarlarBtn");
+  Click("TutoimgAcBtn");
+  for (int page : {0, 1, GameManager::kTutorialPages - 2}) {
+    manager().TutoimgAc(page);
+    const engine::UiActionResult click = events().Click(Named("TutoBitirBtn"));
+    EXPECT_FALSE(click) << page;
+    EXPECT_NE(click.why.find("covered by 'TutoSonrakiBtn'"), std::string::npos) << click.why;
+  }
+  manager().TutoimgAc(GameManager::kTutorialPages - 1);
+  Click("TutoBitirBtn");
+  EXPECT_FALSE(Shown("TutoPanel"));
+  EXPECT_TRUE(Shown("TabletPanel"));
 }
 
 TEST_F(HudControlsTest, WelcomeOpensTheTutorialOrCloses) {

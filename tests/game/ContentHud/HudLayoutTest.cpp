@@ -1,6 +1,8 @@
 // What the console and the rules rely on in the level's HUD: names, field references, what
 // starts hidden, the stock list's lines and the lock covers.
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/Controls/Joystick.h"
@@ -212,15 +215,34 @@ std::string Lock(int group) {
   return "BuildMarketKilitler[" + std::to_string(group) + "]";
 }
 
-TEST_F(HudLayoutTest, EachLockCoversExactlyItsGroupsButtons) {
+engine::UiRect BoxOf(engine::GameObject& object) {
+  return engine::RectTransform::Require(object).worldRect();
+}
+
+void ExpectSameBox(const engine::UiRect& a, const engine::UiRect& b, const std::string& what) {
+  EXPECT_NEAR(a.min.x, b.min.x, 1e-3f) << what;
+  EXPECT_NEAR(a.min.y, b.min.y, 1e-3f) << what;
+  EXPECT_NEAR(a.size.x, b.size.x, 1e-3f) << what;
+  EXPECT_NEAR(a.size.y, b.size.y, 1e-3f) << what;
+}
+
+TEST_F(HudLayoutTest, EachLockedCardLiesUnderALockOfItsOwnCoveringExactlyIt) {
   Named("TabletPanel").SetActive(true);
   std::vector<bool> covered(game::GameManager::kObjectTypeCount, false);
+  std::set<engine::GameObject*> locks;
   for (const LockCase& lock : kLocks) {
+    engine::GameObject& overlay = Named(Lock(lock.group));
     for (int type : lock.types) {
       covered[type] = true;
-      EXPECT_EQ(HitAt(BuildButton(type)), &Named(Lock(lock.group))) << "type " << type;
+      const std::string what = "type " + std::to_string(type);
+      engine::GameObject* cover = HitAt(BuildButton(type));
+      ASSERT_NE(cover, nullptr) << what;
+      EXPECT_TRUE(cover == &overlay || cover->transform().IsChildOf(overlay.transform())) << what;
+      EXPECT_NE(cover->GetComponent<engine::Button>(), nullptr) << what;
+      ExpectSameBox(BoxOf(*cover), BoxOf(Named(BuildButton(type))), what);
+      EXPECT_TRUE(locks.insert(cover).second) << what << " shares its lock";
       const engine::UiActionResult click = events().Click(Named(BuildButton(type)));
-      EXPECT_FALSE(click) << "type " << type;
+      EXPECT_FALSE(click) << what;
       EXPECT_NE(click.why.find("covered"), std::string::npos) << click.why;
     }
   }
@@ -241,16 +263,29 @@ TEST_F(HudLayoutTest, ABoughtGroupsButtonsTakeTapsAgain) {
   }
 }
 
-TEST_F(HudLayoutTest, LocksShowTheirPrices) {
+// Every card's lock shows what it unlocks (the card's name) and the group's price.
+TEST_F(HudLayoutTest, LocksShowWhatTheyUnlockAndTheirPrices) {
   Named("TabletPanel").SetActive(true);
   const std::vector<std::pair<int, std::string>> prices = {
       {0, "6,000"}, {1, "5,000"}, {2, "10,000"}, {3, "10,000"}, {4, "20,000"}};
   for (const auto& [group, price] : prices) {
-    bool found = false;
-    for (const auto* label : Named(Lock(group)).GetComponentsInChildren<engine::Text>()) {
-      found = found || label->plainText() == price;
+    for (int type : kLocks[static_cast<std::size_t>(group)].types) {
+      engine::GameObject* cover = HitAt(BuildButton(type));
+      ASSERT_NE(cover, nullptr) << type;
+      std::vector<std::string> texts;
+      for (std::size_t i = 0; i < cover->transform().childCount(); ++i) {
+        if (const auto* label = cover->child(i).GetComponent<engine::Text>()) {
+          texts.push_back(label->plainText());
+        }
+      }
+      const auto shows = [&](const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+      };
+      EXPECT_TRUE(shows(price)) << "type " << type << " shows no " << price;
+      const std::string name =
+          Named(BuildButton(type) + "Text").GetComponent<engine::Text>()->plainText();
+      EXPECT_TRUE(shows(name)) << "type " << type << " does not say it unlocks " << name;
     }
-    EXPECT_TRUE(found) << "group " << group << " shows no " << price;
   }
 }
 
@@ -275,10 +310,32 @@ TEST_F(HudLayoutTest, TouchControlsAreSticksReadByTheirJoysticks) {
     ASSERT_NE(control, nullptr) << name;
     EXPECT_EQ(control->KameraMode, lookPad) << name;
     EXPECT_EQ(control->ControlJoystick.get(), stick) << name;
+    EXPECT_TRUE(stick->showOnlyForTouch) << name;
     ASSERT_FALSE(manager().PlayerAktif.empty());
     EXPECT_EQ(control->player, manager().PlayerAktif[0]) << name;
   }
   EXPECT_EQ(manager().joystick.get(), Named("joystick").GetComponent<game::Joystick>());
+}
+
+// Each card's "X" sits inside it, in its top-right corner, and takes the taps there.
+TEST_F(HudLayoutTest, CloseButtonsSitInTheTopRightCornersOfTheirCards) {
+  const std::vector<std::pair<const char*, const char*>> cards = {
+      {"TabletKapatBtn", "TabletPanel"},
+      {"KarsilamaPanelKapatBtn", "KarsilamaPanel"},
+      {"ReklamPanelKapatBtn", "ReklamPanel"},
+      {"KargoPanelKapatBtn", "KargoPanel"},
+      {"YardimKapatBtn", "YardimKart"},
+      {"TutoKapatBtn", "TutoPanel"},
+      {"SiparisUyariKapatBtn", "SiparisUyariPanel"}};
+  for (const auto& [close, card] : cards) {
+    const engine::UiRect box = BoxOf(Named(close));
+    const engine::UiRect cardBox = BoxOf(Named(card));
+    EXPECT_EQ(box.Intersect(cardBox), box) << close;
+    EXPECT_LT(cardBox.max().x - box.max().x, 0.1f * cardBox.size.x) << close;
+    EXPECT_LT(cardBox.max().y - box.max().y, 0.1f * cardBox.size.y) << close;
+  }
+  Named("TabletPanel").SetActive(true);
+  EXPECT_EQ(HitAt("TabletKapatBtn"), &Named("TabletKapatBtn"));
 }
 
 TEST_F(HudLayoutTest, WarningBannerLetsTapsThrough) {

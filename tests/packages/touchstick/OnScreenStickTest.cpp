@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -191,6 +192,45 @@ TEST_F(OnScreenStickTest, HidingTheStickWhileHeldLetsItGo) {
   PushTo(Vec2(0.0f, -1.0f), 3);
   EXPECT_EQ(stick->pointerId(), 3);
   EXPECT_NEAR(stick->Vertical(), -1.0f, 1e-4f);
+}
+
+// Each step's events, then a frame: is the stick seen (pad and knob at their own alpha) or
+// drawn invisible, and is it held (unseen, it still takes presses).
+TEST_F(OnScreenStickTest, ATouchOnlyStickShowsWhileTouchIsInUse) {
+  engine::Image& pad = *stick->gameObject().GetComponent<engine::Image>();
+  engine::Image& knobImage = *knob->GetComponent<engine::Image>();
+  pad.color.a = 0.35f;
+  knobImage.color.a = 0.6f;
+  stick->showOnlyForTouch = true;
+  constexpr auto kMouse = engine::TouchSource::Emulated;
+  struct Step {
+    const char* what;
+    std::function<void()> events;
+    bool seen;
+    bool held;
+  };
+  const Step steps[] = {
+      {"a fresh start", [] {}, false, false},
+      {"the mouse pressing it", [&] { input.FeedTouch(0, kCenter, TouchPhase::Began, kMouse); },
+       false, true},
+      {"the mouse letting go", [&] { input.FeedTouch(0, kCenter, TouchPhase::Ended, kMouse); },
+       false, false},
+      {"a finger pressing it", [&] { input.FeedTouch(1, kCenter, TouchPhase::Began); }, true, true},
+      {"the finger lifted", [&] { input.FeedTouch(1, kCenter, TouchPhase::Ended); }, true, false},
+      {"a key", [&] { input.SetKey("w", true); }, false, false},
+      {"a touch elsewhere", [&] { input.FeedTouch(5, Vec2(900.0f, 500.0f), TouchPhase::Began); },
+       true, false},
+      {"the mouse moving", [&] { input.UseDevice(engine::InputDevice::MouseAndKeyboard); }, false,
+       false},
+      {"the option turned off", [&] { stick->showOnlyForTouch = false; }, true, false},
+  };
+  for (const Step& step : steps) {
+    step.events();
+    Frame();
+    EXPECT_FLOAT_EQ(pad.color.a, step.seen ? 0.35f : 0.0f) << step.what;
+    EXPECT_FLOAT_EQ(knobImage.color.a, step.seen ? 0.6f : 0.0f) << step.what;
+    EXPECT_EQ(stick->isHeld(), step.held) << step.what;
+  }
 }
 
 TEST_F(OnScreenStickTest, ChosenKnobAndShorterTravel) {
