@@ -2,6 +2,7 @@
 // markers, the wholesaler, the courier task's target and its route along the streets, the
 // player's arrow, and a legend below.
 
+#include <iterator>
 #include <string>
 
 #include "content/GameLevel/HudPanels.h"
@@ -31,7 +32,6 @@ constexpr Vec2 kMapSize{360.0f, 180.0f};
 constexpr float kPadding = 8.0f;
 constexpr float kLegendGap = 6.0f;
 constexpr float kLegendRow = 28.0f;
-constexpr int kLegendRows = 3;
 constexpr int kLegendFont = 22;
 constexpr float kIconSize = 26.0f;
 constexpr float kArrowSize = 30.0f;
@@ -154,31 +154,34 @@ void BuildMarks(HudBuilder& hud, engine::Transform& map, minimap::Minimap& minim
   minimap.target = manager.PAracKonum;
 }
 
+struct LegendEntry {
+  const char* text;
+  engine::TextureRef (*picture)();
+  Color tint;
+};
+constexpr LegendEntry kLegend[] = {
+    {"You", [] { return MapArrowPictures().front(); }, Color::white},
+    {"Parking", MapParkingPicture, Color::white},
+    {"Your store", MapStorePicture, Color::white},
+    {"Wholesaler", MapWholesalerPicture, Color::white},
+    {"Other store", MapStorePicture, hud_style::kMarkerIdle},
+};
+constexpr int kLegendColumns = 2;
+constexpr int kLegendRows = (std::size(kLegend) + kLegendColumns - 1) / kLegendColumns;
+
 void BuildLegend(HudBuilder& hud, engine::Transform& panel) {
-  struct Entry {
-    const char* text;
-    engine::TextureRef picture;
-    Color tint;
-  };
-  const Entry entries[] = {
-      {"You", MapArrowPictures().front(), Color::white},
-      {"Parking", MapParkingPicture(), Color::white},
-      {"Your store", MapStorePicture(), Color::white},
-      {"Wholesaler", MapWholesalerPicture(), Color::white},
-      {"Other store", MapStorePicture(), hud_style::kMarkerIdle},
-  };
   const float top = kPadding + kMapSize.y + kLegendGap;
-  const HudGrid grid{{kPadding, top}, {kMapSize.x / 2.0f, kLegendRow}, {0.0f, 0.0f}};
+  const float width = kMapSize.x / kLegendColumns;
+  const HudGrid grid{{kPadding, top}, {width, kLegendRow}, {0.0f, 0.0f}};
   int cell = 0;
-  for (const Entry& entry : entries) {
-    engine::GameObject& row = hud.Group(panel, "MapLegendEntry", grid.Cell(cell % 2, cell / 2));
+  for (const LegendEntry& entry : kLegend) {
+    engine::GameObject& row =
+        hud.Group(panel, "MapLegendEntry", grid.Cell(cell % kLegendColumns, cell / kLegendColumns));
     ++cell;
     BuildPicture(hud, row.transform(), "MapLegendIcon",
-                 {{0.0f, 0.5f}, {4.0f, 0.0f}, Vec2(kIconSize - 4.0f)}, entry.picture, entry.tint);
+                 {{0.0f, 0.5f}, {4.0f, 0.0f}, Vec2(kIconSize - 4.0f)}, entry.picture(), entry.tint);
     hud.Label(row.transform(), "MapLegendText",
-              {{0.0f, 0.5f},
-               {kIconSize + 6.0f, 0.0f},
-               {kMapSize.x / 2.0f - kIconSize - 6.0f, kLegendRow}},
+              {{0.0f, 0.5f}, {kIconSize + 6.0f, 0.0f}, {width - kIconSize - 6.0f, kLegendRow}},
               entry.text, kLegendFont, engine::TextAlignment::MiddleLeft);
   }
 }
@@ -196,6 +199,7 @@ void BuildMinimap(HudBuilder& hud, engine::Transform& canvas) {
   engine::Image& ground =
       hud.Panel(panel.transform(), "map", {{0.5f, 1.0f}, {0.0f, -kPadding}, kMapSize}, kGrass);
   ground.raycastTarget = false;
+  // Everything on the map is placed inside it, so it needs no mask.
   engine::GameObject& map = ground.gameObject();
   auto& minimap = map.AddComponent<minimap::Minimap>();
   minimap.area = kMapArea;

@@ -1,7 +1,6 @@
 #include "packages/minimap/Minimap.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "engine/core/GameObject.h"
