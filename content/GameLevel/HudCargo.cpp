@@ -1,6 +1,6 @@
 // The HUD's cargo controls down the left side: the delivery countdown under the money, where it
 // reads wherever the player stands (inside the store the delivery point is out of sight), and
-// the courier task's button below it, with its target icon on the minimap; the collect button
+// the courier task's button below it (its target icon is the minimap's); the collect button
 // between the sticks.
 
 #include "content/Catalogue/Products.h"
@@ -65,14 +65,6 @@ void BuildCourierTask(HudBuilder& hud, engine::Transform& canvas) {
   mark.gameObject().SetActive(false);
   task.onClick.AddCall(manager, "KargoParkGorevBaslat",
                        engine::Ref<engine::GameObject>(mark.gameObject()));
-
-  if (!manager.MapCanvas) return;
-  engine::Image& target =
-      hud.Panel(manager.MapCanvas->transform(), "targeticon",
-                CenteredAt({0.5f, 0.5f}, {0.0f, 0.0f}, {56.0f, 56.0f}), hud_style::kDanger);
-  target.raycastTarget = false;
-  target.SetEnabled(false);
-  manager.targeticon = engine::Ref<engine::Image>(target);
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ struct HudPlace;
 void BuildTouchControls(HudBuilder& hud, engine::Transform& canvas);
 // Money, frame time, the minimap with the store markers, the tablet and shop-sign buttons.
 void BuildStatusBar(HudBuilder& hud, engine::Transform& canvas);
+// The minimap with its markers, the courier task's target and route, and its legend
+// (HudMinimap.cpp).
+void BuildMinimap(HudBuilder& hud, engine::Transform& canvas);
 // The "?" button beside the status bar, and the help panel it opens, listing the controls, on
 // the popup canvas; returns the panel, which BuildHud lays over every popup.
 engine::GameObject& BuildHelp(HudBuilder& hud, engine::Transform& hudCanvas,
@@ -46,7 +49,7 @@ void BuildPricesPage(HudBuilder& hud, engine::Transform& page);
 void BindPricesTab(HudBuilder& hud, engine::Button& tab);
 
 // The cargo controls: the delivery countdown, the collect button, the wholesaler button and the
-// courier task's button and target icon.
+// courier task's button.
 void BuildCargoControls(HudBuilder& hud, engine::Transform& canvas);
 // The warning banner, over the tablet but catching no taps.
 void BuildWarningBanner(HudBuilder& hud, engine::Transform& canvas);

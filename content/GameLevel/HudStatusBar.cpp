@@ -18,12 +18,6 @@ using engine::Vec2;
 constexpr Vec2 kTopLeft{0.0f, 1.0f};
 constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr float kMargin = 30.0f;
-constexpr float kMapSize = 360.0f;
-
-// Where each store's marker sits on the minimap, as fractions of the map: the four stores
-// stand on the corners of the town block.
-constexpr Vec2 kStoreMarkers[game::GameManager::kStoreCount] = {
-    {0.22f, 0.22f}, {0.78f, 0.22f}, {0.22f, 0.78f}, {0.78f, 0.78f}};
 
 void BuildMoney(HudBuilder& hud, engine::Transform& canvas) {
   engine::Image& badge =
@@ -48,30 +42,6 @@ void BuildFrameTime(HudBuilder& hud, engine::Transform& canvas) {
   StretchOverParent(frameTime.gameObject(), 2.0f);
   frameTime.gameObject().AddComponent<game::FpsSayac>().FpsText =
       engine::Ref<engine::Text>(frameTime);
-}
-
-void BuildMinimap(HudBuilder& hud, engine::Transform& canvas) {
-  game::GameManager& manager = hud.manager();
-  engine::Image& map =
-      hud.Panel(canvas, "MapCanvas", {kTopRight, {-kMargin, -kMargin}, {kMapSize, kMapSize}},
-                engine::Color{0.18f, 0.30f, 0.20f, 0.95f});
-  manager.MapCanvas = engine::Ref<engine::GameObject>(map.gameObject());
-  // The two streets that cross the town block.
-  constexpr engine::Color kStreet{0.32f, 0.32f, 0.34f, 1.0f};
-  hud.Panel(map.transform(), "MapStreetEastWest", {{0.5f, 0.5f}, {0.0f, 0.0f}, {kMapSize, 44.0f}},
-            kStreet)
-      .raycastTarget = false;
-  hud.Panel(map.transform(), "MapStreetNorthSouth", {{0.5f, 0.5f}, {0.0f, 0.0f}, {44.0f, kMapSize}},
-            kStreet)
-      .raycastTarget = false;
-  manager.MarketMapimg.clear();
-  for (int s = 0; s < game::GameManager::kStoreCount; ++s) {
-    engine::Image& marker = hud.Panel(map.transform(), "MarketMapimg[" + std::to_string(s) + "]",
-                                      CenteredAt(kStoreMarkers[s], {0.0f, 0.0f}, {70.0f, 70.0f}),
-                                      hud_style::kMarkerIdle);
-    marker.raycastTarget = false;
-    manager.MarketMapimg.emplace_back(marker);
-  }
 }
 
 // The sign over the open/close control: element 0 shows the shop closed, 1 open.

@@ -1,6 +1,5 @@
 // The courier task's parking spots around the block, each a painted bay with a parking sign,
-// hidden until a task sends the player there, and the minimap's route navigation that knows
-// them in the same order.
+// hidden until a task sends the player there.
 
 #include <array>
 
@@ -10,7 +9,6 @@
 #include "engine/core/Scene.h"
 #include "engine/render/ProceduralTextures.h"
 #include "game/GameLevel/GameManager.h"
-#include "packages/minimap/RecordedRoute.h"
 
 namespace content::town {
 
@@ -77,12 +75,9 @@ GameObject& BuildSpot(engine::Scene& scene, GameObject& parent, const Paints& p,
 void BuildParkingSpots(engine::Scene& scene, game::GameManager& manager) {
   const Paints paints;
   GameObject& spots = scene.CreateObject("Courier parking");
-  auto& route = scene.CreateObject("mapnav").AddComponent<minimap::RecordedRoute>();
   manager.KargoParkKonumlar.clear();
   for (int i = 0; i < static_cast<int>(kSpots.size()); ++i) {
-    GameObject& spot = BuildSpot(scene, spots, paints, i);
-    manager.KargoParkKonumlar.emplace_back(spot);
-    route.destinations.push_back(spot.transform().position());
+    manager.KargoParkKonumlar.emplace_back(BuildSpot(scene, spots, paints, i));
   }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
+#include "content/GameLevel/TownLayout.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -16,22 +16,8 @@ namespace game {
 class GameManager;
 }
 
-// The town block BuildTown puts together, one piece per file. World space in metres, Y up:
-// the avenue runs along x with the four stores on its north side (+z) and the wholesaler on
-// its south side.
+// The town block BuildTown puts together from its plan (TownLayout.h), one piece per file.
 namespace content::town {
-
-inline constexpr float kAvenueHalfWidth = 6.0f;
-inline constexpr float kSidewalkWidth = 4.0f;
-// The stores' shop fronts stand at the back of the north sidewalk.
-inline constexpr float kStoreFrontZ = kAvenueHalfWidth + kSidewalkWidth;
-inline constexpr std::array<float, 4> kStoreX{-54.0f, -18.0f, 18.0f, 54.0f};
-// Side streets run north-south at these x; the middle one only north of the avenue.
-inline constexpr std::array<float, 2> kSideStreetX{-36.0f, 36.0f};
-inline constexpr float kMiddleStreetX = 0.0f;
-inline constexpr float kSideStreetHalfWidth = 4.0f;
-inline constexpr float kBackStreetZ = 33.0f;
-inline constexpr float kWholesalerFrontZ = -18.0f;
 
 // A scene object a manager array refers to is named after the field and the index: "Magazalar[2]".
 inline std::string IndexedName(std::string_view field, int index) {
@@ -62,8 +48,7 @@ engine::GameObject& BuildWholesaler(engine::Scene& scene, game::GameManager& man
 engine::GameObject& BuildPickUpPoint(engine::Scene& scene, game::GameManager& manager,
                                      engine::Transform* parent, engine::Vec3 localPosition,
                                      int index);
-// The courier task's parking spots (KargoParkKonumlar, hidden until a task picks one) and the
-// minimap's route navigation, whose destinations are the spots in the same order.
+// The courier task's parking spots (KargoParkKonumlar, hidden until a task picks one).
 void BuildParkingSpots(engine::Scene& scene, game::GameManager& manager);
 // The walking player at `start`, with its camera, selection trigger and carry point.
 void BuildPlayer(engine::Scene& scene, game::GameManager& manager, const engine::Transform& start);

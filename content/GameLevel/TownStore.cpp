@@ -226,6 +226,12 @@ GameObject& BuildDoor(GameObject& store, std::string name, bool open, const Pain
 
 }  // namespace
 
+Footprint StoreFootprint(int index) {
+  const float x = kStoreX[static_cast<std::size_t>(index) % kStoreX.size()];
+  const float outer = kHalfWidth + kWall;
+  return {{x - outer, kStoreFrontZ}, {x + outer, kStoreFrontZ + kBackZ + kWall}};
+}
+
 StoreObjects BuildStore(engine::Scene& scene, game::GameManager& manager, int index) {
   const Paints paints(kLooks[static_cast<std::size_t>(index) % kLooks.size()]);
   StoreObjects objects;

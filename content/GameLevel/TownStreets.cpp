@@ -1,8 +1,6 @@
 // The streets around the stores: grass, the avenue with its sidewalks, the side streets and
 // the back street, trees and street lamps, and the neighbours' houses and blocks.
 
-#include <array>
-
 #include "content/GameLevel/StoreParts.h"
 #include "content/GameLevel/TownParts.h"
 #include "engine/core/GameObject.h"
@@ -19,10 +17,6 @@ using engine::GameObject;
 using engine::PrimitiveMesh;
 using engine::Vec3;
 
-// The block reaches this far each way from the middle of the avenue.
-constexpr float kHalfLength = 110.0f;
-constexpr float kNorthEdge = 70.0f;
-constexpr float kSouthEdge = -70.0f;
 constexpr float kRoadTop = 0.015f;
 constexpr float kWalkTop = 0.03f;
 constexpr float kDashLength = 3.0f;
@@ -63,12 +57,16 @@ void BuildGround(GameObject& town) {
           Paint("Grass", kGrass));
 }
 
-// A road along x from x0 to x1 centred on z, with a dashed centre line and sidewalks.
-void RoadAlongX(GameObject& town, const Paints& p, float x0, float x1, float z, float halfWidth) {
+// A street along x, with a dashed centre line and sidewalks.
+void RoadAlongX(GameObject& town, const Paints& p, const Street& street) {
+  const float x0 = street.from.x;
+  const float x1 = street.to.x;
+  const float z = street.from.y;
+  const float halfWidth = street.halfWidth;
   AddSlab(town, "Road", {x0, 0.0f, z - halfWidth}, {x1, kRoadTop, z + halfWidth}, p.asphalt);
   for (float side : {-1.0f, 1.0f}) {
     const float edge = z + side * halfWidth;
-    AddSlab(town, "Sidewalk", {x0, 0.0f, edge}, {x1, kWalkTop, edge + side * kSidewalkWidth},
+    AddSlab(town, "Sidewalk", {x0, 0.0f, edge}, {x1, kWalkTop, edge + side * street.sidewalk},
             p.paving);
   }
   for (float x = x0 + kDashGap; x + kDashLength < x1; x += kDashLength + kDashGap) {
@@ -77,11 +75,15 @@ void RoadAlongX(GameObject& town, const Paints& p, float x0, float x1, float z, 
   }
 }
 
-void RoadAlongZ(GameObject& town, const Paints& p, float x, float z0, float z1, float halfWidth) {
+// The piece of a street along z from z0 to z1, with its sidewalks.
+void RoadAlongZ(GameObject& town, const Paints& p, const Street& street, float z0, float z1) {
+  const float x = street.from.x;
+  const float halfWidth = street.halfWidth;
   AddSlab(town, "Road", {x - halfWidth, 0.0f, z0}, {x + halfWidth, kRoadTop, z1}, p.asphalt);
   for (float side : {-1.0f, 1.0f}) {
     const float edge = x + side * halfWidth;
-    AddSlab(town, "Sidewalk", {edge, 0.0f, z0}, {edge + side * 2.0f, kWalkTop, z1}, p.paving);
+    AddSlab(town, "Sidewalk", {edge, 0.0f, z0}, {edge + side * street.sidewalk, kWalkTop, z1},
+            p.paving);
   }
 }
 
@@ -93,19 +95,22 @@ void Crossing(GameObject& town, const Paints& p, float x) {
   }
 }
 
+// The streets along z stop short of the avenue's sidewalks and the back street's asphalt.
 void BuildRoads(GameObject& town, const Paints& p) {
-  RoadAlongX(town, p, -kHalfLength, kHalfLength, 0.0f, kAvenueHalfWidth);
-  RoadAlongX(town, p, -kHalfLength, kHalfLength, kBackStreetZ, 3.0f);
+  RoadAlongX(town, p, kAvenue);
+  RoadAlongX(town, p, kBackStreet);
   const float north = kStoreFrontZ;
-  const float south = -kAvenueHalfWidth - kSidewalkWidth;
-  for (float x : kSideStreetX) {
-    RoadAlongZ(town, p, x, north, kBackStreetZ - 3.0f, kSideStreetHalfWidth);
-    RoadAlongZ(town, p, x, kBackStreetZ + 3.0f, kNorthEdge, kSideStreetHalfWidth);
-    RoadAlongZ(town, p, x, kSouthEdge, south, kSideStreetHalfWidth);
-    Crossing(town, p, x);
+  const float south = -kAvenue.halfWidth - kAvenue.sidewalk;
+  const float backSouth = kBackStreet.from.y - kBackStreet.halfWidth;
+  const float backNorth = kBackStreet.from.y + kBackStreet.halfWidth;
+  for (const Street& side : kSideStreets) {
+    RoadAlongZ(town, p, side, north, backSouth);
+    RoadAlongZ(town, p, side, backNorth, side.to.y);
+    RoadAlongZ(town, p, side, side.from.y, south);
+    Crossing(town, p, side.from.x);
   }
-  RoadAlongZ(town, p, kMiddleStreetX, north, kBackStreetZ - 3.0f, kSideStreetHalfWidth);
-  Crossing(town, p, kMiddleStreetX);
+  RoadAlongZ(town, p, kMiddleStreet, north, backSouth);
+  Crossing(town, p, kMiddleStreet.from.x);
 }
 
 void Tree(GameObject& town, const Paints& p, Vec3 at) {
@@ -151,27 +156,8 @@ void BuildStreetFurniture(GameObject& town, const Paints& p) {
   }
 }
 
-struct Neighbour {
-  Vec3 from, to;
-  Color wall;
-};
-
 // The houses and blocks around: a solid box with bands of windows and a flat roof.
 void BuildNeighbours(GameObject& town, const Paints& p) {
-  static const std::array<Neighbour, 12> kNeighbours{{
-      {{-100, 0, -42}, {-74, 12, -16}, {0.85f, 0.78f, 0.68f}},
-      {{-70, 0, -42}, {-44, 9, -16}, {0.78f, 0.70f, 0.78f}},
-      {{-30, 0, -34}, {-23, 6, -16}, {0.90f, 0.88f, 0.80f}},
-      {{23, 0, -34}, {30, 6, -16}, {0.80f, 0.86f, 0.90f}},
-      {{44, 0, -42}, {70, 10, -16}, {0.86f, 0.80f, 0.72f}},
-      {{74, 0, -42}, {100, 14, -16}, {0.72f, 0.78f, 0.74f}},
-      {{-88, 0, 42}, {-72, 7, 56}, {0.95f, 0.85f, 0.70f}},
-      {{-64, 0, 42}, {-46, 8, 56}, {0.85f, 0.75f, 0.75f}},
-      {{-26, 0, 42}, {-8, 7, 56}, {0.80f, 0.85f, 0.80f}},
-      {{8, 0, 42}, {26, 9, 56}, {0.90f, 0.80f, 0.65f}},
-      {{46, 0, 42}, {64, 7, 56}, {0.75f, 0.80f, 0.90f}},
-      {{72, 0, 42}, {88, 8, 56}, {0.88f, 0.88f, 0.84f}},
-  }};
   int shade = 0;
   for (const Neighbour& n : kNeighbours) {
     auto facade =

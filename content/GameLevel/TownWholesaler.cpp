@@ -83,6 +83,14 @@ void BuildYard(GameObject& site) {
 
 }  // namespace
 
+Footprint WarehouseFootprint() {
+  return {{-kHalfWidth, kWholesalerFrontZ - kDepth}, {kHalfWidth, kWholesalerFrontZ}};
+}
+
+Footprint WholesalerYardFootprint() {
+  return {{-kHalfWidth, kWholesalerFrontZ}, {kHalfWidth, kYardFront}};
+}
+
 GameObject& BuildWholesaler(engine::Scene& scene, game::GameManager& manager) {
   GameObject& site = scene.CreateObject("Wholesaler");
   BuildWarehouse(site);

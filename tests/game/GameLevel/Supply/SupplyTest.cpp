@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/Progress/Keys.h"
-#include "packages/minimap/RecordedRoute.h"
+#include "packages/minimap/RoadRoute.h"
 #include "tests/game/GameLevel/LaunchGame.h"
 #include "tests/support/TempDir.h"
 
@@ -217,7 +217,7 @@ TEST_F(SupplyTest, ARestartAfterACollectionStillWorksTheCapacityOutAfresh) {
 // follow the task; completing it pays exactly 250 and offers the advertisement's bonus.
 TEST_F(SupplyTest, TheCourierTaskShowsItsSpotAndPaysOnDelivery) {
   GameManager& m = manager();
-  auto* route = app_->scene()->FindObjectOfType<minimap::RecordedRoute>();
+  auto* route = app_->scene()->FindObjectOfType<minimap::RoadRoute>();
   ASSERT_NE(route, nullptr);
   ASSERT_EQ(route->destinations.size(), m.KargoParkKonumlar.size());
   engine::GameObject& mark = *app_->scene()->Find("KargoGorevUnlem", true);
@@ -236,6 +236,7 @@ TEST_F(SupplyTest, TheCourierTaskShowsItsSpotAndPaysOnDelivery) {
     EXPECT_EQ(shownSpots(), 1);
     EXPECT_TRUE(m.targeticon->enabled());
     EXPECT_EQ(route->destination, m.HangiKonum);
+    EXPECT_GT(route->shownLegs(), 0);
     EXPECT_TRUE(mark.activeSelf());
     if (round == 1) break;
     m.KargoParkGorevBaslat(game::ObjectRef(mark));  // cancelled
@@ -243,6 +244,7 @@ TEST_F(SupplyTest, TheCourierTaskShowsItsSpotAndPaysOnDelivery) {
     EXPECT_EQ(shownSpots(), 0);
     EXPECT_FALSE(m.targeticon->enabled());
     EXPECT_EQ(route->destination, -1);
+    EXPECT_EQ(route->shownLegs(), 0);
     EXPECT_FALSE(mark.activeSelf());
   }
 
@@ -253,7 +255,8 @@ TEST_F(SupplyTest, TheCourierTaskShowsItsSpotAndPaysOnDelivery) {
   EXPECT_FALSE(m.KargoGorevVar);
   EXPECT_FALSE(m.targeticon->enabled());
   EXPECT_FALSE(mark.activeSelf());
-  EXPECT_EQ(route->calls.back(), "RouteOff");
+  EXPECT_EQ(route->destination, -1);
+  EXPECT_EQ(route->shownLegs(), 0);
   EXPECT_TRUE(m.KargoPanel->activeSelf());
   EXPECT_EQ(m.KargoReklamText->plainText(), "4.000");
   EXPECT_EQ(m.KargoTotalParaText->plainText(), m.TotalParaText->plainText());
