@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/Common/SoundSlots.h"
 #include "game/GameLevel/DayChart.h"
+#include "game/GameLevel/RafKontrol.h"
+#include "game/Progress/Keys.h"
 
 namespace daytest {
 
@@ -90,6 +92,15 @@ void DayWorld::Furnish(int registers, int displayShelves) {
   }
   for (int i = 0; i < displayShelves; ++i) {
     manager_->VitrinObjelerKonum.emplace_back(scene.CreateObject("ShelfPoint"));
+  }
+}
+
+void DayWorld::StaffAtWork(int atWork, int hired) {
+  settings().SetInt(game::keys::KasiyerCalisan, hired);
+  for (int i = 0; i < atWork; ++i) {
+    auto& rk = app_.scene()->CreateObject("Register").AddComponent<game::RafKontrol>();
+    rk.KasaMi = true;
+    rk.KasiyerVarMi = true;
   }
 }
 
