@@ -298,43 +298,42 @@ engine::Routine KasaSiraAyarla::KartGoster(engine::Ref<Pedestrian> pedestrian) {
   HangiOdeme = random().Range(0, 2);
   const auto* mk = first->GetComponent<MusteriKontrol>();
   due_ = mk ? PosetHesapla(mk->PosetUrun) : 0.0f;
-  // A cashier's customer leaves the player's panel alone: the player may be serving another
-  // register, whose amount and change it holds.
+  // Only the register the player serves fills the panel: the player may be serving another
+  // one, whose amount and change the panel holds.
   const bool cashier = HasCashier();
-  if (!cashier) manager->MusteriAlincakTutar = due_;
+  const bool served = !cashier && ArrangedHere();
+  if (served) manager->MusteriAlincakTutar = due_;
+  ShowPayment(*first, 1 - HangiOdeme, false);  // shown for an earlier scan
   ShowPayment(*first, HangiOdeme, true);
-  if (HangiOdeme == 1 && !cashier) manager->ParaUstuBelirle();
+  if (HangiOdeme == 1 && served) manager->ParaUstuBelirle();
   if (pedestrian) SetMoveState(pedestrian->gameObject(), MoveState::ShowingPayment);
   if (PriceText) PriceText->SetText(checkout::FormatAmount(due_));
   if (cashier) {
     StartRoutine(KasiyerOdemeAl());
-  } else if (ArrangedHere() && manager->OdemeAlBtn) {
-    // Only the register the player serves: the button takes the payment there.
+  } else if (served && manager->OdemeAlBtn) {
     manager->OdemeAlBtn->SetActive(true);
   }
 }
 
 engine::Routine KasaSiraAyarla::KasiyerOdemeAl() {
-  const int ticket = ++cashierTicket_;
   const engine::Ref<engine::GameObject> customer(First());
   const int method = HangiOdeme;
   const float due = due_;
   PoseCashier(static_cast<int>(MoveState::TakingProducts));
   co_await engine::WaitForSeconds{kCashierStep};
-  if (!CashierServing(ticket, customer.get())) co_return;
+  if (!CashierServing(customer.get())) co_return;
   ShowPayment(*customer, method, false);
   co_await engine::WaitForSeconds{kCashierStep};
-  if (!CashierServing(ticket, customer.get())) co_return;
+  if (!CashierServing(customer.get())) co_return;
   PoseCashier(static_cast<int>(MoveState::Standing));
   if (GameManager* manager = gameManager.get()) manager->BookPayment(*this, due);
 }
 
-bool KasaSiraAyarla::CashierServing(int ticket, const engine::GameObject* customer) const {
-  return ticket == cashierTicket_ && HasCashier() && customer && customer == First();
+bool KasaSiraAyarla::CashierServing(const engine::GameObject* customer) const {
+  return HasCashier() && customer && customer == First();
 }
 
 void KasaSiraAyarla::CashierLeft() {
-  ++cashierTicket_;
   // What the cashier was to scan stays on the counter for the player's scan.
   CancelInvoke("KasaTemizle");
   CancelInvoke("KartAc");

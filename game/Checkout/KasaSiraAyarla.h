@@ -70,15 +70,14 @@ class KasaSiraAyarla : public engine::Component {
   void ShowPayment(engine::GameObject& customer, int method, bool shown) const;
   bool ArrangedHere() const;  // the player is arranging this register
   bool HasCashier() const;
-  // The cashier payment started as `ticket` may go on with `customer`: no later one began, the
-  // cashier is still here, and the customer still waits at the counter.
-  bool CashierServing(int ticket, const engine::GameObject* customer) const;
+  // A cashier's payment may go on with `customer`: the cashier is still here and the customer
+  // still waits at the counter, not paid by the player or by another payment.
+  bool CashierServing(const engine::GameObject* customer) const;
   void PoseCashier(int moveState) const;
   int movesUnderWay_ = 0;  // confirmed payments whose line has not moved up yet
   // The amount due of the customer showing its payment here: the player's panel holds only
   // the amount of the register the player serves.
   float due_ = 0.0f;
-  int cashierTicket_ = 0;  // counts the cashier payments begun and abandoned
 };
 
 }  // namespace game
