@@ -19,8 +19,6 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::PrimitiveMesh;
-using engine::Vec3;
 
 constexpr Color kShirt{0.08f, 0.56f, 0.52f, 1.0f};
 constexpr Color kTrousers{0.14f, 0.15f, 0.18f, 1.0f};
@@ -38,11 +36,11 @@ void BuildEmployee(GameObject& root, std::size_t face) {
   people::BuildPerson(root, look);
   // Over the front of the torso and the hips (the torso is 0.24 deep at 1.21 m).
   GameObject& body = *root.GetComponent<game::MoveStateAnimator>()->body;
-  AddPart(body, "Apron", PrimitiveMesh::Box,
-          {{0.0f, 1.06f, 0.125f}, {0.32f, 0.6f, 0.02f}, Vec3(0.0f)},
+  AddPart(body, "Apron", engine::PrimitiveMesh::Box,
+          {{0.0f, 1.06f, 0.125f}, {0.32f, 0.6f, 0.02f}, engine::Vec3(0.0f)},
           SharedPaint("Employee apron", kApron));
-  AddPart(body, "Badge", PrimitiveMesh::Box,
-          {{0.09f, 1.3f, 0.14f}, {0.07f, 0.035f, 0.01f}, Vec3(0.0f)},
+  AddPart(body, "Badge", engine::PrimitiveMesh::Box,
+          {{0.09f, 1.3f, 0.14f}, {0.07f, 0.035f, 0.01f}, engine::Vec3(0.0f)},
           SharedPaint("Employee badge", kBadge));
 }
 

@@ -50,6 +50,14 @@ class EmployeesTest : public ::testing::Test {
     Arrange(shelf);
     m.ReyoncuCalisanEkle();
   }
+  // A cashier hired and at work at each of `registers`, and the stocker at `shelf`.
+  void PutToWork(const std::vector<engine::GameObject*>& registers, engine::GameObject& shelf) {
+    Hire(static_cast<int>(registers.size()), 1);
+    for (engine::GameObject* register_ : registers) PutCashierAt(*register_);
+    PutStockerAt(shelf);
+    m.rafDuzenlemeBitir();
+    ASSERT_EQ(m.AktifCalisan, static_cast<int>(registers.size()) + 1);
+  }
   bool HasCashier(const engine::GameObject& register_) {
     return register_.GetComponent<game::RafKontrol>()->KasiyerVarMi;
   }
@@ -209,15 +217,10 @@ TEST_F(EmployeesTest, TheStockerGoesToWorkAtTheShelfAndTheSameButtonTakesItOff) 
 }
 
 TEST_F(EmployeesTest, DismissingBelowThoseAtWorkTakesTheRestOffAndTheirWagesStop) {
-  Hire(2, 1);
   engine::GameObject& busy = PlaceAt(kRegister, -6.0f);
   engine::GameObject& idle = PlaceAt(kRegister, 0.0f);
   engine::GameObject& shelf = PlaceAt(kDisplayShelf, 6.0f);
-  PutCashierAt(busy);
-  PutCashierAt(idle);
-  PutStockerAt(shelf);
-  m.rafDuzenlemeBitir();
-  ASSERT_EQ(m.AktifCalisan, 3);
+  PutToWork({&busy, &idle}, shelf);
   busy.GetComponent<game::RafKontrol>()->KasadaMusteriVarMi = true;
 
   m.CalisanCikart(kCashier);
@@ -238,14 +241,10 @@ TEST_F(EmployeesTest, DismissingBelowThoseAtWorkTakesTheRestOffAndTheirWagesStop
 }
 
 TEST_F(EmployeesTest, AnEmployeeDeletedWithItsObjectIsPaidNoMoreAndFreeToWorkAgain) {
-  Hire(1, 1);
   engine::GameObject& register_ = PlaceAt(kRegister, -6.0f);
   engine::GameObject& shelf = PlaceAt(kDisplayShelf, 0.0f);
   engine::GameObject& other = PlaceAt(kRegister, 6.0f);
-  PutCashierAt(register_);
-  PutStockerAt(shelf);
-  m.rafDuzenlemeBitir();
-  ASSERT_EQ(m.AktifCalisan, 2);
+  PutToWork({&register_}, shelf);
 
   for (engine::GameObject* object : {&register_, &shelf}) {
     m.SanalNesne = game::ObjectRef(*object);
