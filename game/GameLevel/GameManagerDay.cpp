@@ -90,6 +90,7 @@ engine::Routine GameManager::FinishParaYazdir() {
   if (AktifCalisan != 0 && KazanilanPara >= 1) {
     AktifCalisanOdeme = AktifCalisan * kWagePerEmployee;
     settings().SetInt(keys::Para, std::max(0, settings().GetInt(keys::Para) - AktifCalisanOdeme));
+    ParaYazdir();  // the money on screen is what is left after the wages
   }
   const int bonus = DayEndBonus(KazanilanPara);
   settings().SetInt(keys::UcretTam, bonus);

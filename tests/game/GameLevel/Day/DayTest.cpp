@@ -90,6 +90,9 @@ TEST(DayEnd, CountsTheTakingsUpChargesWagesAndOffersTheBonus) {
     m.StartRoutine(m.FinishParaYazdir());
     EXPECT_EQ(world.settings().GetInt(game::keys::HangiOdul), 0);
     EXPECT_EQ(world.settings().GetInt(Para), c.moneyAfter) << "wages are charged at once";
+    if (c.employees != 0) {
+      EXPECT_EQ(world.Shown(m.TotalParaText), c.moneyShown) << "the money after the wages";
+    }
     world.Wait(0.8f + static_cast<float>(c.takings / 10 + 2) / 60.0f);
     EXPECT_EQ(world.Shown(m.FParaText), c.takingsShown) << c.takings;
     EXPECT_EQ(world.Shown(m.TParatext), c.moneyShown) << c.takings;

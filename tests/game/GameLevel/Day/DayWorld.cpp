@@ -36,6 +36,7 @@ void BuildLevel(engine::Scene& scene) {
   engine::GameObject& warning = scene.CreateObject("UyariPanel");
   m.UyariPanel = game::ObjectRef(warning);
   m.UyariText = Label(scene, "UyariText", warning.transform());
+  m.TotalParaText = Label(scene, "TotalParaText", scene.CreateObject("ParaPanel").transform());
   engine::GameObject& panel = scene.CreateObject("FinishPanel");
   m.FinishPanel = game::ObjectRef(panel);
   m.FParaText = Label(scene, "FParaText", panel.transform());
