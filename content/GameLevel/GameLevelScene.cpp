@@ -1,5 +1,6 @@
 #include "content/GameLevel/GameLevelScene.h"
 
+#include "content/GameLevel/Employees.h"
 #include "content/GameLevel/GameLevelParts.h"
 #include "engine/core/Scene.h"
 #include "game/GameLevel/GameManager.h"
@@ -9,6 +10,7 @@ namespace content {
 void BuildGameLevel(engine::Scene& scene) {
   auto& manager = scene.CreateObject("GameManager").AddComponent<game::GameManager>();
   AssignTemplates(manager);
+  AssignEmployeeTemplates(manager);
   BuildTown(scene, manager);
   BuildHud(scene, manager);
   AddSounds(scene, manager);

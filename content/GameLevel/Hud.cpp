@@ -44,6 +44,7 @@ void BuildHud(engine::Scene& scene, game::GameManager& manager) {
   BuildCargoControls(hud, main);
   // Over the courier button, which the stock list covers while a fixture is arranged.
   BuildShelfPanels(hud, main);
+  BuildStaffControls(hud);
   BuildTablet(hud, main);
   BuildWarningBanner(hud, main);
 

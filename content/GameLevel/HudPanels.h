@@ -47,6 +47,12 @@ void BuildSettingsPage(HudBuilder& hud, engine::Transform& page);
 void BuildPricesPage(HudBuilder& hud, engine::Transform& page);
 // What a tab does besides showing its page.
 void BindPricesTab(HudBuilder& hud, engine::Button& tab);
+// The staff page: hiring and dismissing cashiers and the shelf stocker (HudEmployees.cpp).
+void BuildEmployeesPage(HudBuilder& hud, engine::Transform& page);
+void BindEmployeesTab(HudBuilder& hud, engine::Button& tab);
+// The buttons putting employees to work, over the register and stock controls; after
+// BuildShelfPanels (HudEmployees.cpp).
+void BuildStaffControls(HudBuilder& hud);
 
 // The cargo controls: the delivery countdown, the collect button, the wholesaler button and the
 // courier task's button.

@@ -32,6 +32,7 @@ constexpr TabletPage kPages[] = {
     {"UrunSiparisPanel", "UrunSiparisBtn", "Order", BuildOrderMenu},
     {"SatisFiyatPanelSayfa", "SatisFiyatMenuBtn", "Prices", BuildPricesPage, BindPricesTab},
     {"ReklamMenuPanel", "ReklamMenuBtn", "Advertising", BuildAdsPage},
+    {"CalisanPanel", "CalisanMenuBtn", "Staff", BuildEmployeesPage, BindEmployeesTab},
     {"AyarlarPanel", "AyarlarBtn", "Settings", BuildSettingsPage},
 };
 

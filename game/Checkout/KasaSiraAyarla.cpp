@@ -19,6 +19,7 @@
 #include "game/Customers/MusteriKontrol.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/GameLevel/RafKontrol.h"
+#include "game/GameLevel/StoreObjectParts.h"
 #include "game/Pedestrians/MoveStatePose.h"
 #include "game/Pedestrians/Pedestrian.h"
 #include "game/Progress/Keys.h"
@@ -48,6 +49,8 @@ constexpr float kMoveUpPause = 1.0f;
 constexpr float kMoveUpStep = 1.0f;  // one slot at kMoveUpSpeed
 constexpr float kMoveUpSpeed = 0.7f;
 constexpr float kShowPaymentDelay = 0.5f;
+constexpr float kCashierScanDelay = 1.0f;  // from the products on the counter to the scan
+constexpr float kCashierStep = 1.0f;       // taking the card or cash, then booking it
 constexpr float kInSlot = 1e-3f;
 
 void SetMoveState(engine::GameObject& customer, MoveState state) {
@@ -160,15 +163,23 @@ void KasaSiraAyarla::KasayaUrunKoy(MusteriKontrol* musteriKontrol) {
     item.transform().SetLocalPosition({kCounterSpacing * static_cast<float>(k), 0.0f, 0.0f});
     item.transform().SetLocalRotation(engine::AngleAxis(90.0f, engine::kUp));
   }
-  if (rafKontrol && rafKontrol->KasiyerVarMi) {
+  if (HasCashier()) {
     // The cashier scans and asks for payment.
-    Invoke("KasaTemizle", 1.0f);
-    Invoke("KartAc", 1.0f);
-  } else if (manager->StokSanalNesne && transform().parent() &&
-             manager->StokSanalNesne.get() == &transform().parent()->gameObject() &&
-             manager->UrunOkutBtn) {
+    Invoke("KasaTemizle", kCashierScanDelay);
+    Invoke("KartAc", kCashierScanDelay);
+  } else if (ArrangedHere() && manager->UrunOkutBtn) {
     manager->UrunOkutBtn->SetActive(true);
   }
+}
+
+bool KasaSiraAyarla::ArrangedHere() const {
+  const GameManager* manager = gameManager.get();
+  return manager && manager->StokSanalNesne && transform().parent() &&
+         manager->StokSanalNesne.get() == &transform().parent()->gameObject();
+}
+
+bool KasaSiraAyarla::HasCashier() const {
+  return rafKontrol && rafKontrol->KasiyerVarMi;
 }
 
 float KasaSiraAyarla::PosetHesapla(const std::vector<int>& PosetUrun) const {
@@ -189,13 +200,12 @@ void KasaSiraAyarla::KasaTemizle() {
   for (engine::Transform* item : counter.children()) scene().Destroy(item->gameObject());
 }
 
-engine::Routine KasaSiraAyarla::MusteriDevam() {
+engine::Routine KasaSiraAyarla::MusteriDevam(float tutar) {
   GameManager* manager = gameManager.get();
   ++movesUnderWay_;
   if (manager) {
-    manager->KazanilanPara =
-        SaturatingAdd(manager->KazanilanPara, checkout::BookedMoney(manager->MusteriAlincakTutar));
-    if ((!rafKontrol || !rafKontrol->KasiyerVarMi) && manager->KasaCloseBtn) {
+    manager->KazanilanPara = SaturatingAdd(manager->KazanilanPara, checkout::BookedMoney(tutar));
+    if (!HasCashier() && manager->KasaCloseBtn) {
       manager->KasaCloseBtn->SetActive(true);
     }
   }
@@ -287,14 +297,59 @@ engine::Routine KasaSiraAyarla::KartGoster(engine::Ref<Pedestrian> pedestrian) {
   if (!manager || !first) co_return;
   HangiOdeme = random().Range(0, 2);
   const auto* mk = first->GetComponent<MusteriKontrol>();
-  manager->MusteriAlincakTutar = mk ? PosetHesapla(mk->PosetUrun) : 0.0f;
+  due_ = mk ? PosetHesapla(mk->PosetUrun) : 0.0f;
+  // Only the register the player serves fills the panel: the player may be serving another
+  // one, whose amount and change the panel holds.
+  const bool cashier = HasCashier();
+  const bool served = !cashier && ArrangedHere();
+  if (served) manager->MusteriAlincakTutar = due_;
+  ShowPayment(*first, 1 - HangiOdeme, false);  // shown for an earlier scan
   ShowPayment(*first, HangiOdeme, true);
-  if (HangiOdeme == 1) manager->ParaUstuBelirle();
+  if (HangiOdeme == 1 && served) manager->ParaUstuBelirle();
   if (pedestrian) SetMoveState(pedestrian->gameObject(), MoveState::ShowingPayment);
-  if (PriceText) PriceText->SetText(checkout::FormatAmount(manager->MusteriAlincakTutar));
-  // A register with a cashier is paid by the cashier; that comes with the employees.
-  if ((!rafKontrol || !rafKontrol->KasiyerVarMi) && manager->OdemeAlBtn) {
+  if (PriceText) PriceText->SetText(checkout::FormatAmount(due_));
+  if (cashier) {
+    StartRoutine(KasiyerOdemeAl());
+  } else if (served && manager->OdemeAlBtn) {
     manager->OdemeAlBtn->SetActive(true);
+  }
+}
+
+engine::Routine KasaSiraAyarla::KasiyerOdemeAl() {
+  const engine::Ref<engine::GameObject> customer(First());
+  const int method = HangiOdeme;
+  const float due = due_;
+  PoseCashier(static_cast<int>(MoveState::TakingProducts));
+  co_await engine::WaitForSeconds{kCashierStep};
+  if (!CashierServing(customer.get())) co_return;
+  ShowPayment(*customer, method, false);
+  co_await engine::WaitForSeconds{kCashierStep};
+  if (!CashierServing(customer.get())) co_return;
+  PoseCashier(static_cast<int>(MoveState::Standing));
+  if (GameManager* manager = gameManager.get()) manager->BookPayment(*this, due);
+}
+
+bool KasaSiraAyarla::CashierServing(const engine::GameObject* customer) const {
+  return HasCashier() && customer && customer == First();
+}
+
+void KasaSiraAyarla::CashierLeft() {
+  // What the cashier was to scan stays on the counter for the player's scan.
+  CancelInvoke("KasaTemizle");
+  CancelInvoke("KartAc");
+  if (engine::GameObject* first = First()) {
+    ShowPayment(*first, 0, false);
+    ShowPayment(*first, 1, false);
+  }
+}
+
+void KasaSiraAyarla::PoseCashier(int moveState) const {
+  if (!rafKontrol) return;
+  const engine::Transform* point = EmployeePointOf(rafKontrol->gameObject());
+  if (!point) return;
+  for (const engine::Transform* figure : point->children()) {
+    if (auto* anim = figure->gameObject().GetComponent<engine::Animator>())
+      anim->SetInteger(kMoveStateParameter, moveState);
   }
 }
 

@@ -45,11 +45,17 @@ class KasaSiraAyarla : public engine::Component {
   void KasayaUrunKoy(MusteriKontrol* musteriKontrol);
   float PosetHesapla(const std::vector<int>& PosetUrun) const;
   void KasaTemizle();
-  engine::Routine MusteriDevam();
+  // The customer at the counter has paid `tutar`: it goes into the day's takings and the
+  // customer leaves.
+  engine::Routine MusteriDevam(float tutar);
   engine::Routine MusteriSirala();
   void KartAc();
   engine::Routine KartGoster(engine::Ref<Pedestrian> pedestrian);
   void KartKapat();
+  // The register's cashier takes the payment the customer at the counter shows.
+  engine::Routine KasiyerOdemeAl();
+  // The cashier has left the register: a payment it was taking waits for the player.
+  void CashierLeft();
 
   // Where slot k is in the point's space, and how a customer there is turned.
   static engine::Vec3 SlotPosition(int slot);
@@ -62,7 +68,16 @@ class KasaSiraAyarla : public engine::Component {
   int SlotBehindLine(const engine::GameObject& arriving) const;
   void PlaceInSlot(engine::GameObject& customer, int slot);
   void ShowPayment(engine::GameObject& customer, int method, bool shown) const;
+  bool ArrangedHere() const;  // the player is arranging this register
+  bool HasCashier() const;
+  // A cashier's payment may go on with `customer`: the cashier is still here and the customer
+  // still waits at the counter, not paid by the player or by another payment.
+  bool CashierServing(const engine::GameObject* customer) const;
+  void PoseCashier(int moveState) const;
   int movesUnderWay_ = 0;  // confirmed payments whose line has not moved up yet
+  // The amount due of the customer showing its payment here: the player's panel holds only
+  // the amount of the register the player serves.
+  float due_ = 0.0f;
 };
 
 }  // namespace game

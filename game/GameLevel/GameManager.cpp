@@ -28,6 +28,7 @@ DK_REFLECT(GameManager) {
   GameManager::ReflectCargo(type);
   GameManager::ReflectCustomers(type);
   GameManager::ReflectDay(type);
+  GameManager::ReflectEmployees(type);
   GameManager::ReflectFeedback(type);
   GameManager::ReflectLayout(type);
   GameManager::ReflectOrder(type);
@@ -36,6 +37,7 @@ DK_REFLECT(GameManager) {
   GameManager::ReflectPrices(type);
   GameManager::ReflectShelves(type);
   GameManager::ReflectStock(type);
+  GameManager::ReflectStocker(type);
   GameManager::ReflectUnlocks(type);
 }
 

@@ -213,6 +213,16 @@ class GameManager : public engine::Component {
   int money = 0;                       // the count-up's shown value
   engine::Ref<DayChart> GunlukGrafik;  // the last days' takings on the finish panel
 
+  // Employees and the shelf stocker's run.
+  TemplateList CalisanKarakter;   // employee figures; one of the first two is drawn
+  ObjectRef ReyoncuUrunEkletBtn;  // sets the stocker filling the display shelves
+  ObjectRef ReyoncuCalisan;       // the stocker's figure, or none
+  LabelRef KasiyerAdetText;
+  LabelRef ReyoncuAdetText;
+  int KasiyerCalisanAdet = 0;    // cashiers placed at registers
+  int ReyonSayac = 0;            // display shelves the stocker's run has reached
+  bool RaflarDiziliyor = false;  // the stocker's run is under way
+
   // Numbers and flags.
   float farClipPlaneValue = 150.0f;
   float UrunFiyatCarpan = 0.0f;
@@ -342,6 +352,9 @@ class GameManager : public engine::Component {
   void KasaPanelSifirla();
   void ParaUstuBelirle();
   engine::Routine KartOdemeYanlis(engine::Ref<engine::Text> HangiText);
+  // A payment taken at `line`, by the player or its cashier: `due` goes into the money, and
+  // the customer leaves with it booked to the day's takings.
+  void BookPayment(KasaSiraAyarla& line, float due);
 
   // Opening the shop and the day's end (GameManagerDay.cpp).
   void DukkanAcKapat();
@@ -349,6 +362,21 @@ class GameManager : public engine::Component {
   engine::Routine FinishParaYazdir();
   void NextLevel();
   static int DayEndBonus(int takings);  // the advertisement bonus the finish panel offers
+
+  // Employees: hiring, dismissing, putting them to work and taking them off
+  // (GameManagerEmployees.cpp).
+  void CalisanPanelAc();
+  void CalisanAl(int i);      // i: 0 a cashier, 1 the shelf stocker
+  void CalisanCikart(int i);  // the same kinds
+  void KasiyerCalisanEkle();
+  void ReyoncuCalisanEkle();
+  void KasiyerSil(RafKontrol* rafKontrol);
+  void ReyoncuSil(RafKontrol* rafKontrol);
+
+  // The shelf stocker's run over the display shelves (GameManagerStocker.cpp).
+  void ReyoncuUrunDiz();
+  engine::Routine TumReyonlariDiz();
+  void ReyoncuUrunEkle();
 
   // Sale prices.
   void UrunSatisFiyatYazdir();
@@ -385,6 +413,7 @@ class GameManager : public engine::Component {
   static void ReflectCargo(Registry& type);
   static void ReflectCustomers(Registry& type);
   static void ReflectDay(Registry& type);
+  static void ReflectEmployees(Registry& type);
   static void ReflectFeedback(Registry& type);
   static void ReflectLayout(Registry& type);
   static void ReflectOrder(Registry& type);
@@ -393,6 +422,7 @@ class GameManager : public engine::Component {
   static void ReflectPrices(Registry& type);
   static void ReflectShelves(Registry& type);
   static void ReflectStock(Registry& type);
+  static void ReflectStocker(Registry& type);
   static void ReflectUnlocks(Registry& type);
 
  private:
@@ -426,6 +456,19 @@ class GameManager : public engine::Component {
   static int ItemCount(const ObjectRef& section);  // product items not being destroyed
   int DisplayCapacity() const;  // integer part of "KutuUrunBolum" (GameManagerShelves.cpp)
   void PlaceSectionMarker();    // (GameManagerShelves.cpp)
+
+  // Employees (GameManagerEmployees.cpp).
+  int Hired(int kind) const;  // the hired count of that kind, never below 0
+  // An employee figure standing at the object's employee point; none (logged) without one.
+  engine::GameObject* PutFigure(engine::GameObject& object);
+  // The counts of employees at work from those standing: one deleted with its store object
+  // is at work no more.
+  void CountStaffAtWork();
+  // Takes employees beyond the hired counts off work (after a dismissal, before the wages).
+  void KeepStaffWithinHired();
+  // The arranging screen put away when the rules end arranging: the stock list and controls,
+  // and the edit prompt offered again while the player stands at the object.
+  void PutArrangingScreenAway();
 
   // Ordering and cargo (GameManagerOrder.cpp, GameManagerCargo.cpp).
   engine::GameObject* FaturaSatiri(int product) const;  // the invoice line, or none

@@ -85,9 +85,12 @@ engine::Routine GameManager::FinishParaYazdir() {
   SetLabel(FParaText, "");
   SetLabel(ReklamliOdulText, "");
   SetLabel(TParatext, engine::FormatN0(settings().GetInt(keys::Para), culture));
+  // Wages go to those still at work and hired.
+  KeepStaffWithinHired();
   if (AktifCalisan != 0 && KazanilanPara >= 1) {
     AktifCalisanOdeme = AktifCalisan * kWagePerEmployee;
     settings().SetInt(keys::Para, std::max(0, settings().GetInt(keys::Para) - AktifCalisanOdeme));
+    ParaYazdir();  // the money on screen is what is left after the wages
   }
   const int bonus = DayEndBonus(KazanilanPara);
   settings().SetInt(keys::UcretTam, bonus);

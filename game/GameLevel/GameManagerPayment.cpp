@@ -9,8 +9,8 @@
 #include "game/Checkout/KasaSiraAyarla.h"
 #include "game/Checkout/PaymentRules.h"
 #include "game/Common/SoundSlots.h"
-#include "game/Common/StoreObjectChildren.h"
 #include "game/GameLevel/GameManager.h"
+#include "game/GameLevel/StoreObjectParts.h"
 
 namespace game {
 
@@ -23,10 +23,8 @@ constexpr std::size_t kCashPanel = 1;
 // The line of the register being arranged, or none (with a log line: a panel key was pressed
 // away from a register).
 KasaSiraAyarla* ArrangedLine(const ObjectRef& arranged) {
-  engine::GameObject* object = arranged.get();
-  if (object && object->transform().childCount() > children::CustomerTarget) {
-    engine::GameObject& point = object->transform().GetChild(children::CustomerTarget).gameObject();
-    if (auto* line = point.GetComponent<KasaSiraAyarla>()) return line;
+  if (arranged) {
+    if (KasaSiraAyarla* line = CheckoutLineOf(*arranged)) return line;
   }
   engine::Log::Warning("The register panel was used with no register being arranged");
   return nullptr;
@@ -100,8 +98,7 @@ void GameManager::KartOdemeOnayla() {
   }
   SesCal(sounds::MoneyReceived);
   KardParaText->SetText("");
-  AddMoney(checkout::BookedMoney(MusteriAlincakTutar));
-  line->StartRoutine(line->MusteriDevam());
+  BookPayment(*line, MusteriAlincakTutar);
   ShowPanel(OdemeYontemPanel, kCardPanel, false);
 }
 
@@ -125,9 +122,13 @@ void GameManager::NakitParaOnayla() {
   }
   SesCal(sounds::MoneyReceived);
   SetLabel(NakitParaText, "");
-  AddMoney(checkout::BookedMoney(MusteriAlincakTutar));
-  line->StartRoutine(line->MusteriDevam());
+  BookPayment(*line, MusteriAlincakTutar);
   ShowPanel(OdemeYontemPanel, kCashPanel, false);
+}
+
+void GameManager::BookPayment(KasaSiraAyarla& line, float due) {
+  AddMoney(checkout::BookedMoney(due));
+  line.StartRoutine(line.MusteriDevam(due));
 }
 
 void GameManager::KasaPanelSifirla() {

@@ -68,7 +68,12 @@ void GameManager::RafDuzenle(bool ReyoncuMu) {
     return;
   }
   TabletAcKapat(false);
-  if (rk->KasaMi && !rk->KasiyerVarMi) ShowObject(UrunOkutBtn, rk->KasadaMusteriVarMi);
+  if (rk->KasiyerVarMi) {
+    // The player takes over from the cashier.
+    KasiyerSil(rk);
+    KasaPanelSifirla();
+  }
+  if (rk->KasaMi) ShowObject(UrunOkutBtn, rk->KasadaMusteriVarMi);
   StokSanalNesne = target;
   KutuRafiMi = rk->KutuRafMi;
   rafSutun = 0;

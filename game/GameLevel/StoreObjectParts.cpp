@@ -1,6 +1,7 @@
 #include "game/GameLevel/StoreObjectParts.h"
 
 #include "engine/core/Scene.h"
+#include "game/Checkout/KasaSiraAyarla.h"
 #include "game/Common/StoreObjectChildren.h"
 
 namespace game {
@@ -20,6 +21,16 @@ engine::GameObject& PutShelfItem(const engine::Template& product, engine::Transf
   item.transform().SetLocalPosition({x, 0.0f, 0.0f});
   item.transform().SetLocalEulerAngles({0.0f, kItemYaw, 0.0f});
   return item;
+}
+
+KasaSiraAyarla* CheckoutLineOf(const engine::GameObject& object) {
+  if (object.transform().childCount() <= children::CustomerTarget) return nullptr;
+  return object.child(children::CustomerTarget).GetComponent<KasaSiraAyarla>();
+}
+
+engine::Transform* EmployeePointOf(const engine::GameObject& object) {
+  if (object.transform().childCount() <= children::EmployeePoint) return nullptr;
+  return &object.child(children::EmployeePoint).transform();
 }
 
 }  // namespace game

@@ -41,6 +41,9 @@ inline constexpr std::string_view SonKutuUrunBool = "SonKutuUrunBool";
 inline constexpr std::string_view MagazaVeriOzeti = "MagazaVeriOzeti";
 // What the day end pays for a rewarded advertisement (4,000 or 8,000).
 inline constexpr std::string_view UcretTam = "UcretTam";
+// Employees hired: cashiers (at most the store's index + 1) and shelf stockers (at most 1).
+inline constexpr std::string_view KasiyerCalisan = "KasiyerCalisan";
+inline constexpr std::string_view ReyoncuCalisan = "ReyoncuCalisan";
 
 // Families: the prefix followed by the decimal index ("StokUrun" and 12 give StokUrun12).
 inline constexpr std::string_view StokUrun = "StokUrun";

@@ -65,8 +65,11 @@ CheckoutWorld::CheckoutWorld() : app_(Registry(), engine::ApplicationOptions{}) 
   for (int n = 0; n < kProducts; ++n) {
     products_.emplace_back("Urun" + std::to_string(n), [](engine::GameObject&) {});
   }
+  staff_.emplace_back("Calisan0",
+                      [](engine::GameObject& root) { root.AddComponent<engine::Animator>(); });
   app_.LoadScene(0);
   for (int n = 0; n < GameManager::kGoodsCount; ++n) SetSalePrice(n, kSalePrice);
+  app_.settings().SetInt(game::keys::KasiyerCalisan, 1);
   Step(2);  // Start
 }
 
@@ -76,6 +79,7 @@ engine::SceneRegistry CheckoutWorld::Registry() {
     auto& m = Add(scene, "GameManager").AddComponent<GameManager>();
     m.SetEnabled(false);
     for (const engine::Template& t : products_) m.Urunler.push_back(&t);
+    for (const engine::Template& t : staff_) m.CalisanKarakter.push_back(&t);
     m.UrunAlisFiyatlar.assign(GameManager::kGoodsCount, kPurchasePrice);
     m.UrunFiyatCarpan = 1.0f;
     BuildPanel(scene, m);
@@ -184,6 +188,19 @@ int CheckoutWorld::MoveStateOf(const engine::GameObject& customer) {
 
 void CheckoutWorld::Arrange(bool arranging) {
   manager_->StokSanalNesne = arranging ? ObjectRef(*register_object_) : ObjectRef();
+}
+
+void CheckoutWorld::PutCashierToWork() {
+  Arrange(true);
+  manager_->KasiyerCalisanEkle();
+}
+
+engine::GameObject* CheckoutWorld::Cashier() {
+  for (engine::Transform* figure :
+       register_object_->child(game::children::EmployeePoint).transform().children()) {
+    if (!figure->gameObject().destroying()) return &figure->gameObject();
+  }
+  return nullptr;
 }
 
 }  // namespace checkouttest

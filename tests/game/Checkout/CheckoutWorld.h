@@ -21,7 +21,8 @@ inline constexpr int kProducts = game::GameManager::kProductCount;
 // off, so only what a test calls runs) with the panel's buttons, labels and sound slots, product
 // templates "Urun<n>", and the register: RafKontrol with its counter section, children by role
 // with the line on child 5 and its price label. Every product's purchase price is 10 and its
-// sale price 12.5 unless a test sets another. Frames are 1/60 s; random numbers are seeded.
+// sale price 12.5 unless a test sets another. One cashier is hired, its figure "Calisan0" an
+// animator only. Frames are 1/60 s; random numbers are seeded.
 class CheckoutWorld {
  public:
   CheckoutWorld();
@@ -54,11 +55,16 @@ class CheckoutWorld {
   int MoveStateOf(const engine::GameObject& customer);
   // The player arranges (or stops arranging) the register.
   void Arrange(bool arranging);
+  // The player arranging the register presses its cashier button.
+  void PutCashierToWork();
+  // The cashier's figure at the register, or none.
+  engine::GameObject* Cashier();
 
  private:
   engine::SceneRegistry Registry();
 
   std::deque<engine::Template> products_;  // outlive the scene that copies them
+  std::deque<engine::Template> staff_;
   engine::Application app_;
   game::GameManager* manager_ = nullptr;
   game::KasaSiraAyarla* line_ = nullptr;

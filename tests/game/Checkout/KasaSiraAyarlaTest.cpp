@@ -30,8 +30,7 @@ float YawInPoint(const GameObject& customer) {
 
 // The payment of the customer at the counter was confirmed, as the panel does.
 void Pay(CheckoutWorld& world, float due) {
-  world.manager().MusteriAlincakTutar = due;
-  world.line().StartRoutine(world.line().MusteriDevam());
+  world.line().StartRoutine(world.line().MusteriDevam(due));
 }
 
 TEST(KasaSiraAyarlaTest, ArrivalsLineUpInSlotsAlongMinusXAndOnlyTheFirstUnpacks) {

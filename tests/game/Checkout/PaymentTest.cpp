@@ -92,6 +92,20 @@ TEST(PaymentTest, TheCustomerShowsNothingBeforeHalfASecond) {
   EXPECT_NE(world.MoveStateOf(customer), static_cast<int>(game::MoveState::ShowingPayment));
 }
 
+TEST(PaymentTest, ACustomerScannedAgainHoldsOutOnlyWhatItNowPaysWith) {
+  // Over a few draws the second scan sometimes keeps the method and sometimes changes it.
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    Served s({0});
+    s.world.app().random().Seed(seed);
+    s.m().UrunleriKasadaOkut();
+    s.world.Wait(kShowSeconds);
+    const auto& held = s.customer->GetComponent<game::MusteriKontrol>()->OdemeYontem;
+    const auto method = static_cast<std::size_t>(s.world.line().HangiOdeme);
+    EXPECT_TRUE(held[method]->activeSelf()) << seed;
+    EXPECT_FALSE(held[1 - method]->activeSelf()) << seed;
+  }
+}
+
 struct CardCase {
   const char* name;
   std::vector<int> bag;

@@ -72,11 +72,9 @@ TEST_F(HudControlsTest, TabletOpensOverTheMinimapAndClosesBackToIt) {
 
 TEST_F(HudControlsTest, TabsShowOnePageAtATimeAndMarkIt) {
   const std::vector<std::pair<const char*, const char*>> tabs = {
-      {"UrunSiparisBtn", "UrunSiparisPanel"},
-      {"SatisFiyatMenuBtn", "SatisFiyatPanelSayfa"},
-      {"ReklamMenuBtn", "ReklamMenuPanel"},
-      {"AyarlarBtn", "AyarlarPanel"},
-      {"NesneMenuBtn", "NesneMenuPanel"}};
+      {"UrunSiparisBtn", "UrunSiparisPanel"}, {"SatisFiyatMenuBtn", "SatisFiyatPanelSayfa"},
+      {"ReklamMenuBtn", "ReklamMenuPanel"},   {"AyarlarBtn", "AyarlarPanel"},
+      {"CalisanMenuBtn", "CalisanPanel"},     {"NesneMenuBtn", "NesneMenuPanel"}};
   Click("TabletAcBtn");
   EXPECT_TRUE(Shown("NesneMenuPanel"));  // the page the tablet opens on
   for (const auto& [tab, page] : tabs) {
@@ -224,6 +222,41 @@ TEST_F(HudControlsTest, ArrangingOpensTheListAndDoneClosesIt) {
     EXPECT_TRUE(Shown("NesneDuzenlemePanel")) << c.what;
     EXPECT_TRUE(Shown("MapCanvas")) << c.what;
   }
+}
+
+TEST_F(HudControlsTest, StaffPageHiresAndDismissesAndTheArrangingControlsPutStaffToWork) {
+  settings().SetInt(keys::Para, 20000);
+  Click("TabletAcBtn");
+  Click("CalisanMenuBtn");
+  EXPECT_EQ(manager().KasiyerAdetText->text(), "0/1");
+  Click("CalisanAlBtn[0]");
+  Click("CalisanAlBtn[1]");
+  EXPECT_EQ(manager().KasiyerAdetText->text(), "1/1");
+  EXPECT_EQ(manager().ReyoncuAdetText->text(), "1/1");
+  EXPECT_EQ(settings().GetInt(keys::Para), 5000);
+  Click("CalisanCikartBtn[0]");
+  EXPECT_EQ(manager().KasiyerAdetText->text(), "0/1");
+  Click("CalisanAlBtn[0]");
+  Click("TabletKapatBtn");
+
+  StoreObjectAtPlayer(1);
+  Click("RafDuzenleBtn");
+  Click("ReyoncuEkleBtn");
+  EXPECT_TRUE(manager().ReyoncuCalisan);
+  EXPECT_TRUE(Shown("ReyoncuUrunEkletBtn"));
+  settings().SetFloat(keys::KutuUrunBolum, 10.0f);
+  // With no display shelf to walk to, the run is over at once and ends the arranging.
+  Click("ReyoncuUrunEkletBtn");
+  EXPECT_FALSE(manager().StokSanalNesne);
+  for (const char* panel : {"StokDepoPanel", "StokePanel"}) EXPECT_FALSE(Shown(panel)) << panel;
+
+  StoreObjectAtPlayer(1).KasaMi = true;
+  Click("RafDuzenleBtn");
+  Click("KasiyerCalisanEkleBtn");
+  EXPECT_EQ(manager().KasiyerCalisanAdet, 1);
+  for (const char* panel : {"StokDepoPanel", "KasaPanel"}) EXPECT_FALSE(Shown(panel)) << panel;
+  EXPECT_TRUE(Shown("NesneDuzenlemePanel"));
+  EXPECT_TRUE(Shown("MapCanvas"));
 }
 
 // The card terminal's and the cash panel's keys carry the value on their caption.

@@ -56,7 +56,10 @@ TEST_F(HudLayoutTest, EveryObjectTheConsoleFindsByNameExists) {
                  "rafYonetIleriBtn", "RafNesneKaldirBtn", "StokeBitirBtn", "KasaCloseBtn",
                  "TutoimgAcBtn", "TutoKapatBtn", "KarsilamaPanelKapatBtn", "ReklamPanelKapatBtn",
                  "DukkanAcKapatBtn", "SahneGonderBtn", "KardNoktaGirBtn", "KardRakamSilBtn",
-                 "KartOdemeOnaylaBtn", "NakitParaSilBtn", "NakitParaOnaylaBtn"};
+                 "KartOdemeOnaylaBtn", "NakitParaSilBtn", "NakitParaOnaylaBtn",
+                 // The staff page and the buttons putting staff to work.
+                 "CalisanPanel", "CalisanMenuBtn", "KasiyerAdetText", "ReyoncuAdetText",
+                 "KasiyerCalisanEkleBtn", "ReyoncuUrunEkletBtn"};
   for (const auto& [name, count] : std::vector<std::pair<std::string, int>>{
            {"MarketKilitImg", 2},
            {"BuildMarketKilitler", 5},
@@ -68,6 +71,8 @@ TEST_F(HudLayoutTest, EveryObjectTheConsoleFindsByNameExists) {
            {"OdemeYontemPanel", 2},
            {"KardRakamGirBtn", 10},
            {"NakitParaGirBtn", 7},
+           {"CalisanAlBtn", 2},
+           {"CalisanCikartBtn", 2},
            {"MagazaNesneUretBtn", game::GameManager::kObjectTypeCount},
            {"RafNesneUretBtn", game::GameManager::kGoodsCount + 1}}) {
     for (std::string& indexed : Indexed(name, count)) names.push_back(std::move(indexed));
@@ -110,6 +115,9 @@ TEST_F(HudLayoutTest, ManagerFieldsReferToTheObjectsNamedAfterThem) {
       {"NakitParaText", ObjectOf(m.NakitParaText)},
       {"VerilenNakitText", ObjectOf(m.VerilenNakitText)},
       {"ReyoncuEkleBtn", ObjectOf(m.ReyoncuEkleBtn)},
+      {"ReyoncuUrunEkletBtn", ObjectOf(m.ReyoncuUrunEkletBtn)},
+      {"KasiyerAdetText", ObjectOf(m.KasiyerAdetText)},
+      {"ReyoncuAdetText", ObjectOf(m.ReyoncuAdetText)},
       {"SesKaynagi", ObjectOf(m.SesKaynagi)},
       {"joystick", ObjectOf(m.joystick)},
   };
@@ -170,6 +178,7 @@ TEST_F(HudLayoutTest, PanelsStartAsTheLevelExpects) {
       {"OdemeYontemPanel[0]", false},
       {"OdemeYontemPanel[1]", false},
       {"ReyoncuEkleBtn", false},
+      {"ReyoncuUrunEkletBtn", false},
       {"TutoOncekiBtn", false},
       {"TutoSonrakiBtn", true},
       {"BuildMarketKilitler[0]", true},

@@ -7,6 +7,7 @@
 #include "engine/audio/ClipSynth.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -144,6 +145,9 @@ void BuildUi(engine::Scene& scene, GameManager& m) {
   m.KasaPanel = Panel(scene, "KasaPanel");
   m.UrunOkutBtn = Panel(scene, "UrunOkutBtn");
   m.ReyoncuEkleBtn = Panel(scene, "ReyoncuEkleBtn");
+  m.ReyoncuUrunEkletBtn = Panel(scene, "ReyoncuUrunEkletBtn");
+  m.KasiyerAdetText = Label(scene, "KasiyerAdetText");
+  m.ReyoncuAdetText = Label(scene, "ReyoncuAdetText");
   m.UyariText = Label(scene, "UyariText");
   m.TotalParaText = Label(scene, "TotalParaText");
   m.RafSutunText = Label(scene, "RafSutunText");
@@ -176,6 +180,11 @@ ConstructionWorld::ConstructionWorld(const std::filesystem::path& dataFolder)
     boxProducts_.emplace_back("KutuUrun" + std::to_string(n), [](engine::GameObject&) {});
     displayProducts_.emplace_back("KuruluUrun" + std::to_string(n), [](engine::GameObject&) {});
   }
+  for (int n = 0; n < 2; ++n) {
+    employees_.emplace_back("Calisan" + std::to_string(n), [](engine::GameObject& root) {
+      root.AddComponent<engine::Animator>();
+    });
+  }
   app_.LoadScene(0);
   SetMoney(kPlentyOfMoney);
   Settle();  // the player's contact with the store's interior
@@ -189,6 +198,7 @@ engine::SceneRegistry ConstructionWorld::Registry() {
     for (const engine::Template& t : objects_) m.MagazaNesne.push_back(&t);
     for (const engine::Template& t : boxProducts_) m.Urunler.push_back(&t);
     for (const engine::Template& t : displayProducts_) m.KuruluUrunler.push_back(&t);
+    for (const engine::Template& t : employees_) m.CalisanKarakter.push_back(&t);
     BuildStore(scene, m);
     BuildPlayer(scene, m);
     BuildUi(scene, m);
@@ -271,6 +281,14 @@ std::vector<engine::GameObject*> ConstructionWorld::CopiesOf(int type) {
     if (object->name() == name && !object->destroying()) copies.push_back(object.get());
   }
   return copies;
+}
+
+int ConstructionWorld::FiguresAt(const engine::GameObject& object) {
+  int figures = 0;
+  for (const engine::Transform* figure : object.child(6).transform().children()) {
+    if (!figure->gameObject().destroying()) ++figures;
+  }
+  return figures;
 }
 
 }  // namespace constructiontest

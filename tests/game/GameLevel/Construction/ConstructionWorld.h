@@ -36,7 +36,8 @@ inline constexpr int kPlentyOfMoney = 100000;
 // its carry point and selection contact, the look pad, the store building with its interior
 // volume, the panels and labels, the stock list and the sound slots, and tiny store-object
 // templates (children by role 0..6, then the sections) and product templates ("KutuUrun<n>"
-// for box shelves, "KuruluUrun<n>" elsewhere). The controller is switched off, so only the
+// for box shelves, "KuruluUrun<n>" elsewhere), and two employee figures ("Calisan<n>", each
+// with an animator). The controller is switched off, so only the
 // operations a test calls run, not the level's start-up. The player starts inside the store
 // with kPlentyOfMoney.
 class ConstructionWorld {
@@ -82,6 +83,8 @@ class ConstructionWorld {
   void PutOnShelf(engine::GameObject& object, int section, int product, int count);
   // Every scene object made from the store-object template of `type`.
   std::vector<engine::GameObject*> CopiesOf(int type);
+  // The employee figures standing at the object's employee point.
+  int FiguresAt(const engine::GameObject& object);
 
  private:
   engine::SceneRegistry Registry();
@@ -90,6 +93,7 @@ class ConstructionWorld {
   std::deque<engine::Template> objects_;
   std::deque<engine::Template> boxProducts_;
   std::deque<engine::Template> displayProducts_;
+  std::deque<engine::Template> employees_;
   engine::Application app_;
   game::GameManager* manager_ = nullptr;
 };

@@ -61,7 +61,8 @@ TEST(OpeningTheShop, OpensWhenNoCustomerIsInAndClosesWhileSomeAre) {
 
 struct CountUp {
   int takings;
-  int employees;
+  int employees;  // at work
+  int hired;
   int moneyBefore;
   const char* takingsShown;
   const char* moneyShown;
@@ -71,22 +72,27 @@ struct CountUp {
 
 TEST(DayEnd, CountsTheTakingsUpChargesWagesAndOffersTheBonus) {
   const CountUp cases[] = {
-      {4000, 2, 10000, "4,000<color=white> -100</color>", "9,900", 9900, "4,000"},
-      {4001, 0, 10000, "4,001", "10,000", 10000, "8,000"},
-      {4005, 0, 0, "4,005", "0", 0, "8,000"},  // ends at the takings, not the last step's 4,010
-      {25, 1, 30, "25<color=white> -50</color>", "0", 0, "4,000"},  // wages above the money
+      {4000, 2, 2, 10000, "4,000<color=white> -100</color>", "9,900", 9900, "4,000"},
+      {4001, 0, 0, 10000, "4,001", "10,000", 10000, "8,000"},
+      {4005, 0, 0, 0, "4,005", "0", 0, "8,000"},  // ends at the takings, not the last step's 4,010
+      {25, 1, 1, 30, "25<color=white> -50</color>", "0", 0, "4,000"},  // wages above the money
+      // Two more at work than hired (dismissed as they worked): only the one hired is paid.
+      {100, 3, 1, 1000, "100<color=white> -50</color>", "950", 950, "4,000"},
   };
   for (const CountUp& c : cases) {
     DayWorld world;
     game::GameManager& m = world.manager();
     world.settings().SetInt(Para, c.moneyBefore);
     m.KazanilanPara = c.takings;
-    m.AktifCalisan = c.employees;
+    world.StaffAtWork(c.employees, c.hired);
     m.SatilanUrunAdet = 1234;
     m.FinishPanel->SetActive(true);
     m.StartRoutine(m.FinishParaYazdir());
     EXPECT_EQ(world.settings().GetInt(game::keys::HangiOdul), 0);
     EXPECT_EQ(world.settings().GetInt(Para), c.moneyAfter) << "wages are charged at once";
+    if (c.employees != 0) {
+      EXPECT_EQ(world.Shown(m.TotalParaText), c.moneyShown) << "the money after the wages";
+    }
     world.Wait(0.8f + static_cast<float>(c.takings / 10 + 2) / 60.0f);
     EXPECT_EQ(world.Shown(m.FParaText), c.takingsShown) << c.takings;
     EXPECT_EQ(world.Shown(m.TParatext), c.moneyShown) << c.takings;
@@ -119,7 +125,7 @@ TEST(DayEnd, WithoutTakingsOrWithThePanelClosedShowsZeroAndPlaysNothing) {
     game::GameManager& m = world.manager();
     world.settings().SetInt(Para, 1000);
     m.KazanilanPara = closeEarly ? 300 : 0;
-    m.AktifCalisan = 3;
+    world.StaffAtWork(3, 3);
     m.FinishPanel->SetActive(true);
     m.StartRoutine(m.FinishParaYazdir());
     if (closeEarly) m.FinishPanel->SetActive(false);

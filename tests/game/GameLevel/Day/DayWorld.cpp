@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/Common/SoundSlots.h"
 #include "game/GameLevel/DayChart.h"
+#include "game/GameLevel/RafKontrol.h"
+#include "game/Progress/Keys.h"
 
 namespace daytest {
 
@@ -34,6 +36,7 @@ void BuildLevel(engine::Scene& scene) {
   engine::GameObject& warning = scene.CreateObject("UyariPanel");
   m.UyariPanel = game::ObjectRef(warning);
   m.UyariText = Label(scene, "UyariText", warning.transform());
+  m.TotalParaText = Label(scene, "TotalParaText", scene.CreateObject("ParaPanel").transform());
   engine::GameObject& panel = scene.CreateObject("FinishPanel");
   m.FinishPanel = game::ObjectRef(panel);
   m.FParaText = Label(scene, "FParaText", panel.transform());
@@ -90,6 +93,15 @@ void DayWorld::Furnish(int registers, int displayShelves) {
   }
   for (int i = 0; i < displayShelves; ++i) {
     manager_->VitrinObjelerKonum.emplace_back(scene.CreateObject("ShelfPoint"));
+  }
+}
+
+void DayWorld::StaffAtWork(int atWork, int hired) {
+  settings().SetInt(game::keys::KasiyerCalisan, hired);
+  for (int i = 0; i < atWork; ++i) {
+    auto& rk = app_.scene()->CreateObject("Register").AddComponent<game::RafKontrol>();
+    rk.KasaMi = true;
+    rk.KasiyerVarMi = true;
   }
 }
 

@@ -25,6 +25,8 @@ class DayWorld {
 
   // Register and display-shelf target points, as the rebuild from placed objects finds them.
   void Furnish(int registers, int displayShelves);
+  // `hired` cashiers hired and `atWork` registers with a cashier standing at them.
+  void StaffAtWork(int atWork, int hired);
   bool SignShowsOpen() const;  // MarketKilitImg[1] shown and [0] hidden
   const std::string& Shown(const game::LabelRef& label) const;  // the label's text
   std::vector<std::string> TakePlayed();
