@@ -291,6 +291,50 @@ INSTANTIATE_TEST_SUITE_P(TwoOverlapping, ObstacleTest,
                                            ObstacleCase{{"FirstLeaves"}, false, false}),
                          CaseName<ObstacleCase>);
 
+// Where the player stands and looks, next to a shelf placed 2 m ahead (its selection volume
+// reaching 2 m round it): only facing it offers it for editing.
+struct ReachCase : NamedCase {
+  engine::Vec3 offset;  // from where the shelf was placed from
+  float yaw;
+  bool offered;
+};
+
+class ReachTest : public ::testing::TestWithParam<ReachCase> {};
+
+TEST_P(ReachTest, TheEditPromptComesUpOnlyFacingTheObjectWithinReach) {
+  const ReachCase& c = GetParam();
+  ConstructionWorld world;
+  game::GameManager& m = world.manager();
+  engine::GameObject& shelf = world.Place(kDisplayShelf);
+  world.player().transform().SetRotation(engine::QuatFromEuler({0.0f, c.yaw, 0.0f}));
+  world.WalkTo(kInside + c.offset);
+
+  EXPECT_EQ(m.SanalNesne.get(), c.offered ? &shelf : nullptr);
+  EXPECT_EQ(m.NesneDuzenlemePanel->activeSelf(), c.offered);
+}
+
+TEST(PlacementTest, TurningAwayWithdrawsTheOfferAndTurningBackMakesItAgain) {
+  ConstructionWorld world;
+  game::GameManager& m = world.manager();
+  engine::GameObject& shelf = world.Place(kDisplayShelf);
+  for (const auto& [yaw, offered] : {std::pair{180.0f, false}, std::pair{0.0f, true},
+                                     std::pair{-110.0f, false}, std::pair{20.0f, true}}) {
+    world.player().transform().SetRotation(engine::QuatFromEuler({0.0f, yaw, 0.0f}));
+    world.Settle();
+    EXPECT_EQ(m.SanalNesne.get(), offered ? &shelf : nullptr) << yaw;
+    EXPECT_EQ(m.NesneDuzenlemePanel->activeSelf(), offered) << yaw;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NextToAShelf, ReachTest,
+    ::testing::Values(ReachCase{{"FacingIt"}, {0.0f, 0.0f, 0.0f}, 0.0f, true},
+                      ReachCase{{"TurnedAway"}, {0.0f, 0.0f, 0.0f}, 180.0f, false},
+                      ReachCase{{"WalkingPastItsSide"}, {-2.2f, 0.0f, 2.0f}, 0.0f, false},
+                      ReachCase{{"LookingAtItFromItsSide"}, {-2.2f, 0.0f, 2.0f}, 90.0f, true},
+                      ReachCase{{"FacingItOutOfReach"}, {0.0f, 0.0f, -3.0f}, 0.0f, false}),
+    CaseName<ReachCase>);
+
 TEST(PlacementTest, PassingPlacedObjectsWhileCarryingKeepsTheCarriedOne) {
   ConstructionWorld world;
   game::GameManager& m = world.manager();
