@@ -73,7 +73,14 @@ constexpr float kMinViewDistance = 1.8f;
 constexpr float kViewHalfAngle = 40.0f;
 constexpr float kTargetRadius = 0.4f;  // half width of a customer point's trigger
 constexpr Color kMarkerGlow{1.0f, 0.78f, 0.10f, 1.0f};
-constexpr Color kPlacementFree = Color::green;
+// The carried copy shows the world through it; its footprint and front arrow stand out more.
+// Green for a free spot: the free-spot test turns the hue red and keeps the alpha.
+constexpr Color kGhostTint{0.0f, 1.0f, 0.0f, 0.35f};
+constexpr Color kMarkTint{0.0f, 1.0f, 0.0f, 0.85f};
+constexpr float kMarkWidth = 0.05f;
+constexpr float kMarkHeight = 0.015f;
+constexpr float kArrowGap = 0.1f;  // from the front edge to the arrow's tail
+constexpr float kArrowLength = 0.45f;
 
 bool IsCustomerTarget(const game::RafKontrol& rk) {
   return !rk.StokDepoMu && !rk.FashionMu;
@@ -89,14 +96,50 @@ game::RafKontrol& AddShelfControl(GameObject& root, const FixtureType& fixture) 
   return rk;
 }
 
-// Child 0: the footprint box the game colours green or red while the object is carried.
-void BuildPlacementVisual(GameObject& visual, Vec3 footprint) {
-  visual.transform().SetLocalPosition({0.0f, footprint.y / 2, 0.0f});
-  visual.transform().SetLocalScale(footprint);
-  // Its own material: the free-spot test recolours it per carried object.
-  visual.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh::Box,
-                                            Paint("Placement", kPlacementFree));
-  visual.AddComponent<engine::BoxCollider>().isTrigger = true;
+// Draws every part under `root` with `material`, casting no shadow: a preview is not there yet.
+void Tint(GameObject& root, const MaterialRef& material) {
+  for (engine::MeshRenderer* renderer : root.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    renderer->SetSharedMaterial(material);
+    renderer->castShadows = false;
+  }
+}
+
+// The outline of the footprint on the floor and an arrow out of its front (-z) edge, thin so
+// that they hide little of the floor even where they are drawn solid.
+void BuildFloorMarks(GameObject& visual, Vec3 footprint) {
+  GameObject& marks = visual.scene().CreateObject("FloorMarks", &visual.transform());
+  const MaterialRef tint = Paint("Placement marks", kMarkTint);
+  const float x = footprint.x / 2;
+  const float z = footprint.z / 2;
+  const float w = kMarkWidth / 2;
+  const float h = kMarkHeight;
+  AddSlab(marks, "Front edge", {-x - w, 0, -z - w}, {x + w, h, -z + w}, tint);
+  AddSlab(marks, "Back edge", {-x - w, 0, z - w}, {x + w, h, z + w}, tint);
+  AddSlab(marks, "Left edge", {-x - w, 0, -z + w}, {-x + w, h, z - w}, tint);
+  AddSlab(marks, "Right edge", {x - w, 0, -z + w}, {x + w, h, z - w}, tint);
+  const float tail = -z - kArrowGap;
+  const float tip = tail - kArrowLength;
+  AddSlab(marks, "Arrow shaft", {-w, 0, tip + w}, {w, h, tail}, tint);
+  // The head: two strokes folding back from the tip.
+  const float stroke = kArrowLength * 0.5f;
+  const float reach = stroke * std::sqrt(0.5f) / 2;
+  for (float side : {-1.0f, 1.0f}) {
+    AddPart(
+        marks, "Arrow head", engine::PrimitiveMesh::Box,
+        {{side * reach, h / 2, tip + reach}, {kMarkWidth, h, stroke}, {0.0f, side * 45.0f, 0.0f}},
+        tint);
+  }
+  Tint(marks, tint);
+}
+
+// Child 0, shown while the object is carried: a see-through copy of the fixture over the
+// floor marks, tinted by the free-spot test, whose trigger covers the footprint.
+void BuildPlacementVisual(GameObject& visual, const FixtureType& fixture, Vec3 footprint) {
+  GameObject& ghost = visual.scene().CreateObject("Ghost", &visual.transform());
+  BuildFixtureBody(fixture, ghost, ghost);
+  Tint(ghost, Paint("Placement ghost", kGhostTint));
+  BuildFloorMarks(visual, footprint);
+  AddTriggerBox(visual, {0.0f, footprint.y / 2, 0.0f}, footprint);
   visual.AddComponent<game::NesneBuildKontrol>();
 }
 
@@ -184,7 +227,7 @@ void BuildFixture(GameObject& root, const FixtureType& fixture) {
   const FixtureLayout layout = BuildFixtureBody(fixture, body, trim);
   const Vec3 size = layout.footprint;
   const Vec3 middle{0.0f, size.y / 2, 0.0f};
-  BuildPlacementVisual(placement, size);
+  BuildPlacementVisual(placement, fixture, size);
 
   body.SetTag(game::tags::BuildObje);
   AddTriggerBox(body, middle, size + Vec3(2 * kSelectMargin, kSelectMargin, 2 * kSelectMargin));

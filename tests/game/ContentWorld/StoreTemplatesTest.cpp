@@ -65,6 +65,24 @@ bool Faces(const engine::Transform& from, const GameObject& root) {
   return glm::dot(glm::normalize(forward), glm::normalize(toward)) > 0.7f;
 }
 
+// Every part drawn under `visual` has the colour's hue, lets the world show through and casts
+// no shadow.
+::testing::AssertionResult AllTinted(GameObject& visual, engine::Color hue) {
+  const auto renderers = visual.GetComponentsInChildren<engine::MeshRenderer>(true);
+  if (renderers.empty()) return ::testing::AssertionFailure() << "nothing drawn";
+  for (const engine::MeshRenderer* renderer : renderers) {
+    const engine::Material& material = *renderer->sharedMaterial();
+    const engine::Color c = material.color();
+    if (c.r != hue.r || c.g != hue.g || c.b != hue.b || !material.transparent() ||
+        renderer->castShadows) {
+      return ::testing::AssertionFailure()
+             << renderer->gameObject().name() << " is " << c.r << " " << c.g << " " << c.b << " "
+             << c.a << (renderer->castShadows ? ", casting a shadow" : "");
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
 TEST_P(StoreTemplatesTest, NameCarriesTheTypeAsItsOnlyDigits) {
   const std::string& name = world.manager().MagazaNesne.at(GetParam().type)->name();
   std::string digits;
@@ -118,13 +136,32 @@ TEST_P(StoreTemplatesTest, ComesInPlacementAppearance) {
   const auto* trigger = placement.GetComponent<BoxCollider>();
   ASSERT_NE(trigger, nullptr);
   EXPECT_TRUE(trigger->isTrigger);
-  ASSERT_NE(placement.GetComponent<engine::MeshRenderer>(), nullptr);
   EXPECT_NE(placement.GetComponent<game::NesneBuildKontrol>(), nullptr);
-  EXPECT_EQ(placement.GetComponent<engine::MeshRenderer>()->sharedMaterial()->color(),
-            engine::Color::green);
+  EXPECT_TRUE(AllTinted(placement, engine::Color::green));
   EXPECT_FALSE(root.child(1).activeSelf());
   EXPECT_FALSE(root.child(2).activeSelf());
   EXPECT_FALSE(root.child(3).activeSelf()) << "the section marker shows only while arranging";
+}
+
+// The player carrying it sees the fixture's own shape, with its footprint outlined on the floor
+// and an arrow out of its front, where customers will stand.
+TEST_P(StoreTemplatesTest, PlacementVisualCopiesTheFixtureAndMarksItsFront) {
+  GameObject& root = Spawn();
+  const engine::Bounds footprint = Footprint(root);
+  GameObject* copy = root.child(0).FindChild("Ghost");
+  ASSERT_NE(copy, nullptr);
+  const engine::Bounds model = engine::Bounds::FromMinMax(
+      glm::min(RenderedBounds(root.child(1)).min(), RenderedBounds(root.child(2)).min()),
+      glm::max(RenderedBounds(root.child(1)).max(), RenderedBounds(root.child(2)).max()));
+  const engine::Bounds ghost = RenderedBounds(*copy);
+  EXPECT_LT(glm::distance(ghost.min(), model.min()), 1e-4f);
+  EXPECT_LT(glm::distance(ghost.max(), model.max()), 1e-4f);
+
+  const engine::Bounds drawn = RenderedBounds(root.child(0));
+  EXPECT_LT(drawn.min().z, footprint.min().z - 0.5f) << "an arrow out of the front";
+  EXPECT_NEAR(drawn.max().z, footprint.max().z + 0.025f, 0.03f) << "the outline at the back";
+  EXPECT_NEAR(drawn.min().x, footprint.min().x - 0.025f, 0.03f) << "and at the sides";
+  EXPECT_NEAR(drawn.max().x, footprint.max().x + 0.025f, 0.03f);
 }
 
 TEST_P(StoreTemplatesTest, NormalVisualsAreSelectableAndSolid) {
@@ -215,14 +252,20 @@ TEST(StoreTemplates, RegistersAreServedFromBehind) {
   }
 }
 
-TEST(StoreTemplates, CopiesDoNotShareThePlacementColour) {
+TEST(StoreTemplates, ABlockedCopyTurnsRedAllOverAndAnotherStaysGreen) {
   ContentWorld world;
   const engine::Template& shelf = *world.manager().MagazaNesne.at(0);
   GameObject& a = world.Spawn(shelf);
   GameObject& b = world.Spawn(shelf);
-  a.child(0).GetComponent<engine::MeshRenderer>()->sharedMaterial()->SetColor(engine::Color::red);
-  EXPECT_EQ(b.child(0).GetComponent<engine::MeshRenderer>()->sharedMaterial()->color(),
-            engine::Color::green);
+  GameObject& obstacle = world.scene().CreateObject("Wall");
+  obstacle.SetTag("EngelArea");
+  auto& wall = obstacle.AddComponent<BoxCollider>();
+
+  a.child(0).GetComponent<game::NesneBuildKontrol>()->OnTriggerEnter(wall);
+  EXPECT_TRUE(AllTinted(a.child(0), engine::Color::red));
+  EXPECT_TRUE(AllTinted(b.child(0), engine::Color::green));
+  a.child(0).GetComponent<game::NesneBuildKontrol>()->OnTriggerExit(wall);
+  EXPECT_TRUE(AllTinted(a.child(0), engine::Color::green));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/JsonFile.h"
 #include "game/Controls/Joystick.h"
+#include "game/GameLevel/CarryView.h"
 #include "game/GameLevel/StoreLayoutFile.h"
 #include "tests/game/GameLevel/Construction/ConstructionWorld.h"
 #include "tests/game/GameLevel/Construction/TestCases.h"
@@ -350,6 +351,24 @@ TEST(PlacementTest, PassingPlacedObjectsWhileCarryingKeepsTheCarriedOne) {
   }
   m.NesneUretimOnayla();
   EXPECT_TRUE(Placed(carried, world));
+}
+
+TEST(PlacementTest, CarryingTipsTheViewDownAndPuttingDownLevelsIt) {
+  ConstructionWorld world;
+  engine::GameObject& eye = world.scene().CreateObject("Eye", &world.player().transform());
+  auto& view = eye.AddComponent<game::CarryView>();
+  view.gameManager = engine::Ref<game::GameManager>(world.manager());
+  const auto pitch = [&eye] { return eye.transform().localEulerAngles().x; };
+  world.Build(kDisplayShelf);
+  world.Wait(0.1f);
+  EXPECT_GT(pitch(), 0.0f) << "tipping down";
+  EXPECT_LT(pitch(), game::CarryView::kCarryPitch) << "not in one jump";
+  world.Wait(0.5f);
+  EXPECT_NEAR(pitch(), game::CarryView::kCarryPitch, 1e-3f);
+  EXPECT_NEAR(world.player().transform().eulerAngles().x, 0.0f, 1e-3f) << "the character level";
+  world.manager().NesneUretimOnayla();
+  world.Wait(0.5f);
+  EXPECT_NEAR(view.pitch, 0.0f, 1e-4f);
 }
 
 TEST(PlacementTest, FourQuarterTurnsComeBackToTheStart) {
