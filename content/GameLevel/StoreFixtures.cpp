@@ -54,7 +54,7 @@ const std::array<FixtureType, kFixtureTypeCount> kFixtures{{
      {{0.55f, 0.38f, 0.24f}, {0.90f, 0.82f, 0.68f}, {0.15f, 0.45f, 0.30f}}},
     {9, "LargeStockRack_9", "Large stock rack", K::StockRack, 4, 4, 0, 0.15f, 0.55f, false,
      {{0.20f, 0.40f, 0.70f}, {0.62f, 0.62f, 0.60f}, {0.95f, 0.75f, 0.15f}}},
-    {10, "FreezerChest_10", "Freezer display", K::FreezerChest, 2, 8, 3, 0.42f, 0.0f, false,
+    {10, "FreezerChest_10", "Freezer display", K::FreezerChest, 2, 8, 3, 0.8f, 0.0f, false,
      {{0.92f, 0.95f, 0.98f}, {0.70f, 0.85f, 0.95f}, {0.55f, 0.60f, 0.65f}}},
     {11, "LargeBoxShelf_11", "Large box shelf", K::BoxShelf, 4, 6, 3, 0.10f, 0.45f, false,
      {{0.35f, 0.36f, 0.38f}, {0.62f, 0.50f, 0.36f}, {0.90f, 0.75f, 0.20f}}},
@@ -69,8 +69,14 @@ constexpr float kSelectMargin = 0.3f;
 constexpr float kCustomerGap = 0.8f;  // customers stand this far in front of the fixture
 constexpr float kStaffGap = 0.5f;     // employees this far beside shelves, behind registers
 constexpr float kMinViewDistance = 1.8f;
-// The arranging view keeps the whole fixture within this half angle across the screen.
-constexpr float kViewHalfAngle = 40.0f;
+// The arranging view frames the fixture in the part of the screen the stock list (left), the
+// controls and the touch controls (bottom) and the shop buttons (right) leave free: its middle
+// and half size in view coordinates (-1..1 across the player's camera, 60 degrees high, 16:9).
+constexpr glm::vec2 kFrameMiddle{0.13f, 0.33f};
+constexpr glm::vec2 kFrameHalf{0.52f, 0.55f};
+const float kTanHalfHeight = std::tan(glm::radians(30.0f));
+const float kTanHalfWidth = kTanHalfHeight * 16.0f / 9.0f;
+constexpr float kFrameMargin = 0.1f;   // metres round the fixture
 constexpr float kTargetRadius = 0.4f;  // half width of a customer point's trigger
 constexpr Color kMarkerGlow{1.0f, 0.78f, 0.10f, 1.0f};
 // The carried copy shows the world through it; its footprint and front arrow stand out more.
@@ -164,21 +170,48 @@ void BuildMarker(GameObject& marker, const FixtureType& fixture, const FixtureLa
           SharedPaint("Marker", kMarkerGlow));
 }
 
+// The fixture's height the arranging view must show: from its lowest section, whose goods
+// stand on it, to its top.
+glm::vec2 ShownHeights(const FixtureLayout& layout) {
+  float low = 0.0f;
+  if (!layout.sections.empty()) {
+    low = layout.sections[0].y;
+    for (const Vec3& section : layout.sections) low = std::min(low, section.y);
+  }
+  return {low, layout.footprint.y};
+}
+
 // Child 4: where the player stands to arrange the fixture, looking at it from eye height.
-// Registers are served from behind, at the till.
+// Shelves are framed from the front in the free part of the screen; registers are served from
+// behind, at the till, looking past the customer paying at the card reader.
 void PlaceArrangingView(engine::Transform& view, const FixtureType& fixture,
                         const FixtureLayout& layout) {
   const Vec3 size = layout.footprint;
-  Vec3 stand;
+  const Vec3 eyeAboveRoot(0.0f, metrics::kEyeHeight - metrics::kPlayerRootHeight, 0.0f);
   if (fixture.kind == K::Register) {
-    stand = {size.x / 2 - 0.5f, metrics::kPlayerRootHeight, size.z / 2 + kStaffGap + 0.2f};
-  } else {
-    const float fit = (size.x / 2 + 0.1f) / std::tan(glm::radians(kViewHalfAngle));
-    stand = {0.0f, metrics::kPlayerRootHeight, -size.z / 2 - std::max(kMinViewDistance, fit)};
+    const Vec3 stand{size.x / 2 - 0.5f, metrics::kPlayerRootHeight, size.z / 2 + kStaffGap + 0.2f};
+    view.SetLocalPosition(stand);
+    view.SetLocalRotation(engine::LookRotation(layout.tillView - (stand + eyeAboveRoot)));
+    return;
   }
-  const Vec3 eye = stand + Vec3(0.0f, metrics::kEyeHeight - metrics::kPlayerRootHeight, 0.0f);
+  const glm::vec2 heights = ShownHeights(layout);
+  const float halfHeight = (heights.y - heights.x) / 2 + kFrameMargin;
+  const float halfLength = size.x / 2 + kFrameMargin;
+  const float distance = std::max({kMinViewDistance, halfLength / (kFrameHalf.x * kTanHalfWidth),
+                                   halfHeight / (kFrameHalf.y * kTanHalfHeight)});
+  // Standing off to the side and looking straight at the front, lower than its middle, puts
+  // the middle of the front at the frame's middle without turning the fixture askew.
+  const Vec3 stand{-kFrameMiddle.x * kTanHalfWidth * distance, metrics::kPlayerRootHeight,
+                   -size.z / 2 - distance};
+  const float middle = (heights.x + heights.y) / 2;
+  const Vec3 aim{stand.x, middle - kFrameMiddle.y * kTanHalfHeight * distance, -size.z / 2};
+  // The camera rides above the player's middle, so pitching the player moves it: aim again
+  // from where it ends up.
+  engine::Quat look = engine::LookRotation(aim - (stand + eyeAboveRoot));
+  for (int pass = 0; pass < 2; ++pass)
+    look = engine::LookRotation(aim - (stand + look * eyeAboveRoot));
   view.SetLocalPosition(stand);
-  view.SetLocalRotation(engine::LookRotation(layout.lookAt - eye));
+  view.SetLocalRotation(look);
 }
 
 // Child 5 and 6: where customers stop (facing the fixture) and where staff stand.

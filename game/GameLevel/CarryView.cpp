@@ -19,7 +19,9 @@ void CarryView::Update() {
       manager && manager->NesneBuildPanel && manager->NesneBuildPanel->activeSelf();
   const float target = carrying ? kCarryPitch : 0.0f;
   const float step = kTurnSpeed * time().deltaTime();
-  pitch = std::clamp(target, pitch - step, pitch + step);
+  // Arranging frames the fixture from its viewpoint: level at once.
+  const bool arranging = manager && manager->StokSanalNesne;
+  pitch = arranging ? 0.0f : std::clamp(target, pitch - step, pitch + step);
   transform().SetLocalEulerAngles({pitch, 0.0f, 0.0f});
 }
 

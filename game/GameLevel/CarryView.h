@@ -10,8 +10,9 @@ class GameManager;
 
 // On the walking player's camera: while a store object is carried (the look pad keeps the
 // character level) the view tips down, so the floor round the object, its footprint and its
-// front arrow are in sight; once it is put down the view comes level again. It turns the
-// camera only, never the character, so the carried object stays level.
+// front arrow are in sight; once it is put down the view comes level again, at once when a
+// fixture is arranged. It turns the camera only, never the character, so the carried object
+// stays level.
 class CarryView : public engine::Component {
   DK_COMPONENT(CarryView, engine::Component)
 

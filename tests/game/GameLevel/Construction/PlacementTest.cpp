@@ -369,6 +369,16 @@ TEST(PlacementTest, CarryingTipsTheViewDownAndPuttingDownLevelsIt) {
   world.manager().NesneUretimOnayla();
   world.Wait(0.5f);
   EXPECT_NEAR(view.pitch, 0.0f, 1e-4f);
+
+  // Arranging right after putting one down: its view is framed level.
+  engine::GameObject& shelf = *world.Build(kDisplayShelf);
+  world.Wait(0.5f);
+  world.manager().NesneUretimOnayla();
+  world.Step();
+  world.manager().SanalNesne = engine::Ref<engine::GameObject>(shelf);
+  world.manager().RafDuzenle(false);
+  world.Step();
+  EXPECT_EQ(view.pitch, 0.0f);
 }
 
 TEST(PlacementTest, FourQuarterTurnsComeBackToTheStart) {
