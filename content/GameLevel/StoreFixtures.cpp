@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/Common/Tags.h"
 #include "game/GameLevel/NesneBuildKontrol.h"
+#include "game/GameLevel/PlacementGhost.h"
 #include "game/GameLevel/RafKontrol.h"
 #include "game/GameLevel/StoreObjectParts.h"
 
@@ -81,7 +82,7 @@ constexpr float kTargetRadius = 0.4f;  // half width of a customer point's trigg
 constexpr Color kMarkerGlow{1.0f, 0.78f, 0.10f, 1.0f};
 // The carried copy shows the world through it; its footprint and front arrow stand out more.
 // Green for a free spot: the free-spot test turns the hue red and keeps the alpha.
-constexpr Color kGhostTint{0.0f, 1.0f, 0.0f, 0.35f};
+constexpr float kGhostAlpha = 0.35f;
 constexpr Color kMarkTint{0.0f, 1.0f, 0.0f, 0.85f};
 constexpr float kMarkWidth = 0.05f;
 constexpr float kMarkHeight = 0.015f;
@@ -102,10 +103,9 @@ game::RafKontrol& AddShelfControl(GameObject& root, const FixtureType& fixture) 
   return rk;
 }
 
-// Draws every part under `root` with `material`, casting no shadow: a preview is not there yet.
-void Tint(GameObject& root, const MaterialRef& material) {
+// A preview is not there yet: it casts no shadow.
+void CastNoShadows(GameObject& root) {
   for (engine::MeshRenderer* renderer : root.GetComponentsInChildren<engine::MeshRenderer>(true)) {
-    renderer->SetSharedMaterial(material);
     renderer->castShadows = false;
   }
 }
@@ -135,16 +135,15 @@ void BuildFloorMarks(GameObject& visual, Vec3 footprint) {
         {{side * reach, h / 2, tip + reach}, {kMarkWidth, h, stroke}, {0.0f, side * 45.0f, 0.0f}},
         tint);
   }
-  Tint(marks, tint);
+  CastNoShadows(marks);
 }
 
-// Child 0, shown while the object is carried: a see-through copy of the fixture over the
-// floor marks, tinted by the free-spot test, whose trigger covers the footprint.
-void BuildPlacementVisual(GameObject& visual, const FixtureType& fixture, Vec3 footprint) {
-  GameObject& ghost = visual.scene().CreateObject("Ghost", &visual.transform());
-  BuildFixtureBody(fixture, ghost, ghost);
-  Tint(ghost, Paint("Placement ghost", kGhostTint));
+// Child 0, shown while the object is carried: the floor marks, the see-through copy of the
+// fixture built the first time it is carried, both tinted by the free-spot test, and the
+// trigger covering the footprint.
+void BuildPlacementVisual(GameObject& visual, Vec3 footprint) {
   BuildFloorMarks(visual, footprint);
+  visual.AddComponent<game::PlacementGhost>().alpha = kGhostAlpha;
   AddTriggerBox(visual, {0.0f, footprint.y / 2, 0.0f}, footprint);
   visual.AddComponent<game::NesneBuildKontrol>();
 }
@@ -260,7 +259,7 @@ void BuildFixture(GameObject& root, const FixtureType& fixture) {
   const FixtureLayout layout = BuildFixtureBody(fixture, body, trim);
   const Vec3 size = layout.footprint;
   const Vec3 middle{0.0f, size.y / 2, 0.0f};
-  BuildPlacementVisual(placement, fixture, size);
+  BuildPlacementVisual(placement, size);
 
   body.SetTag(game::tags::BuildObje);
   AddTriggerBox(body, middle, size + Vec3(2 * kSelectMargin, kSelectMargin, 2 * kSelectMargin));

@@ -10,7 +10,9 @@
 #include "engine/text/NameDigits.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/GameLevel/NesneBuildKontrol.h"
+#include "game/GameLevel/PlacementGhost.h"
 #include "game/GameLevel/RafKontrol.h"
+#include "game/GameLevel/StoreObjectParts.h"
 #include "tests/game/ContentWorld/ContentWorld.h"
 
 namespace contentworld {
@@ -148,20 +150,26 @@ TEST_P(StoreTemplatesTest, ComesInPlacementAppearance) {
 TEST_P(StoreTemplatesTest, PlacementVisualCopiesTheFixtureAndMarksItsFront) {
   GameObject& root = Spawn();
   const engine::Bounds footprint = Footprint(root);
-  GameObject* copy = root.child(0).FindChild("Ghost");
-  ASSERT_NE(copy, nullptr);
+  const engine::Bounds marks = RenderedBounds(root.child(0));
+  EXPECT_LT(marks.min().z, footprint.min().z - 0.5f) << "an arrow out of the front";
+  EXPECT_NEAR(marks.max().z, footprint.max().z + 0.025f, 0.03f) << "the outline at the back";
+  EXPECT_NEAR(marks.min().x, footprint.min().x - 0.025f, 0.03f) << "and at the sides";
+  EXPECT_NEAR(marks.max().x, footprint.max().x + 0.025f, 0.03f);
+  EXPECT_LT(marks.max().y, 0.05f) << "all on the floor until it is first shown";
+
+  auto& ghost = *root.child(0).GetComponent<game::PlacementGhost>();
+  ghost.Update();  // its first frame shown
+  const std::size_t parts = root.child(0).GetComponentsInChildren<engine::MeshRenderer>().size();
+  ghost.Update();
+  EXPECT_EQ(root.child(0).GetComponentsInChildren<engine::MeshRenderer>().size(), parts)
+      << "built once";
   const engine::Bounds model = engine::Bounds::FromMinMax(
       glm::min(RenderedBounds(root.child(1)).min(), RenderedBounds(root.child(2)).min()),
       glm::max(RenderedBounds(root.child(1)).max(), RenderedBounds(root.child(2)).max()));
-  const engine::Bounds ghost = RenderedBounds(*copy);
-  EXPECT_LT(glm::distance(ghost.min(), model.min()), 1e-4f);
-  EXPECT_LT(glm::distance(ghost.max(), model.max()), 1e-4f);
-
   const engine::Bounds drawn = RenderedBounds(root.child(0));
-  EXPECT_LT(drawn.min().z, footprint.min().z - 0.5f) << "an arrow out of the front";
-  EXPECT_NEAR(drawn.max().z, footprint.max().z + 0.025f, 0.03f) << "the outline at the back";
-  EXPECT_NEAR(drawn.min().x, footprint.min().x - 0.025f, 0.03f) << "and at the sides";
-  EXPECT_NEAR(drawn.max().x, footprint.max().x + 0.025f, 0.03f);
+  EXPECT_NEAR(drawn.max().y, model.max().y, 1e-4f) << "as tall as the fixture";
+  EXPECT_NEAR(drawn.max().z, std::max(model.max().z, marks.max().z), 1e-4f);
+  EXPECT_TRUE(AllTinted(root.child(0), engine::Color::green));
 }
 
 TEST_P(StoreTemplatesTest, NormalVisualsAreSelectableAndSolid) {
@@ -260,12 +268,25 @@ TEST(StoreTemplates, ABlockedCopyTurnsRedAllOverAndAnotherStaysGreen) {
   GameObject& obstacle = world.scene().CreateObject("Wall");
   obstacle.SetTag("EngelArea");
   auto& wall = obstacle.AddComponent<BoxCollider>();
+  auto& spotA = *a.child(0).GetComponent<game::NesneBuildKontrol>();
 
-  a.child(0).GetComponent<game::NesneBuildKontrol>()->OnTriggerEnter(wall);
+  // Blocked before its first frame: the copy is made red.
+  spotA.OnTriggerEnter(wall);
+  for (GameObject* copy : {&a, &b}) copy->child(0).GetComponent<game::PlacementGhost>()->Update();
   EXPECT_TRUE(AllTinted(a.child(0), engine::Color::red));
   EXPECT_TRUE(AllTinted(b.child(0), engine::Color::green));
-  a.child(0).GetComponent<game::NesneBuildKontrol>()->OnTriggerExit(wall);
+  spotA.OnTriggerExit(wall);
   EXPECT_TRUE(AllTinted(a.child(0), engine::Color::green));
+}
+
+TEST(StoreTemplates, AnObjectRestoredInPlaceMakesNoCopy) {
+  ContentWorld world;
+  GameObject& shelf = world.Spawn(*world.manager().MagazaNesne.at(0));
+  const std::size_t drawn = shelf.GetComponentsInChildren<engine::MeshRenderer>(true).size();
+  game::ShowPlacementVisual(shelf, false);
+  world.scene().RunUpdates();
+  EXPECT_EQ(shelf.GetComponentsInChildren<engine::MeshRenderer>(true).size(), drawn);
+  EXPECT_FALSE(shelf.child(0).GetComponent<game::PlacementGhost>()->built());
 }
 
 }  // namespace

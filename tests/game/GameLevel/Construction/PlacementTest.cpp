@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(TwoOverlapping, ObstacleTest,
 // Where the player stands and looks, next to a shelf placed 2 m ahead (its selection volume
 // reaching 2 m round it): only facing it offers it for editing.
 struct ReachCase : NamedCase {
-  engine::Vec3 offset;  // from where the shelf was placed from
+  engine::Vec3 offset;  // from where the player stood to place it
   float yaw;
   bool offered;
 };
