@@ -1,5 +1,6 @@
 // The controls for buying, moving and arranging store objects on foot.
 
+#include "content/GameLevel/HudLayout.h"
 #include "content/GameLevel/HudPanels.h"
 #include "content/GameLevel/HudWidgets.h"
 #include "engine/core/GameObject.h"
@@ -13,14 +14,20 @@ namespace {
 
 constexpr int kTurnDegrees = 90;
 
+// Both stand at the bottom between the touch controls, under the fixture in view.
+HudPlace BetweenTheSticks(float width) {
+  return {{0.0f, 0.0f},
+          {hud_layout::kBetweenSticksLeft + (hud_layout::kBetweenSticksWidth - width) / 2, 40.0f},
+          {width, 150.0f}};
+}
+
 void BuildEditPrompt(HudBuilder& hud, engine::Transform& canvas) {
   game::GameManager& manager = hud.manager();
-  engine::Image& panel =
-      hud.Panel(canvas, "NesneDuzenlemePanel", {{1.0f, 0.5f}, {-230.0f, -20.0f}, {320.0f, 280.0f}});
-  const HudGrid buttons{{20.0f, 20.0f}, {280.0f, 110.0f}, {0.0f, 20.0f}};
+  engine::Image& panel = hud.Panel(canvas, "NesneDuzenlemePanel", BetweenTheSticks(620.0f));
+  const HudGrid buttons{{20.0f, 20.0f}, {280.0f, 110.0f}, {20.0f, 0.0f}};
   hud.TextButton(panel.transform(), "NesneDuzenleBtn", buttons.Cell(0, 0), "Move")
       .onClick.AddCall(manager, "NesneDuzenle");
-  engine::Button& arrange = hud.TextButton(panel.transform(), "RafDuzenleBtn", buttons.Cell(0, 1),
+  engine::Button& arrange = hud.TextButton(panel.transform(), "RafDuzenleBtn", buttons.Cell(1, 0),
                                            "Arrange", hud_style::kConfirm);
   arrange.onClick.AddCall(manager, "RafDuzenle", false);
   // The list comes up only when arranging began: a fixture that cannot be arranged gets none.
@@ -35,9 +42,8 @@ void BuildEditPrompt(HudBuilder& hud, engine::Transform& canvas) {
 
 void BuildPlacementControls(HudBuilder& hud, engine::Transform& canvas) {
   game::GameManager& manager = hud.manager();
-  engine::Image& panel =
-      hud.Panel(canvas, "NesneBuildPanel", {{0.5f, 0.0f}, {0.0f, 40.0f}, {720.0f, 150.0f}});
-  const HudGrid row{{27.5f, 20.0f}, {155.0f, 110.0f}, {15.0f, 0.0f}};
+  engine::Image& panel = hud.Panel(canvas, "NesneBuildPanel", BetweenTheSticks(770.0f));
+  const HudGrid row{{20.0f, 20.0f}, {172.0f, 110.0f}, {14.0f, 0.0f}};
   engine::Transform& at = panel.transform();
   hud.TextButton(at, "NesneDondurSolBtn", row.Cell(0, 0), "< Turn")
       .onClick.AddCall(manager, "NesneDondur", -kTurnDegrees);

@@ -1,5 +1,6 @@
 #include "content/GameLevel/StoreFixtureBodies.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/GameLevel/StoreParts.h"
@@ -22,6 +23,7 @@ constexpr Color kCoolLight{0.88f, 0.96f, 1.00f, 1.0f};
 constexpr Color kBark{0.40f, 0.27f, 0.15f, 1.0f};
 constexpr Color kLeafDark{0.13f, 0.42f, 0.18f, 1.0f};
 constexpr Color kSpray{0.75f, 0.88f, 0.98f, 1.0f};
+constexpr float kGoodsRoom = 0.45f;  // above a freezer's floor, for the tallest goods
 
 // The materials of one fixture type, shared by all its instances.
 struct Materials {
@@ -50,10 +52,6 @@ float LevelY(const FixtureType& s, int level) {
 }
 float TopLevelY(const FixtureType& s) {
   return LevelY(s, s.sections - 1);
-}
-// The middle of the stacked sections, a little above the boards, where the goods are.
-Vec3 MiddleOfLevels(const FixtureType& s) {
-  return {0.0f, (LevelY(s, 0) + TopLevelY(s)) / 2.0f + 0.15f, 0.0f};
 }
 
 // Four upright posts at the corners of a length x depth rectangle.
@@ -105,7 +103,6 @@ FixtureLayout DisplayShelf(const FixtureType& s, GameObject& body, GameObject& t
     AddSlab(trim, "Header sign", {-x, top, -z + 0.04f}, {x, height, -z + 0.09f}, m.trim);
   }
   layout.footprint = {length, height, depth};
-  layout.lookAt = MiddleOfLevels(s);
   return layout;
 }
 
@@ -145,8 +142,8 @@ FixtureLayout FreezerChest(const FixtureType& s, GameObject& body, GameObject& t
               {x - wall, floor + 0.18f, rowZ - rowDepth / 2 + 0.01f}, m.trim);
     }
   }
-  layout.footprint = {length, rim, depth};
-  layout.lookAt = {0.0f, floor, 0.0f};
+  // The goods lie on a raised floor, showing over the rim, so the box it stands in holds them.
+  layout.footprint = {length, std::max(rim, floor + kGoodsRoom), depth};
   return layout;
 }
 
@@ -181,7 +178,6 @@ FixtureLayout BoxShelf(const FixtureType& s, GameObject& body, GameObject& trim)
             m.frame);
   }
   layout.footprint = {length, top, depth};
-  layout.lookAt = MiddleOfLevels(s);
   return layout;
 }
 
@@ -209,7 +205,6 @@ FixtureLayout StockRack(const FixtureType& s, GameObject& body, GameObject& trim
             m.frame);
   }
   layout.footprint = {length, top, depth};
-  layout.lookAt = MiddleOfLevels(s);
   return layout;
 }
 
@@ -253,7 +248,7 @@ FixtureLayout Register(const FixtureType& s, GameObject& body, GameObject& trim)
   layout.footprint = {length, height, depth};
   // The till's view looks along the counter past the customer paying at the card reader, so
   // the stock list at the screen's left edge leaves it in sight.
-  layout.lookAt = {x - 1.3f, belt, -1.1f};
+  layout.tillView = {x - 1.3f, belt, -1.1f};
   return layout;
 }
 
@@ -272,7 +267,6 @@ FixtureLayout Plant(const FixtureType& s, GameObject& body, GameObject& trim) {
         SharedPaint("Dark leaves", kLeafDark));
   FixtureLayout layout;
   layout.footprint = {0.75f, 1.8f, 0.75f};
-  layout.lookAt = {0.0f, 1.0f, 0.0f};
   return layout;
 }
 
@@ -288,7 +282,6 @@ FixtureLayout Fountain(const FixtureType& s, GameObject& body, GameObject& trim)
         SharedPaint("Spray", kSpray));
   FixtureLayout layout;
   layout.footprint = {2.4f, 2.0f, 2.4f};
-  layout.lookAt = {0.0f, 0.8f, 0.0f};
   return layout;
 }
 

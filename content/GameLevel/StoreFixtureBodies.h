@@ -12,7 +12,7 @@ namespace content {
 struct FixtureLayout {
   engine::Vec3 footprint{0.0f};        // length, height, depth of the box it stands in, centred
   std::vector<engine::Vec3> sections;  // where each section's first slot is
-  engine::Vec3 lookAt{0.0f};           // what the arranging view centres on
+  engine::Vec3 tillView{0.0f};         // registers: what the view from the till looks at
 };
 
 // Adds the visible parts of the fixture's kind: the structure to `body`, the accents to `trim`.

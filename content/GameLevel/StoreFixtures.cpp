@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/Common/Tags.h"
 #include "game/GameLevel/NesneBuildKontrol.h"
+#include "game/GameLevel/PlacementGhost.h"
 #include "game/GameLevel/RafKontrol.h"
 #include "game/GameLevel/StoreObjectParts.h"
 
@@ -54,7 +55,7 @@ const std::array<FixtureType, kFixtureTypeCount> kFixtures{{
      {{0.55f, 0.38f, 0.24f}, {0.90f, 0.82f, 0.68f}, {0.15f, 0.45f, 0.30f}}},
     {9, "LargeStockRack_9", "Large stock rack", K::StockRack, 4, 4, 0, 0.15f, 0.55f, false,
      {{0.20f, 0.40f, 0.70f}, {0.62f, 0.62f, 0.60f}, {0.95f, 0.75f, 0.15f}}},
-    {10, "FreezerChest_10", "Freezer display", K::FreezerChest, 2, 8, 3, 0.42f, 0.0f, false,
+    {10, "FreezerChest_10", "Freezer display", K::FreezerChest, 2, 8, 3, 0.8f, 0.0f, false,
      {{0.92f, 0.95f, 0.98f}, {0.70f, 0.85f, 0.95f}, {0.55f, 0.60f, 0.65f}}},
     {11, "LargeBoxShelf_11", "Large box shelf", K::BoxShelf, 4, 6, 3, 0.10f, 0.45f, false,
      {{0.35f, 0.36f, 0.38f}, {0.62f, 0.50f, 0.36f}, {0.90f, 0.75f, 0.20f}}},
@@ -69,11 +70,24 @@ constexpr float kSelectMargin = 0.3f;
 constexpr float kCustomerGap = 0.8f;  // customers stand this far in front of the fixture
 constexpr float kStaffGap = 0.5f;     // employees this far beside shelves, behind registers
 constexpr float kMinViewDistance = 1.8f;
-// The arranging view keeps the whole fixture within this half angle across the screen.
-constexpr float kViewHalfAngle = 40.0f;
+// The arranging view frames the fixture in the part of the screen the stock list (left), the
+// controls and the touch controls (bottom) and the shop buttons (right) leave free: its middle
+// and half size in view coordinates (-1..1 across the player's camera, 60 degrees high, 16:9).
+constexpr glm::vec2 kFrameMiddle{0.13f, 0.33f};
+constexpr glm::vec2 kFrameHalf{0.52f, 0.55f};
+const float kTanHalfHeight = std::tan(glm::radians(30.0f));
+const float kTanHalfWidth = kTanHalfHeight * 16.0f / 9.0f;
+constexpr float kFrameMargin = 0.1f;   // metres round the fixture
 constexpr float kTargetRadius = 0.4f;  // half width of a customer point's trigger
 constexpr Color kMarkerGlow{1.0f, 0.78f, 0.10f, 1.0f};
-constexpr Color kPlacementFree = Color::green;
+// The carried copy shows the world through it; its footprint and front arrow stand out more.
+// Green for a free spot: the free-spot test turns the hue red and keeps the alpha.
+constexpr float kGhostAlpha = 0.35f;
+constexpr Color kMarkTint{0.0f, 1.0f, 0.0f, 0.85f};
+constexpr float kMarkWidth = 0.05f;
+constexpr float kMarkHeight = 0.015f;
+constexpr float kArrowGap = 0.1f;  // from the front edge to the arrow's tail
+constexpr float kArrowLength = 0.45f;
 
 bool IsCustomerTarget(const game::RafKontrol& rk) {
   return !rk.StokDepoMu && !rk.FashionMu;
@@ -89,14 +103,48 @@ game::RafKontrol& AddShelfControl(GameObject& root, const FixtureType& fixture) 
   return rk;
 }
 
-// Child 0: the footprint box the game colours green or red while the object is carried.
+// A preview is not there yet: it casts no shadow.
+void CastNoShadows(GameObject& root) {
+  for (engine::MeshRenderer* renderer : root.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    renderer->castShadows = false;
+  }
+}
+
+// The outline of the footprint on the floor and an arrow out of its front (-z) edge, thin so
+// that they hide little of the floor even where they are drawn solid.
+void BuildFloorMarks(GameObject& visual, Vec3 footprint) {
+  GameObject& marks = visual.scene().CreateObject("FloorMarks", &visual.transform());
+  const MaterialRef tint = Paint("Placement marks", kMarkTint);
+  const float x = footprint.x / 2;
+  const float z = footprint.z / 2;
+  const float w = kMarkWidth / 2;
+  const float h = kMarkHeight;
+  AddSlab(marks, "Front edge", {-x - w, 0, -z - w}, {x + w, h, -z + w}, tint);
+  AddSlab(marks, "Back edge", {-x - w, 0, z - w}, {x + w, h, z + w}, tint);
+  AddSlab(marks, "Left edge", {-x - w, 0, -z + w}, {-x + w, h, z - w}, tint);
+  AddSlab(marks, "Right edge", {x - w, 0, -z + w}, {x + w, h, z - w}, tint);
+  const float tail = -z - kArrowGap;
+  const float tip = tail - kArrowLength;
+  AddSlab(marks, "Arrow shaft", {-w, 0, tip + w}, {w, h, tail}, tint);
+  // The head: two strokes folding back from the tip.
+  const float stroke = kArrowLength * 0.5f;
+  const float reach = stroke * std::sqrt(0.5f) / 2;
+  for (float side : {-1.0f, 1.0f}) {
+    AddPart(
+        marks, "Arrow head", engine::PrimitiveMesh::Box,
+        {{side * reach, h / 2, tip + reach}, {kMarkWidth, h, stroke}, {0.0f, side * 45.0f, 0.0f}},
+        tint);
+  }
+  CastNoShadows(marks);
+}
+
+// Child 0, shown while the object is carried: the floor marks, the see-through copy of the
+// fixture built the first time it is carried, both tinted by the free-spot test, and the
+// trigger covering the footprint.
 void BuildPlacementVisual(GameObject& visual, Vec3 footprint) {
-  visual.transform().SetLocalPosition({0.0f, footprint.y / 2, 0.0f});
-  visual.transform().SetLocalScale(footprint);
-  // Its own material: the free-spot test recolours it per carried object.
-  visual.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh::Box,
-                                            Paint("Placement", kPlacementFree));
-  visual.AddComponent<engine::BoxCollider>().SetTrigger(true);
+  BuildFloorMarks(visual, footprint);
+  visual.AddComponent<game::PlacementGhost>().alpha = kGhostAlpha;
+  AddTriggerBox(visual, {0.0f, footprint.y / 2, 0.0f}, footprint);
   visual.AddComponent<game::NesneBuildKontrol>();
 }
 
@@ -121,21 +169,48 @@ void BuildMarker(GameObject& marker, const FixtureType& fixture, const FixtureLa
           SharedPaint("Marker", kMarkerGlow));
 }
 
+// The fixture's height the arranging view must show: from its lowest section, whose goods
+// stand on it, to its top.
+glm::vec2 ShownHeights(const FixtureLayout& layout) {
+  float low = 0.0f;
+  if (!layout.sections.empty()) {
+    low = layout.sections[0].y;
+    for (const Vec3& section : layout.sections) low = std::min(low, section.y);
+  }
+  return {low, layout.footprint.y};
+}
+
 // Child 4: where the player stands to arrange the fixture, looking at it from eye height.
-// Registers are served from behind, at the till.
+// Shelves are framed from the front in the free part of the screen; registers are served from
+// behind, at the till, looking past the customer paying at the card reader.
 void PlaceArrangingView(engine::Transform& view, const FixtureType& fixture,
                         const FixtureLayout& layout) {
   const Vec3 size = layout.footprint;
-  Vec3 stand;
+  const Vec3 eyeAboveRoot(0.0f, metrics::kEyeHeight - metrics::kPlayerRootHeight, 0.0f);
   if (fixture.kind == K::Register) {
-    stand = {size.x / 2 - 0.5f, metrics::kPlayerRootHeight, size.z / 2 + kStaffGap + 0.2f};
-  } else {
-    const float fit = (size.x / 2 + 0.1f) / std::tan(glm::radians(kViewHalfAngle));
-    stand = {0.0f, metrics::kPlayerRootHeight, -size.z / 2 - std::max(kMinViewDistance, fit)};
+    const Vec3 stand{size.x / 2 - 0.5f, metrics::kPlayerRootHeight, size.z / 2 + kStaffGap + 0.2f};
+    view.SetLocalPosition(stand);
+    view.SetLocalRotation(engine::LookRotation(layout.tillView - (stand + eyeAboveRoot)));
+    return;
   }
-  const Vec3 eye = stand + Vec3(0.0f, metrics::kEyeHeight - metrics::kPlayerRootHeight, 0.0f);
+  const glm::vec2 heights = ShownHeights(layout);
+  const float halfHeight = (heights.y - heights.x) / 2 + kFrameMargin;
+  const float halfLength = size.x / 2 + kFrameMargin;
+  const float distance = std::max({kMinViewDistance, halfLength / (kFrameHalf.x * kTanHalfWidth),
+                                   halfHeight / (kFrameHalf.y * kTanHalfHeight)});
+  // Standing off to the side and looking straight at the front, lower than its middle, puts
+  // the middle of the front at the frame's middle without turning the fixture askew.
+  const Vec3 stand{-kFrameMiddle.x * kTanHalfWidth * distance, metrics::kPlayerRootHeight,
+                   -size.z / 2 - distance};
+  const float middle = (heights.x + heights.y) / 2;
+  const Vec3 aim{stand.x, middle - kFrameMiddle.y * kTanHalfHeight * distance, -size.z / 2};
+  // The camera rides above the player's middle, so pitching the player moves it: aim again
+  // from where it ends up.
+  engine::Quat look = engine::LookRotation(aim - (stand + eyeAboveRoot));
+  for (int pass = 0; pass < 2; ++pass)
+    look = engine::LookRotation(aim - (stand + look * eyeAboveRoot));
   view.SetLocalPosition(stand);
-  view.SetLocalRotation(engine::LookRotation(layout.lookAt - eye));
+  view.SetLocalRotation(look);
 }
 
 // Child 5 and 6: where customers stop (facing the fixture) and where staff stand.

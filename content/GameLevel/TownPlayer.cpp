@@ -9,6 +9,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "game/Common/Tags.h"
+#include "game/GameLevel/CarryView.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/GameLevel/NesneKontrol.h"
 
@@ -40,6 +41,7 @@ void BuildPlayer(engine::Scene& scene, game::GameManager& manager, const engine:
   auto& camera = eye.AddComponent<engine::Camera>();
   camera.farClipPlane = manager.farClipPlaneValue;
   camera.clearColor = kSky;
+  eye.AddComponent<game::CarryView>().gameManager = engine::Ref<game::GameManager>(manager);
 
   engine::GameObject& reach = AddPoint(player, "HumanTrigger", Vec3(0.0f));
   reach.SetTag(game::tags::HumanTrigger);

@@ -34,8 +34,12 @@ GameManager* NesneBuildKontrol::Manager() {
 }
 
 void NesneBuildKontrol::ShowSpot(bool free) {
-  if (auto* renderer = gameObject().GetComponent<engine::MeshRenderer>()) {
-    renderer->material().SetColor(free ? engine::Color::green : engine::Color::red);
+  // The whole placement visual takes the colour; each part keeps how see-through it is.
+  const engine::Color hue = free ? engine::Color::green : engine::Color::red;
+  for (engine::MeshRenderer* renderer :
+       gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    engine::Material& material = renderer->material();
+    material.SetColor({hue.r, hue.g, hue.b, material.color().a});
   }
   if (GameManager* manager = Manager()) manager->KonumTemizMi = free;
 }

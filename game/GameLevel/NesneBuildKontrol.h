@@ -11,8 +11,8 @@ namespace game {
 class GameManager;
 
 // The free-spot test of a store object being placed, on its placement visual: an obstacle
-// volume entering turns the visual red and blocks placement; the obstacle entered last
-// leaving turns it green and frees the spot again.
+// volume entering turns the visual (every part drawn under it) red and blocks placement; the
+// obstacle entered last leaving turns it green and frees the spot again.
 class NesneBuildKontrol : public engine::Component {
   DK_COMPONENT(NesneBuildKontrol, engine::Component)
 

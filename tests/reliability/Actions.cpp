@@ -191,6 +191,17 @@ std::vector<int> Offered(const StoreState& state, const Fixture& fixture) {
   return offered;
 }
 
+// The stock list's window shows a few lines at a time: the player scrolls the one wanted into
+// view with the list's bar first, an earlier line towards the top, a later one towards the end.
+void ScrollToLine(Session& s, const std::vector<int>& offered, int product) {
+  if (offered.size() <= 3) return;
+  const auto before = std::count_if(offered.begin(), offered.end(),
+                                    [product](int other) { return other < product; });
+  const float position = 1.0f - static_cast<float>(before) / static_cast<float>(offered.size() - 1);
+  s.Step();  // the list fits the lines the last tap left
+  s.Do("call @StokDepoListe ScrollRect.SetVerticalNormalizedPosition " + Text(position));
+}
+
 bool Arrange(Session& s, Rng& rng) {
   const auto shelves = ObjectsWhere(
       s.expected(), [](const PlacedObject& o) { return Arrangeable(FixtureOf(o.type)); });
@@ -222,6 +233,7 @@ bool Arrange(Session& s, Rng& rng) {
       const int product =
           offered[static_cast<std::size_t>(rng.Below(static_cast<int>(offered.size())))];
       const int perSection = fixture.perSection;
+      ScrollToLine(s, offered, product);
       s.Change("click RafNesneUretBtn[" + std::to_string(product) + "]",
                [index, section, product, perSection](StoreState& state) {
                  PutOn(state, index, section, product, perSection);

@@ -194,6 +194,8 @@ TEST_F(HudControlsTest, SectionButtonsStepThroughTheSections) {
     Click(button);
     EXPECT_EQ(manager().RafSutunText->plainText(), shown) << button;
   }
+  EXPECT_EQ(Named("RafSayisiText").GetComponent<engine::Text>()->plainText(), "/3")
+      << "out of how many";
 }
 
 // Arranging opens the list with the object's controls; done closes them and offers the object

@@ -14,6 +14,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/Controls/Joystick.h"
@@ -345,6 +347,36 @@ TEST_F(HudLayoutTest, CloseButtonsSitInTheTopRightCornersOfTheirCards) {
   }
   Named("TabletPanel").SetActive(true);
   EXPECT_EQ(HitAt("TabletKapatBtn"), &Named("TabletKapatBtn"));
+}
+
+// The panels that come up on foot leave the walking stick and the look pad free, so neither
+// takes a tap meant for them, nor the other way round.
+TEST_F(HudLayoutTest, OnFootPanelsStayClearOfTheTouchControls) {
+  const auto box = [this](const char* name) {
+    return engine::RectTransform::Require(Named(name)).worldRect();
+  };
+  for (const char* panel : {"NesneDuzenlemePanel", "NesneBuildPanel", "StokDepoListe",
+                            "StokDepoKaydirma", "StokePanel", "KasaPanel"}) {
+    for (const char* stick : {"WalkJoystick", "joystick"}) {
+      const engine::UiRect overlap = box(panel).Intersect(box(stick));
+      EXPECT_TRUE(overlap.size.x <= 0.0f || overlap.size.y <= 0.0f) << panel << " over " << stick;
+    }
+  }
+}
+
+// Arranging: the list scrolls with a bar beside it, and the counters say what they count.
+TEST_F(HudLayoutTest, ArrangingShowsAScrollBarAndCaptionedCounters) {
+  const auto* scroll = Named("StokDepoListe").GetComponent<engine::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_EQ(scroll->verticalScrollbar(),
+            Named("StokDepoKaydirma").GetComponent<engine::Scrollbar>());
+  EXPECT_TRUE(Named("StokDepoPanel").transform().IsChildOf(scroll->content()->transform()));
+  for (const auto& [caption, text] :
+       std::vector<std::pair<const char*, const char*>>{{"RafSutunBaslik", "Section"},
+                                                        {"StokKapTextBaslik", "On display"},
+                                                        {"KasaStokKapTextBaslik", "On display"}}) {
+    EXPECT_EQ(Named(caption).GetComponent<engine::Text>()->plainText(), text) << caption;
+  }
 }
 
 TEST_F(HudLayoutTest, WarningBannerLetsTapsThrough) {

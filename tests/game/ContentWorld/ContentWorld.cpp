@@ -5,6 +5,7 @@
 
 #include "content/GameLevel/GameLevelParts.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/GameLevel/GameManager.h"
@@ -44,8 +45,10 @@ engine::GameObject& ContentWorld::Player() {
 }
 
 engine::Bounds Footprint(const engine::GameObject& root) {
-  const engine::Transform& visual = root.child(0).transform();
-  return {visual.localPosition(), visual.localScale() * 0.5f};
+  const engine::GameObject& visual = root.child(0);
+  const auto* trigger = visual.GetComponent<engine::BoxCollider>();
+  if (!trigger) return {};
+  return {visual.transform().localPosition() + trigger->center(), trigger->size() * 0.5f};
 }
 
 engine::Bounds RenderedBounds(engine::GameObject& root) {

@@ -46,7 +46,8 @@ class ContentWorld {
   game::GameManager* manager_ = nullptr;
 };
 
-// The box a store object stands in, as its placement visual covers it, in the root's space.
+// The box a store object stands in, as its placement visual's trigger covers it, in the root's
+// space.
 engine::Bounds Footprint(const engine::GameObject& root);
 // The union of the world boxes of the renderers under `root`, inactive ones included.
 engine::Bounds RenderedBounds(engine::GameObject& root);

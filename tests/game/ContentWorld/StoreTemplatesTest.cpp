@@ -10,7 +10,9 @@
 #include "engine/text/NameDigits.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/GameLevel/NesneBuildKontrol.h"
+#include "game/GameLevel/PlacementGhost.h"
 #include "game/GameLevel/RafKontrol.h"
+#include "game/GameLevel/StoreObjectParts.h"
 #include "tests/game/ContentWorld/ContentWorld.h"
 
 namespace contentworld {
@@ -63,6 +65,24 @@ bool Faces(const engine::Transform& from, const GameObject& root) {
   Vec3 forward = from.forward();
   toward.y = forward.y = 0.0f;
   return glm::dot(glm::normalize(forward), glm::normalize(toward)) > 0.7f;
+}
+
+// Every part drawn under `visual` has the colour's hue, lets the world show through and casts
+// no shadow.
+::testing::AssertionResult AllTinted(GameObject& visual, engine::Color hue) {
+  const auto renderers = visual.GetComponentsInChildren<engine::MeshRenderer>(true);
+  if (renderers.empty()) return ::testing::AssertionFailure() << "nothing drawn";
+  for (const engine::MeshRenderer* renderer : renderers) {
+    const engine::Material& material = *renderer->sharedMaterial();
+    const engine::Color c = material.color();
+    if (c.r != hue.r || c.g != hue.g || c.b != hue.b || !material.transparent() ||
+        renderer->castShadows) {
+      return ::testing::AssertionFailure()
+             << renderer->gameObject().name() << " is " << c.r << " " << c.g << " " << c.b << " "
+             << c.a << (renderer->castShadows ? ", casting a shadow" : "");
+    }
+  }
+  return ::testing::AssertionSuccess();
 }
 
 TEST_P(StoreTemplatesTest, NameCarriesTheTypeAsItsOnlyDigits) {
@@ -118,13 +138,38 @@ TEST_P(StoreTemplatesTest, ComesInPlacementAppearance) {
   const auto* trigger = placement.GetComponent<BoxCollider>();
   ASSERT_NE(trigger, nullptr);
   EXPECT_TRUE(trigger->isTrigger());
-  ASSERT_NE(placement.GetComponent<engine::MeshRenderer>(), nullptr);
   EXPECT_NE(placement.GetComponent<game::NesneBuildKontrol>(), nullptr);
-  EXPECT_EQ(placement.GetComponent<engine::MeshRenderer>()->sharedMaterial()->color(),
-            engine::Color::green);
+  EXPECT_TRUE(AllTinted(placement, engine::Color::green));
   EXPECT_FALSE(root.child(1).activeSelf());
   EXPECT_FALSE(root.child(2).activeSelf());
   EXPECT_FALSE(root.child(3).activeSelf()) << "the section marker shows only while arranging";
+}
+
+// The player carrying it sees the fixture's own shape, with its footprint outlined on the floor
+// and an arrow out of its front, where customers will stand.
+TEST_P(StoreTemplatesTest, PlacementVisualCopiesTheFixtureAndMarksItsFront) {
+  GameObject& root = Spawn();
+  const engine::Bounds footprint = Footprint(root);
+  const engine::Bounds marks = RenderedBounds(root.child(0));
+  EXPECT_LT(marks.min().z, footprint.min().z - 0.5f) << "an arrow out of the front";
+  EXPECT_NEAR(marks.max().z, footprint.max().z + 0.025f, 0.03f) << "the outline at the back";
+  EXPECT_NEAR(marks.min().x, footprint.min().x - 0.025f, 0.03f) << "and at the sides";
+  EXPECT_NEAR(marks.max().x, footprint.max().x + 0.025f, 0.03f);
+  EXPECT_LT(marks.max().y, 0.05f) << "all on the floor until it is first shown";
+
+  auto& ghost = *root.child(0).GetComponent<game::PlacementGhost>();
+  ghost.Update();  // its first frame shown
+  const std::size_t parts = root.child(0).GetComponentsInChildren<engine::MeshRenderer>().size();
+  ghost.Update();
+  EXPECT_EQ(root.child(0).GetComponentsInChildren<engine::MeshRenderer>().size(), parts)
+      << "built once";
+  const engine::Bounds model = engine::Bounds::FromMinMax(
+      glm::min(RenderedBounds(root.child(1)).min(), RenderedBounds(root.child(2)).min()),
+      glm::max(RenderedBounds(root.child(1)).max(), RenderedBounds(root.child(2)).max()));
+  const engine::Bounds drawn = RenderedBounds(root.child(0));
+  EXPECT_NEAR(drawn.max().y, model.max().y, 1e-4f) << "as tall as the fixture";
+  EXPECT_NEAR(drawn.max().z, std::max(model.max().z, marks.max().z), 1e-4f);
+  EXPECT_TRUE(AllTinted(root.child(0), engine::Color::green));
 }
 
 TEST_P(StoreTemplatesTest, NormalVisualsAreSelectableAndSolid) {
@@ -215,14 +260,33 @@ TEST(StoreTemplates, RegistersAreServedFromBehind) {
   }
 }
 
-TEST(StoreTemplates, CopiesDoNotShareThePlacementColour) {
+TEST(StoreTemplates, ABlockedCopyTurnsRedAllOverAndAnotherStaysGreen) {
   ContentWorld world;
   const engine::Template& shelf = *world.manager().MagazaNesne.at(0);
   GameObject& a = world.Spawn(shelf);
   GameObject& b = world.Spawn(shelf);
-  a.child(0).GetComponent<engine::MeshRenderer>()->sharedMaterial()->SetColor(engine::Color::red);
-  EXPECT_EQ(b.child(0).GetComponent<engine::MeshRenderer>()->sharedMaterial()->color(),
-            engine::Color::green);
+  GameObject& obstacle = world.scene().CreateObject("Wall");
+  obstacle.SetTag("EngelArea");
+  auto& wall = obstacle.AddComponent<BoxCollider>();
+  auto& spotA = *a.child(0).GetComponent<game::NesneBuildKontrol>();
+
+  // Blocked before its first frame: the copy is made red.
+  spotA.OnTriggerEnter(wall);
+  for (GameObject* copy : {&a, &b}) copy->child(0).GetComponent<game::PlacementGhost>()->Update();
+  EXPECT_TRUE(AllTinted(a.child(0), engine::Color::red));
+  EXPECT_TRUE(AllTinted(b.child(0), engine::Color::green));
+  spotA.OnTriggerExit(wall);
+  EXPECT_TRUE(AllTinted(a.child(0), engine::Color::green));
+}
+
+TEST(StoreTemplates, AnObjectRestoredInPlaceMakesNoCopy) {
+  ContentWorld world;
+  GameObject& shelf = world.Spawn(*world.manager().MagazaNesne.at(0));
+  const std::size_t drawn = shelf.GetComponentsInChildren<engine::MeshRenderer>(true).size();
+  game::ShowPlacementVisual(shelf, false);
+  world.scene().RunUpdates();
+  EXPECT_EQ(shelf.GetComponentsInChildren<engine::MeshRenderer>(true).size(), drawn);
+  EXPECT_FALSE(shelf.child(0).GetComponent<game::PlacementGhost>()->built());
 }
 
 }  // namespace

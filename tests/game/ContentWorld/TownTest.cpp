@@ -229,6 +229,8 @@ TEST_F(TownTest, WalkingUpToAPlacedFixtureSelectsItWhileItsBodyStopsThePlayer) {
   const float gap = glm::dot(at - player.position(), player.forward()) - front;
   EXPECT_GE(gap, 0.3f) << "the player stopped at the shelf";
   EXPECT_LE(gap, 0.45f);
+  // The frame's update after the step picks what the player touches and faces.
+  world.Player().GetComponentInChildren<game::NesneKontrol>()->Update();
   EXPECT_EQ(m().SanalNesne.get(), &shelf) << "and selected it";
 }
 

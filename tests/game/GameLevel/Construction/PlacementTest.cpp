@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/JsonFile.h"
 #include "game/Controls/Joystick.h"
+#include "game/GameLevel/CarryView.h"
 #include "game/GameLevel/StoreLayoutFile.h"
 #include "tests/game/GameLevel/Construction/ConstructionWorld.h"
 #include "tests/game/GameLevel/Construction/TestCases.h"
@@ -291,6 +292,50 @@ INSTANTIATE_TEST_SUITE_P(TwoOverlapping, ObstacleTest,
                                            ObstacleCase{{"FirstLeaves"}, false, false}),
                          CaseName<ObstacleCase>);
 
+// Where the player stands and looks, next to a shelf placed 2 m ahead (its selection volume
+// reaching 2 m round it): only facing it offers it for editing.
+struct ReachCase : NamedCase {
+  engine::Vec3 offset;  // from where the player stood to place it
+  float yaw;
+  bool offered;
+};
+
+class ReachTest : public ::testing::TestWithParam<ReachCase> {};
+
+TEST_P(ReachTest, TheEditPromptComesUpOnlyFacingTheObjectWithinReach) {
+  const ReachCase& c = GetParam();
+  ConstructionWorld world;
+  game::GameManager& m = world.manager();
+  engine::GameObject& shelf = world.Place(kDisplayShelf);
+  world.player().transform().SetRotation(engine::QuatFromEuler({0.0f, c.yaw, 0.0f}));
+  world.WalkTo(kInside + c.offset);
+
+  EXPECT_EQ(m.SanalNesne.get(), c.offered ? &shelf : nullptr);
+  EXPECT_EQ(m.NesneDuzenlemePanel->activeSelf(), c.offered);
+}
+
+TEST(PlacementTest, TurningAwayWithdrawsTheOfferAndTurningBackMakesItAgain) {
+  ConstructionWorld world;
+  game::GameManager& m = world.manager();
+  engine::GameObject& shelf = world.Place(kDisplayShelf);
+  for (const auto& [yaw, offered] : {std::pair{180.0f, false}, std::pair{0.0f, true},
+                                     std::pair{-110.0f, false}, std::pair{20.0f, true}}) {
+    world.player().transform().SetRotation(engine::QuatFromEuler({0.0f, yaw, 0.0f}));
+    world.Settle();
+    EXPECT_EQ(m.SanalNesne.get(), offered ? &shelf : nullptr) << yaw;
+    EXPECT_EQ(m.NesneDuzenlemePanel->activeSelf(), offered) << yaw;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NextToAShelf, ReachTest,
+    ::testing::Values(ReachCase{{"FacingIt"}, {0.0f, 0.0f, 0.0f}, 0.0f, true},
+                      ReachCase{{"TurnedAway"}, {0.0f, 0.0f, 0.0f}, 180.0f, false},
+                      ReachCase{{"WalkingPastItsSide"}, {-2.2f, 0.0f, 2.0f}, 0.0f, false},
+                      ReachCase{{"LookingAtItFromItsSide"}, {-2.2f, 0.0f, 2.0f}, 90.0f, true},
+                      ReachCase{{"FacingItOutOfReach"}, {0.0f, 0.0f, -3.0f}, 0.0f, false}),
+    CaseName<ReachCase>);
+
 TEST(PlacementTest, PassingPlacedObjectsWhileCarryingKeepsTheCarriedOne) {
   ConstructionWorld world;
   game::GameManager& m = world.manager();
@@ -306,6 +351,34 @@ TEST(PlacementTest, PassingPlacedObjectsWhileCarryingKeepsTheCarriedOne) {
   }
   m.NesneUretimOnayla();
   EXPECT_TRUE(Placed(carried, world));
+}
+
+TEST(PlacementTest, CarryingTipsTheViewDownAndPuttingDownLevelsIt) {
+  ConstructionWorld world;
+  engine::GameObject& eye = world.scene().CreateObject("Eye", &world.player().transform());
+  auto& view = eye.AddComponent<game::CarryView>();
+  view.gameManager = engine::Ref<game::GameManager>(world.manager());
+  const auto pitch = [&eye] { return eye.transform().localEulerAngles().x; };
+  world.Build(kDisplayShelf);
+  world.Wait(0.1f);
+  EXPECT_GT(pitch(), 0.0f) << "tipping down";
+  EXPECT_LT(pitch(), game::CarryView::kCarryPitch) << "not in one jump";
+  world.Wait(0.5f);
+  EXPECT_NEAR(pitch(), game::CarryView::kCarryPitch, 1e-3f);
+  EXPECT_NEAR(world.player().transform().eulerAngles().x, 0.0f, 1e-3f) << "the character level";
+  world.manager().NesneUretimOnayla();
+  world.Wait(0.5f);
+  EXPECT_NEAR(view.pitch, 0.0f, 1e-4f);
+
+  // Arranging right after putting one down: its view is framed level.
+  engine::GameObject& shelf = *world.Build(kDisplayShelf);
+  world.Wait(0.5f);
+  world.manager().NesneUretimOnayla();
+  world.Step();
+  world.manager().SanalNesne = engine::Ref<engine::GameObject>(shelf);
+  world.manager().RafDuzenle(false);
+  world.Step();
+  EXPECT_EQ(view.pitch, 0.0f);
 }
 
 TEST(PlacementTest, FourQuarterTurnsComeBackToTheStart) {
