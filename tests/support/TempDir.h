@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace testsupport {
 
@@ -18,5 +19,8 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// The whole file as text; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& file);
 
 }  // namespace testsupport

@@ -44,13 +44,6 @@ const char* const kTranscript =
     "pass\n"
     "1 passed, 0 failed\n";
 
-std::string Read(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 void Write(const fs::path& file, const std::string& text) {
   std::ofstream(file) << text;
 }
@@ -85,7 +78,7 @@ class RunScenarioTest : public ::testing::Test {
         DUKKAN_RUN_SCENARIO + " '" + (dir_.path() / "dukkan").string() + "' '" + script().string() +
         "' '" + transcript().string() + "' >'" + said.string() + "' 2>&1";
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(said)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, testsupport::ReadFile(said)};
   }
 
   testsupport::TempDir dir_;
@@ -145,9 +138,9 @@ TEST_F(RunScenarioTest, ComparesTheTranscriptLineByLineAndNamesTheFirstDifferenc
     if (c.said.empty()) {
       EXPECT_EQ(run.said, "") << c.name;
     }
-    EXPECT_EQ(Read(transcript()), kTranscript) << c.name;
+    EXPECT_EQ(testsupport::ReadFile(transcript()), kTranscript) << c.name;
     if (c.expected) {
-      EXPECT_EQ(Read(expected()), *c.expected) << c.name << ": left as it was";
+      EXPECT_EQ(testsupport::ReadFile(expected()), *c.expected) << c.name << ": left as it was";
     }
   }
 }
@@ -156,14 +149,14 @@ TEST_F(RunScenarioTest, UpdatingWritesTheTranscriptBesideTheScriptButBlessesNoFa
   Write(expected(), "stale\n");
   const Outcome clean = RunScenario(0, true);
   EXPECT_EQ(clean.exitCode, 0) << clean.said;
-  EXPECT_EQ(Read(expected()), kTranscript);
+  EXPECT_EQ(testsupport::ReadFile(expected()), kTranscript);
   EXPECT_EQ(RunScenario(0).exitCode, 0);
 
   fs::remove(expected());
   const Outcome failing = RunScenario(1, true);
   EXPECT_EQ(failing.exitCode, 1);
   EXPECT_THAT(failing.said, HasSubstr("the console exited 1"));
-  EXPECT_EQ(Read(expected()), kTranscript);
+  EXPECT_EQ(testsupport::ReadFile(expected()), kTranscript);
 }
 
 }  // namespace

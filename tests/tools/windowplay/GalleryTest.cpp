@@ -8,7 +8,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,13 +26,6 @@ constexpr const char* kViews[] = {"welcome",    "build-menu", "carrying-shelf", 
 // few steps between processors, and walkers a pixel or two.
 constexpr int kChannelTolerance = 40;
 constexpr double kMostChangedShare = 0.04;
-
-std::string Read(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::string Filled(std::string text, const std::string& hole, const std::string& value) {
   for (auto at = text.find(hole); at != std::string::npos; at = text.find(hole, at)) {
@@ -72,7 +64,8 @@ TEST_P(GalleryTest, EachViewLooksLikeItsReferencePicture) {
   ASSERT_TRUE(game) << "no window: run under xvfb-run";
   auto console = windowplay::OpenConsole(*game, folder.path());
   std::istringstream script(
-      Filled(Filled(Read(DUKKAN_GALLERY_VIEWS), "@LEVEL@", level), "@OUT@", now.string()));
+      Filled(Filled(testsupport::ReadFile(DUKKAN_GALLERY_VIEWS), "@LEVEL@", level), "@OUT@",
+             now.string()));
   std::ostringstream out;
   ASSERT_EQ(game->RunScript(*console, script, out), 0) << out.str();
 

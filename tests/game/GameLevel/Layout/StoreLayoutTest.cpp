@@ -44,13 +44,6 @@ using ::testing::HasSubstr;
 
 constexpr std::string_view kSaved = "Store changes saved to: ";
 
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 void WriteAll(const fs::path& file, const std::string& text) {
   std::ofstream(file) << text;
 }
@@ -110,7 +103,7 @@ class StoreLayoutTest : public ::testing::Test {
   StoreWorld& world() { return *world_; }
   game::GameManager& manager() { return world_->manager(); }
   fs::path file() const { return folder_.path() / "store_data.json"; }
-  Json Saved() const { return Json::parse(ReadAll(file())); }
+  Json Saved() const { return Json::parse(testsupport::ReadFile(file())); }
   void WriteRecords(const std::vector<StoreObjectData>& records) {
     WriteAll(file(), game::WriteStoreLayout(records));
   }
@@ -251,13 +244,13 @@ TEST_F(StoreLayoutTest, AFileThatCannotBeParsedIsKeptAsideAndTheStoreStartsEmpty
 
     EXPECT_FALSE(fs::exists(file()));
     ASSERT_TRUE(fs::exists(keptAs));
-    EXPECT_EQ(ReadAll(keptAs), text);
+    EXPECT_EQ(testsupport::ReadFile(keptAs), text);
     EXPECT_EQ(LinesWith("Store data file could not be read"), 1);
     EXPECT_FALSE(engine::Log::Contains("Store data loaded successfully."));
     // The next save writes a fresh file and leaves the kept copy alone.
     manager().SaveStoreChanges();
     EXPECT_EQ(Saved(), Json::array());
-    EXPECT_EQ(ReadAll(keptAs), text);
+    EXPECT_EQ(testsupport::ReadFile(keptAs), text);
   }
 }
 
@@ -393,7 +386,7 @@ TEST_F(StoreLayoutTest, AMovedObjectDeletedWhileCarriedIsNotSaved) {
 TEST_F(StoreLayoutTest, ASaveReplacesTheFileWholeInsteadOfRewritingIt) {
   GameObject& shelf = world().Place(kDisplayShelf, {1.0f, 0.0f, 1.0f}, Quat(1, 0, 0, 0));
   manager().SaveStoreChanges();
-  const std::string before = ReadAll(file());
+  const std::string before = testsupport::ReadFile(file());
   // A second name for the old file: rewriting in place would change it too, and a crash
   // half-way would leave a torn layout.
   const fs::path previous = folder_.path() / "previous.json";
@@ -402,7 +395,7 @@ TEST_F(StoreLayoutTest, ASaveReplacesTheFileWholeInsteadOfRewritingIt) {
   world().PutItem(shelf, 0, 4);
   manager().SaveStoreChanges();
 
-  EXPECT_EQ(ReadAll(previous), before);
+  EXPECT_EQ(testsupport::ReadFile(previous), before);
   EXPECT_EQ(Saved()[0]["ToplamUrun"], 1);
   for (const fs::directory_entry& entry : fs::directory_iterator(folder_.path())) {
     EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();

@@ -35,13 +35,6 @@ constexpr Vec3 kSecondSpot{-48.0f, 0.9f, 14.0f};
 constexpr int kRegister = 2;
 constexpr int kDisplayShelf = 0;
 
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class SavesTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -92,7 +85,7 @@ class SavesTest : public testing::Test {
 
   fs::path file(const std::string& name) const { return data_.path() / name; }
   std::size_t Records(const std::string& name = "store_data.json") const {
-    const auto json = nlohmann::json::parse(ReadAll(file(name)), nullptr, false);
+    const auto json = nlohmann::json::parse(testsupport::ReadFile(file(name)), nullptr, false);
     return json.is_array() ? json.size() : 0;
   }
 
@@ -134,7 +127,7 @@ TEST_F(SavesTest, LosingTheSettingsKeepsTheSavedStore) {
 
 TEST_F(SavesTest, WhatALoadSkipsIsKeptBesideTheFileBeforeTheFirstSaveOverIt) {
   FurnishAndQuit();
-  const std::string original = ReadAll(file("store_data.json"));
+  const std::string original = testsupport::ReadFile(file("store_data.json"));
   auto json = nlohmann::ordered_json::parse(original);
   json[0]["PosX"] = "-48";
   std::ofstream(file("store_data.json")) << json.dump(2);
