@@ -13,6 +13,13 @@ namespace {
 
 const TextureRef kNoTexture;
 
+Rgba8 SurfaceOf(const Material* material) {
+  if (!material) return {0, 0, 0, 0};
+  Color surface = material->emission();
+  surface.a = material->gloss();
+  return surface.ToRgba8();
+}
+
 glm::mat3 NormalMatrix(const glm::mat3& linear, float determinant) {
   // A squashed-flat object has no inverse; its own axes light it well enough.
   return std::abs(determinant) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
@@ -92,8 +99,9 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
     items_.push_back({depth, static_cast<std::uint32_t>(unsorted_.size()), transparent,
                       material ? &material->mainTexture() : &kNoTexture, box,
                       OcclusionBuffer::Cover::None});
-    unsorted_.push_back({model, glm::mat3(1.0f), color.ToRgba8(), static_cast<std::uint8_t>(slot),
-                         static_cast<std::uint8_t>(detail), mirrored});
+    unsorted_.push_back({model, glm::mat3(1.0f), color.ToRgba8(), SurfaceOf(material),
+                         static_cast<std::uint8_t>(slot), static_cast<std::uint8_t>(detail),
+                         mirrored});
   }
   for (Item& item : items_) item.cover = occlusion_.Covers(item.bounds);
   occluded_ = std::erase_if(

@@ -21,6 +21,15 @@ vec3 Lighting(vec3 normal) {
   return vec3(uAmbient) + (1.0 - uAmbient) * lambert * uLightColor;
 }
 
+// The sun's Blinn-Phong highlight on a surface of `gloss`, seen along `toEye`; tighter and
+// brighter as the gloss grows, none on faces turned from the sun.
+vec3 Highlight(vec3 normal, vec3 toEye, float gloss) {
+  vec3 n = normalize(normal);
+  float facing = step(0.0, dot(n, uToLight));
+  float spread = max(dot(n, normalize(uToLight + normalize(toEye))), 0.0);
+  return uLightColor * (facing * gloss * pow(spread, mix(8.0, 96.0, gloss)));
+}
+
 float FogAmount(float depth) {
 #if FOG
   return clamp((depth - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
@@ -35,6 +44,7 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aSurface;
 
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
@@ -46,13 +56,15 @@ out vec2 vUv;
 #endif
 #if PER_PIXEL
 out vec4 vColor;
+out vec4 vSurface;
 out vec3 vNormal;
+out vec3 vToEye;
 out float vDepth;
 #else
 // Lit and fogged here, so the rasterizer interpolates little and the pixel does little.
 out vec4 vTint;
 #if TEXTURED
-out vec3 vFogAdd;
+out vec3 vAdd;  // highlight, emission and fog, over the tinted texture
 #endif
 #endif
 
@@ -65,16 +77,19 @@ void main() {
 #endif
 #if PER_PIXEL
   vColor = aColor;
+  vSurface = aSurface;
   vNormal = normal;
+  vToEye = uCameraPosition - aPosition;
   vDepth = depth;
 #else
   vec3 lit = aColor.rgb * Lighting(normal);
+  vec3 add = Highlight(normal, uCameraPosition - aPosition, aSurface.a) + aSurface.rgb;
   float fog = FogAmount(depth);
 #if TEXTURED
   vTint = vec4(lit * (1.0 - fog), aColor.a);
-  vFogAdd = uFogColor * fog;
+  vAdd = add * (1.0 - fog) + uFogColor * fog;
 #else
-  vTint = vec4(mix(lit, uFogColor, fog), aColor.a);
+  vTint = vec4(mix(lit + add, uFogColor, fog), aColor.a);
 #endif
 #endif
 }
@@ -89,12 +104,14 @@ in vec2 vUv;
 #endif
 #if PER_PIXEL
 in vec4 vColor;
+in vec4 vSurface;
 in vec3 vNormal;
+in vec3 vToEye;
 in float vDepth;
 #else
 in vec4 vTint;
 #if TEXTURED
-in vec3 vFogAdd;
+in vec3 vAdd;
 #endif
 #endif
 
@@ -107,9 +124,10 @@ void main() {
 #else
   vec4 albedo = vColor;
 #endif
-  fragColor = vec4(mix(albedo.rgb * Lighting(vNormal), uFogColor, FogAmount(vDepth)), albedo.a);
+  vec3 lit = albedo.rgb * Lighting(vNormal) + Highlight(vNormal, vToEye, vSurface.a) + vSurface.rgb;
+  fragColor = vec4(mix(lit, uFogColor, FogAmount(vDepth)), albedo.a);
 #elif TEXTURED
-  fragColor = texture(uTexture, vUv) * vTint + vec4(vFogAdd, 0.0);
+  fragColor = texture(uTexture, vUv) * vTint + vec4(vAdd, 0.0);
 #else
   fragColor = vTint;
 #endif

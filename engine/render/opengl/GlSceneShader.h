@@ -21,8 +21,8 @@ struct SceneLighting {
 };
 
 // The program meshes are drawn with: texture times instance colour, ambient plus Lambert from
-// one directional light, and linear fog by view depth, per vertex or per pixel as `detail`
-// asks (see RenderQuality.h).
+// one directional light, its highlight on glossy surfaces, the surface's own emission on top,
+// and linear fog by view depth, per vertex or per pixel as `detail` asks (see RenderQuality.h).
 class GlSceneShader {
  public:
   // Untextured programs skip sampling and use the instance colour alone.

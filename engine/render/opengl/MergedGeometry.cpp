@@ -44,7 +44,7 @@ void MergedGeometry::Build(const DrawList& list, const SceneMeshes& meshes, Vec3
         if (remap_[corner] == kUnused) {
           remap_[corner] = static_cast<std::uint32_t>(vertices_.size());
           vertices_.push_back({placed_[corner], instance.normalMatrix * mesh.normals[corner],
-                               mesh.uvs[corner], instance.color});
+                               mesh.uvs[corner], instance.color, instance.surface});
         }
         indices_.push_back(remap_[corner]);
       };

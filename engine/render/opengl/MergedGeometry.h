@@ -13,12 +13,13 @@ namespace engine {
 class DrawList;
 class SceneMeshes;
 
-// A vertex already placed in the world, with its instance's colour.
+// A vertex already placed in the world, with its instance's colour and surface.
 struct SceneVertex {
   Vec3 position;
   Vec3 normal;  // not normalised: the shader does it
   Vec2 uv;
   Rgba8 color;
+  Rgba8 surface;  // emission in r, g, b; gloss in a
 };
 
 // A frame's draw list copied into one vertex and index stream in world space, run after run.

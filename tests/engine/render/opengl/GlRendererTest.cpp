@@ -126,11 +126,70 @@ TEST_F(GlRendererTest, FogBlendsDistantObjectsToTheClearColourAndTheFarClipCutsT
   }
 }
 
-TEST_F(GlRendererTest, SeeThroughMaterialsBlendOverWhatIsBehind) {
-  AddMesh(PrimitiveMesh::Box, {0, 0, 8}, Vec3(4.0f), Color::blue);
-  AddMesh(PrimitiveMesh::Quad, {0, 0, 4}, Vec3(1.0f), {1.0f, 0.0f, 0.0f, 0.5f});
-  Draw();
-  EXPECT_TRUE(Near(Centre(), {0.5f, 0.0f, 0.5f, 1.0f}));
+TEST_F(GlRendererTest, SeeThroughPanesShowWhatIsBehindThemFarthestFirst) {
+  struct Case {
+    const char* name;
+    std::vector<Color> panes;  // near to far, each a quad in front of a red box
+    bool panesFirst;           // created before the box, so drawn first unless sorted
+    Color seen;
+  };
+  const Color halfBlue{0.0f, 0.0f, 1.0f, 0.5f};
+  const Color halfGreen{0.0f, 1.0f, 0.0f, 0.5f};
+  const Case cases[] = {
+      {"opaque pane", {Color::blue}, false, Color::blue},
+      {"see-through pane", {halfBlue}, false, {0.5f, 0.0f, 0.5f, 1.0f}},
+      {"see-through pane made first", {halfBlue}, true, {0.5f, 0.0f, 0.5f, 1.0f}},
+      // Green over red first, then blue over that.
+      {"two panes", {halfBlue, halfGreen}, true, {0.25f, 0.25f, 0.5f, 1.0f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<engine::GameObject*> made;
+    const auto addBox = [&] {
+      made.push_back(&AddMesh(PrimitiveMesh::Box, {0, 0, 8}, Vec3(4.0f), Color::red).gameObject());
+    };
+    if (!c.panesFirst) addBox();
+    for (std::size_t i = 0; i < c.panes.size(); ++i) {
+      const Vec3 at{0.0f, 0.0f, 3.0f + static_cast<float>(i)};
+      made.push_back(&AddMesh(PrimitiveMesh::Quad, at, Vec3(1.0f), c.panes[i]).gameObject());
+    }
+    if (c.panesFirst) addBox();
+    Draw();
+    EXPECT_TRUE(Near(Centre(), c.seen, 12));
+    for (engine::GameObject* object : made) scene().Destroy(*object);
+    scene().FlushDestroyed();
+  }
+}
+
+TEST_F(GlRendererTest, EmissionGlowsInTheDarkAndGlossCatchesTheSun) {
+  // The sun shines along +Z: the camera sees the boxes' lit faces; turned away from the
+  // light, a box shows only what it gives off itself.
+  const auto brightness = [](Rgba8 p) { return int{p.r} + int{p.g} + int{p.b}; };
+  engine::MeshRenderer& matte = AddMesh(PrimitiveMesh::Box, {-1.5f, 0, 6}, Vec3(1.0f), Color::grey);
+  engine::MeshRenderer& glossy = AddMesh(PrimitiveMesh::Box, {1.5f, 0, 6}, Vec3(1.0f), Color::grey);
+  glossy.material().SetGloss(1.0f);
+  const int left = kWidth / 2 - 30;
+  const int right = kWidth / 2 + 30;
+  for (int level : {0, 5}) {
+    SCOPED_TRACE(level);
+    quality().SetQualityLevel(level);
+    Draw();
+    EXPECT_GT(brightness(PixelAt(right, kHeight / 2)), brightness(PixelAt(left, kHeight / 2)) + 30);
+  }
+  matte.transform().SetEulerAngles({0, 180, 0});  // no change: a box looks the same turned
+  scene().FindObjectOfType<engine::Light>()->transform().SetEulerAngles({0, 180, 0});
+  matte.material().SetEmission(Color::yellow);
+  for (int level : {0, 5}) {
+    SCOPED_TRACE(level);
+    quality().SetQualityLevel(level);
+    Draw();
+    const Rgba8 lamp = PixelAt(left, kHeight / 2);
+    EXPECT_GT(lamp.r, 200);
+    EXPECT_GT(lamp.g, 200);
+    EXPECT_LT(lamp.b, 120);
+    // Without emission the unlit side stays dark.
+    EXPECT_LT(brightness(PixelAt(right, kHeight / 2)), brightness(lamp) / 2);
+  }
 }
 
 TEST_F(GlRendererTest, HiddenObjectsAndDisabledRenderersAreNotDrawn) {
