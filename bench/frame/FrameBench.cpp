@@ -74,9 +74,9 @@ void TimeFrames(engine::WindowedDriver& driver, engine::Application& app) {
   const engine::RenderStats& drawn = driver.sceneStats();
   std::printf(
       "3D view: %dx%d, %d instances in %d draws (%d out of view, %d hidden behind "
-      "others), %d triangles\n",
+      "others), %d triangles; %d shadow casters, %d ground shadows\n",
       drawn.renderWidth, drawn.renderHeight, drawn.instances, drawn.drawCalls, drawn.culled,
-      drawn.occluded, drawn.triangles);
+      drawn.occluded, drawn.triangles, drawn.shadowCasters, drawn.groundShadows);
   std::printf("UI: rasterized in %d of the measured frames\n", driver.uiPaints() - uiPaintsBefore);
   std::printf("frame time over %d frames: median %.2f ms, p99 %.2f ms\n", kMeasuredFrames,
               Percentile(frames, 0.5), Percentile(frames, 0.99));

@@ -53,6 +53,15 @@ DrawList::DrawList() {
   }
 }
 
+bool DrawList::GroundShadowFor(const Bounds& box, GroundShadow& out) {
+  const Vec3 low = box.min();
+  if (low.y > kGroundReach || box.size().y < kGroundShadowHeight) return false;
+  // Taller things spread their patch further, up to half a metre.
+  const float fade = std::clamp(box.size().y * 0.3f, 0.12f, 0.5f);
+  out = {{box.center.x, low.y, box.center.z}, {box.extents.x, box.extents.z}, fade};
+  return true;
+}
+
 bool DrawList::DrawsBefore(const Item& a, const Item& b) {
   if (a.transparent != b.transparent) return b.transparent;
   if (a.transparent && a.depth != b.depth) return a.depth > b.depth;
@@ -66,14 +75,33 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
   unsorted_.clear();
   instances_.clear();
   runs_.clear();
+  casters_.clear();
+  groundShadows_.clear();
   culled_ = 0;
   occluded_ = 0;
   const Frustum frustum(view.viewProjection);
+  const Frustum casterBox(view.casterViewProjection ? *view.casterViewProjection : Mat4(1.0f));
   occlusion_.Begin(view.viewProjection);
   for (MeshRenderer* renderer : renderers) {
     std::size_t slot = MeshSlot(renderer->mesh);
     Mat4 model = renderer->transform().localToWorld();
     const Bounds box = meshBounds_[slot].Transformed(model);
+    const Material* material = renderer->sharedMaterial().get();
+    const Color color = material ? material->color() : Color::white;
+    const bool transparent = color.a < 1.0f;
+    const bool casts = renderer->castShadows && !transparent;
+    // A stand-in box below scales by positive amounts only, so this holds for it too.
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+    if (casts && view.casterViewProjection && casterBox.Intersects(box)) {
+      const std::size_t detail = HasCoarseDetail(slot) ? kCasterDetail : 0;
+      casters_.push_back({model,
+                          glm::mat3(1.0f),
+                          {},
+                          {},
+                          static_cast<std::uint8_t>(slot),
+                          static_cast<std::uint8_t>(detail),
+                          mirrored});
+    }
     if (!frustum.Intersects(box)) {
       ++culled_;
       continue;
@@ -89,14 +117,10 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
       slot = MeshSlot(PrimitiveMesh::Box);
       detail = 0;
     }
-    const Material* material = renderer->sharedMaterial().get();
-    const Color color = material ? material->color() : Color::white;
-    const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
-    const bool transparent = color.a < 1.0f;
     if (slot == MeshSlot(PrimitiveMesh::Box) && !transparent && pixels >= kOccluderPixels) {
       occlusion_.AddBox(meshBounds_[slot], model, view.eye);
     }
-    items_.push_back({depth, static_cast<std::uint32_t>(unsorted_.size()), transparent,
+    items_.push_back({depth, static_cast<std::uint32_t>(unsorted_.size()), transparent, casts,
                       material ? &material->mainTexture() : &kNoTexture, box,
                       OcclusionBuffer::Cover::None});
     unsorted_.push_back({model, glm::mat3(1.0f), color.ToRgba8(), SurfaceOf(material),
@@ -108,6 +132,8 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
       items_, [](const Item& item) { return item.cover == OcclusionBuffer::Cover::Whole; });
   std::sort(items_.begin(), items_.end(), DrawsBefore);
   for (const Item& item : items_) {
+    GroundShadow patch;
+    if (item.grounded && GroundShadowFor(item.bounds, patch)) groundShadows_.push_back(patch);
     const bool joins = !runs_.empty() && runs_.back().texture->get() == item.texture->get() &&
                        runs_.back().transparent == item.transparent;
     if (!joins) runs_.push_back({item.texture, item.transparent, instances_.size(), 0});
