@@ -114,15 +114,20 @@ void AddCap(MeshData& mesh, float y, bool top) {
   }
 }
 
-// Open at the top, shut in towards the bottom; most of the darkening lies near the foot.
+// Open at the top, shut in towards the bottom; most of the darkening lies near the foot. A flat
+// underside of its own is left open: it shows only where the shape hangs (a ceiling, an
+// awning), and what stands hides it.
 void BakeStandingOcclusion(MeshData& mesh) {
   const Bounds box = mesh.bounds();
   const float low = box.center.y - box.extents.y;
   const float height = 2.0f * box.extents.y;
   mesh.occlusion.clear();
-  for (const Vec3& p : mesh.positions) {
-    const float up = height > 0.0f ? std::clamp((p.y - low) / height, 0.0f, 1.0f) : 1.0f;
-    mesh.occlusion.push_back(kFootOcclusion + (1.0f - kFootOcclusion) * std::sqrt(up));
+  for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+    const float y = mesh.positions[i].y;
+    const float up = height > 0.0f ? std::clamp((y - low) / height, 0.0f, 1.0f) : 1.0f;
+    const bool underside = mesh.normals[i].y < -0.99f;
+    mesh.occlusion.push_back(underside ? 1.0f
+                                       : kFootOcclusion + (1.0f - kFootOcclusion) * std::sqrt(up));
   }
 }
 

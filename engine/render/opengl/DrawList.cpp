@@ -76,12 +76,16 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
   instances_.clear();
   runs_.clear();
   casters_.clear();
+  casterItems_.clear();
   groundShadows_.clear();
   culled_ = 0;
   occluded_ = 0;
   const Frustum frustum(view.viewProjection);
   const Frustum casterBox(view.casterViewProjection ? *view.casterViewProjection : Mat4(1.0f));
   occlusion_.Begin(view.viewProjection);
+  if (view.casterViewProjection) sunOcclusion_.Begin(*view.casterViewProjection);
+  // An eye far towards the sun sees the boxes' sunlit sides, as the orthographic map does.
+  const Vec3 sunward = glm::length(view.toLight) > 1e-6f ? glm::normalize(view.toLight) : kUp;
   for (MeshRenderer* renderer : renderers) {
     std::size_t slot = MeshSlot(renderer->mesh);
     Mat4 model = renderer->transform().localToWorld();
@@ -92,15 +96,26 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
     const bool casts = renderer->castShadows && !transparent;
     // A stand-in box below scales by positive amounts only, so this holds for it too.
     const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
-    if (casts && view.casterViewProjection && casterBox.Intersects(box)) {
+    // Roads, pavements and mats lie under everything else: their shadow falls on nothing, yet
+    // their undersides would cover much of the map.
+    const bool rises = box.max().y > kGroundReach;
+    if (casts && rises && view.casterViewProjection && casterBox.Intersects(box)) {
       const std::size_t detail = HasCoarseDetail(slot) ? kCasterDetail : 0;
-      casters_.push_back({model,
-                          glm::mat3(1.0f),
-                          {},
-                          {},
-                          static_cast<std::uint8_t>(slot),
-                          static_cast<std::uint8_t>(detail),
-                          mirrored});
+      const MeshInstance caster{model,
+                                glm::mat3(1.0f),
+                                {},
+                                {},
+                                static_cast<std::uint8_t>(slot),
+                                static_cast<std::uint8_t>(detail),
+                                mirrored};
+      casterItems_.push_back({box, caster});
+      const Vec3 size = box.size();
+      const float narrowest = std::min({size.x, size.y, size.z});
+      const float widest = std::max({size.x, size.y, size.z});
+      const float middle = size.x + size.y + size.z - narrowest - widest;
+      if (slot == MeshSlot(PrimitiveMesh::Box) && middle >= kSunOccluderMetres) {
+        sunOcclusion_.AddBox(meshBounds_[slot], model, box.center + sunward * 1000.0f);
+      }
     }
     if (!frustum.Intersects(box)) {
       ++culled_;
@@ -126,6 +141,9 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
     unsorted_.push_back({model, glm::mat3(1.0f), color.ToRgba8(), SurfaceOf(material),
                          static_cast<std::uint8_t>(slot), static_cast<std::uint8_t>(detail),
                          mirrored});
+  }
+  for (const Caster& caster : casterItems_) {
+    if (!sunOcclusion_.Hides(caster.bounds)) casters_.push_back(caster.instance);
   }
   for (Item& item : items_) item.cover = occlusion_.Covers(item.bounds);
   occluded_ = std::erase_if(

@@ -26,8 +26,9 @@ struct DrawView {
   // Render pixels covered by one world unit one unit ahead of the eye.
   float pixelsPerUnit = 1.0f;
   // The sun's shadow box (SunShadowView), or null: opaque shadow-casting renderers in it are
-  // listed as casters, seen or not.
+  // listed as casters, seen or not, unless big boxes (roofs) hide them from the sun.
   const Mat4* casterViewProjection = nullptr;
+  Vec3 toLight = kUp;  // towards the sun
 };
 
 // A soft dark patch on the ground under something standing there: its footprint on the ground
@@ -79,6 +80,9 @@ class DrawList {
   static constexpr float kGroundShadowHeight = 0.2f;
   // Casters' round shapes at this detail: the map's texels are coarser than the screen's.
   static constexpr std::size_t kCasterDetail = 1;
+  // Casting boxes at least this wide both ways hide from the sun what lies under them: a roof
+  // shades the whole store, so nothing inside need cast a shadow of its own into the map.
+  static constexpr float kSunOccluderMetres = 3.0f;
 
   DrawList();
 
@@ -88,7 +92,7 @@ class DrawList {
 
   const std::vector<MeshInstance>& instances() const { return instances_; }
   const std::vector<DrawRun>& runs() const { return runs_; }
-  // Only normals are unset; in no order.
+  // Only normals are unset; in no order. What does not rise above kGroundReach casts nothing.
   const std::vector<MeshInstance>& casters() const { return casters_; }
   const std::vector<GroundShadow>& groundShadows() const { return groundShadows_; }
   // The patch under a renderer with these world bounds; false when it stands on nothing.
@@ -116,9 +120,15 @@ class DrawList {
   std::vector<MeshInstance> unsorted_;
   std::vector<MeshInstance> instances_;
   std::vector<DrawRun> runs_;
+  struct Caster {
+    Bounds bounds;
+    MeshInstance instance;
+  };
+  std::vector<Caster> casterItems_;
   std::vector<MeshInstance> casters_;
   std::vector<GroundShadow> groundShadows_;
   OcclusionBuffer occlusion_;
+  OcclusionBuffer sunOcclusion_;
   std::size_t culled_ = 0;
   std::size_t occluded_ = 0;
 };

@@ -29,7 +29,7 @@ constexpr Vec3 kDefaultLightTravel{0.35f, -1.0f, 0.55f};
 // ground on faces turned down; linear.
 constexpr float kSkyStrength = 0.5f;
 constexpr float kSkyPaling = 0.45f;
-constexpr Vec3 kGroundLight{0.3f, 0.28f, 0.25f};
+constexpr Vec3 kGroundLight{0.4f, 0.37f, 0.33f};
 constexpr float kExposure = 1.0f;
 // Shadow look-ups start this many texels off the surface along its normal, against acne.
 constexpr float kShadowOffsetTexels = 1.5f;
@@ -255,9 +255,10 @@ GlRenderer::Prepared GlRenderer::Prepare(const Camera& camera, const Light* ligh
     lighting.shadowOffset = sun.texelSize * kShadowOffsetTexels;
     lighting.shadowTexel = 1.0f / static_cast<float>(quality.shadowMapSize);
   }
-  drawList_.Build(renderers_, {lighting.viewProjection, lighting.cameraPosition,
-                               lighting.cameraForward, view.pixelsPerMetreAtUnitDistance,
-                               prepared.shadowed ? &sun.viewProjection : nullptr});
+  drawList_.Build(renderers_,
+                  {lighting.viewProjection, lighting.cameraPosition, lighting.cameraForward,
+                   view.pixelsPerMetreAtUnitDistance,
+                   prepared.shadowed ? &sun.viewProjection : nullptr, lighting.toLight});
   geometry_.Build(drawList_, meshes_, lighting.cameraPosition);
   const MergedGeometry::IndexRange casters =
       prepared.shadowed ? geometry_.AddCasters(drawList_, meshes_, lighting.toLight)

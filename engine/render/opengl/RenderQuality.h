@@ -12,21 +12,27 @@ namespace engine {
 //               Full: fog and lighting per pixel (round shapes and lamp light shade smoothly).
 //   textures    Off: blended from the four nearest texels of the nearest mipmap level. Simple
 //               and Full: also blended between levels, so distant tiles do not shimmer.
-//   shadows     the sun's shadow map, shadowMapSize texels a side over shadowDistance metres
-//               ahead of the camera, looked up once (a 2x2 filtered edge) or, soft, four times;
-//               in the pixel at every fog detail. Off: no sun shadows at all. Soft dark patches
-//               under what stands on the floor are drawn at every level.
-//   antialiasing  an edge-smoothing pass over the 3D view at its own resolution before it is
-//               stretched, so the lowest levels show soft edges instead of stairs.
+//   shadows     the sun's shadow map, shadowMapSize texels a side (clamped to [256, 4096]) round
+//               the view out to shadowDistance metres, looked up in the pixel at every fog
+//               detail: once (a 2x2 filtered edge) or, soft, four times. Only casters the big
+//               boxes (roofs) do not already hide from the sun are drawn into it. Off, zero or a
+//               broken distance: no sun shadows at all. The soft patches under what stands on the
+//               ground are drawn at every level.
+//   antialiasing  an edge-smoothing pass over the 3D view at its own resolution, before it is
+//               stretched: the lowest levels show soft edges instead of hard stairs.
 //   detail      round shapes coarsen by their size in render pixels (DrawList), so a lower
 //               resolution also draws fewer triangles.
-// Every level lights with the sun, sky and ground light, up to four lamps, and a filmic tone
-// curve. A software rasterizer (llvmpipe) gets no multisampling unless GlRendererOptions asks:
-// there it costs more than the rest of the frame.
-// With the default levels: Very Low 50% / no fog / no shadow map, Low 60% / fog, Medium 70% /
-// 1024 shadow map over 25 m, High 85% / 1536 soft over 30 m / 2x, Very High 100% / per pixel /
-// 2048 soft over 35 m / 4x, Ultra 100% / 2048 soft over 45 m / 8x (as far as the driver goes);
-// all of them smoothed by the edge pass.
+// Every level lights with the sun, the sky and the ground, the four lamps nearest the camera,
+// the materials' gloss and emission and a filmic tone curve. A software rasterizer (llvmpipe)
+// gets no multisampling unless GlRendererOptions asks: there it costs more than the rest of the
+// frame, so there the levels differ by resolution, fog, shadows and per-pixel light alone.
+// With the default levels, all of them edge-smoothed:
+//   Very Low   50%, no fog, no shadow map
+//   Low        60%, fog
+//   Medium     70%, fog, 1024 shadow map over 18 m
+//   High       85%, fog, 1536 soft over 24 m, 2x
+//   Very High  100%, per pixel, 2048 soft over 30 m, 4x
+//   Ultra      100%, per pixel, 2048 soft over 40 m, 8x (as far as the driver goes)
 enum class TextureFilter { Bilinear, Trilinear };
 
 struct RenderQuality {

@@ -19,7 +19,7 @@ struct ShadowedView {
 // texels, so shadow edges stand still while the camera moves.
 struct SunShadowView {
   // Casters reaching this far towards the sun beyond the sphere still cast into it.
-  static constexpr float kCasterReach = 60.0f;
+  static constexpr float kCasterReach = 30.0f;
 
   Mat4 viewProjection{1.0f};  // world to clip, depth in [-1, 1]
   Mat4 toMap{1.0f};           // world to the map's texture coordinates and depth, all in [0, 1]

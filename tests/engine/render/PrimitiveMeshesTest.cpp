@@ -88,7 +88,8 @@ TEST(PrimitiveMeshes, OcclusionDarkensFeetAndTheFloorsRim) {
     const Bounds box = mesh.bounds();
     for (std::size_t i = 0; i < mesh.vertexCount(); ++i) {
       const float y = mesh.positions[i].y;
-      if (y >= box.max().y - 1e-4f) {
+      const bool underside = mesh.normals[i].y < -0.99f;  // flat, seen only when hanging
+      if (y >= box.max().y - 1e-4f || underside) {
         EXPECT_FLOAT_EQ(mesh.occlusion[i], 1.0f);
       } else if (y <= box.min().y + 1e-4f) {
         EXPECT_LT(mesh.occlusion[i], 0.75f);

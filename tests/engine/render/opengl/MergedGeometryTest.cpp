@@ -77,9 +77,10 @@ TEST_F(MergedGeometryTest, PlacesEveryInstanceInTheWorldRunAfterRun) {
         EXPECT_NEAR(std::abs(vertex.position[axis] - world.center[axis]), world.extents[axis],
                     1e-4f);
       }
-      // The instance's colour, darker towards the box's foot as its occlusion says.
-      const bool top = vertex.position.y > world.center.y;
-      const std::uint8_t lit = top ? 255 : 173;
+      // The instance's colour, darker towards the box's foot as its occlusion says (but on the
+      // underside, which shows only when the box hangs).
+      const bool open = vertex.position.y > world.center.y || vertex.normal.y < -0.5f;
+      const std::uint8_t lit = open ? 255 : 173;
       const bool white = *list_.runs()[run].texture == bricks;
       EXPECT_EQ(vertex.color,
                 (Rgba8{lit, white ? lit : std::uint8_t{0}, white ? lit : std::uint8_t{0}, 255}));
