@@ -3,7 +3,9 @@
 // Prints the time to the first drawn frame and the median and 99th percentile of 600 frames.
 // A second view looks at the same store on a busy day (bench/ShoppingStore.h) from across the
 // avenue: the streets full of pedestrians, the customers inside seen through the open door.
-// `dukkan_frame_bench store` or `dukkan_frame_bench street` times one view alone (to profile it).
+// `dukkan_frame_bench store` or `dukkan_frame_bench street` times one view alone (to profile it);
+// `--level N` picks the graphics quality level as the settings page would (default 0, where a
+// fresh install starts).
 
 #include <algorithm>
 #include <chrono>
@@ -24,9 +26,11 @@
 #include "engine/platform/WindowedDriver.h"
 #include "engine/render/Camera.h"
 #include "engine/render/opengl/GlRenderer.h"
+#include "engine/storage/SettingsStore.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/GameLevel/RafKontrol.h"
 #include "game/Pedestrians/Pedestrian.h"
+#include "game/Progress/Keys.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -41,6 +45,14 @@ constexpr float kFrameTime = 1.0f / 60.0f;
 // customers show through the doorway, the pedestrians along both sidewalks.
 constexpr engine::Vec3 kAcrossTheAvenue{-66.0f, 0.9f, -8.0f};
 constexpr engine::Vec3 kDoorway{-54.0f, 0.9f, 10.0f};
+
+// The level the game sets from its settings when the level loads.
+void WriteQualityLevel(const std::filesystem::path& folder, int level) {
+  auto settings = engine::SettingsStore::Open(folder / "settings.db");
+  if (!settings) return;
+  settings->SetInt(game::keys::qualityIndexPref, level);
+  settings->Commit();
+}
 
 double Percentile(std::vector<double> values, double p) {
   std::sort(values.begin(), values.end());
@@ -62,9 +74,9 @@ void TimeFrames(engine::WindowedDriver& driver, engine::Application& app) {
   const engine::RenderStats& drawn = driver.sceneStats();
   std::printf(
       "3D view: %dx%d, %d instances in %d draws (%d out of view, %d hidden behind "
-      "others), %d triangles\n",
+      "others), %d triangles; %d shadow casters, %d ground shadows\n",
       drawn.renderWidth, drawn.renderHeight, drawn.instances, drawn.drawCalls, drawn.culled,
-      drawn.occluded, drawn.triangles);
+      drawn.occluded, drawn.triangles, drawn.shadowCasters, drawn.groundShadows);
   std::printf("UI: rasterized in %d of the measured frames\n", driver.uiPaints() - uiPaintsBefore);
   std::printf("frame time over %d frames: median %.2f ms, p99 %.2f ms\n", kMeasuredFrames,
               Percentile(frames, 0.5), Percentile(frames, 0.99));
@@ -100,12 +112,13 @@ InSight WalkersInSight(engine::Scene& scene, engine::Vec2 screen) {
 }
 
 // Store 0 on a busy day, seen from across the avenue. False when the day could not be set up.
-bool BusyStoreView(engine::WindowedDriver& driver) {
+bool BusyStoreView(engine::WindowedDriver& driver, int level) {
   testsupport::TempDir folder;
   if (!benchsupport::WriteShoppingStore(folder.path())) {
     std::fprintf(stderr, "frame bench: cannot write the busy store's layout file\n");
     return false;
   }
+  WriteQualityLevel(folder.path(), level);
   engine::ApplicationOptions options;
   options.dataFolder = folder.path();
   options.frameTime = kFrameTime;
@@ -176,9 +189,23 @@ bool FurnishedStoreView(engine::WindowedDriver& driver, const std::filesystem::p
 
 int main(int argc, char** argv) {
   const Clock::time_point launch = Clock::now();
-  const std::string only = argc > 1 ? argv[1] : "";
-  if (!only.empty() && only != "store" && only != "street") {
-    std::fprintf(stderr, "usage: dukkan_frame_bench [store|street]\n");
+  std::string only;
+  int level = 0;
+  bool usage = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word == "--level" && i + 1 < argc) {
+      const std::string value = argv[++i];
+      usage = usage || value.size() != 1 || value[0] < '0' || value[0] > '9';
+      level = usage ? 0 : value[0] - '0';
+    } else if (only.empty() && (word == "store" || word == "street")) {
+      only = word;
+    } else {
+      usage = true;
+    }
+  }
+  if (usage) {
+    std::fprintf(stderr, "usage: dukkan_frame_bench [--level N] [store|street]\n");
     return 1;
   }
   engine::Log::SetEchoToStderr(false);
@@ -187,6 +214,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "frame bench: cannot write the layout file\n");
     return 1;
   }
+  WriteQualityLevel(folder.path(), level);
+  std::printf("quality level %d\n", level);
 
   engine::WindowOptions window;
   window.vsync = false;  // measure the work, not the display's refresh
@@ -196,5 +225,5 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (only != "street" && !FurnishedStoreView(*driver, folder.path(), launch)) return 1;
-  return only == "store" || BusyStoreView(*driver) ? 0 : 1;
+  return only == "store" || BusyStoreView(*driver, level) ? 0 : 1;
 }

@@ -80,6 +80,7 @@ constexpr Color kRoof{0.38f, 0.38f, 0.40f, 1.0f};
 constexpr Color kTileLight{0.92f, 0.92f, 0.90f, 1.0f};
 constexpr Color kTileDark{0.78f, 0.78f, 0.76f, 1.0f};
 constexpr Color kCeilingLight{1.0f, 0.98f, 0.90f, 1.0f};
+constexpr Color kLampGlow{0.85f, 0.83f, 0.76f, 1.0f};
 constexpr Color kDoorMat{0.20f, 0.20f, 0.22f, 1.0f};
 constexpr Color kSignPanel{0.97f, 0.96f, 0.92f, 1.0f};
 constexpr Color kAwningWhite{0.97f, 0.97f, 0.95f, 1.0f};
@@ -108,7 +109,9 @@ struct Paints {
         signPanel(Paint("Sign panel", kSignPanel)),
         awning(Paint("Awning", Color::white,
                      engine::MakeStripesTexture("Awning stripes", 64, 16, 8, kAwningWhite,
-                                                look.sign, engine::StripeDirection::Vertical))) {}
+                                                look.sign, engine::StripeDirection::Vertical))) {
+    light->SetEmission(kLampGlow);  // the lamps glow whatever lights them
+  }
 };
 
 // An invisible volume the free-spot test of a carried fixture reacts to.

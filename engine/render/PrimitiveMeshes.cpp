@@ -1,5 +1,6 @@
 #include "engine/render/PrimitiveMeshes.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -15,6 +16,10 @@ constexpr int kSphereRings = 16;
 constexpr int kCapsuleRingsPerCap = 8;
 constexpr float kRadius = 0.5f;
 constexpr float kPi = std::numbers::pi_v<float>;
+// Light the bottom of a shape gets, next to what it stands on, and the rim of a floor tile
+// where it meets the walls.
+constexpr float kFootOcclusion = 0.68f;
+constexpr float kRimOcclusion = 0.72f;
 
 std::uint32_t NextIndex(const MeshData& mesh) {
   return static_cast<std::uint32_t>(mesh.positions.size());
@@ -109,6 +114,34 @@ void AddCap(MeshData& mesh, float y, bool top) {
   }
 }
 
+// Open at the top, shut in towards the bottom; most of the darkening lies near the foot. A flat
+// underside of its own is left open: it shows only where the shape hangs (a ceiling, an
+// awning), and what stands hides it.
+void BakeStandingOcclusion(MeshData& mesh) {
+  const Bounds box = mesh.bounds();
+  const float low = box.center.y - box.extents.y;
+  const float height = 2.0f * box.extents.y;
+  mesh.occlusion.clear();
+  for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+    const float y = mesh.positions[i].y;
+    const float up = height > 0.0f ? std::clamp((y - low) / height, 0.0f, 1.0f) : 1.0f;
+    const bool underside = mesh.normals[i].y < -0.99f;
+    mesh.occlusion.push_back(underside ? 1.0f
+                                       : kFootOcclusion + (1.0f - kFootOcclusion) * std::sqrt(up));
+  }
+}
+
+// Darker along the outer edge only.
+void BakeRimOcclusion(MeshData& mesh) {
+  const Bounds box = mesh.bounds();
+  mesh.occlusion.clear();
+  for (const Vec3& p : mesh.positions) {
+    const Vec3 fromCentre = glm::abs(p - box.center);
+    const bool rim = fromCentre.x >= box.extents.x - 1e-4f || fromCentre.z >= box.extents.z - 1e-4f;
+    mesh.occlusion.push_back(rim ? kRimOcclusion : 1.0f);
+  }
+}
+
 }  // namespace
 
 std::string_view ToString(PrimitiveMesh mesh) {
@@ -140,6 +173,7 @@ MeshData MakeBoxMesh() {
   };
   MeshData mesh;
   for (const Face& f : faces) AddFlatPatch(mesh, f.normal * 0.5f, f.normal, f.right, f.up, 1);
+  BakeStandingOcclusion(mesh);
   return mesh;
 }
 
@@ -149,6 +183,7 @@ MeshData MakeCylinderMesh() {
   AddLathe(mesh, side);
   AddCap(mesh, 1.0f, true);
   AddCap(mesh, -1.0f, false);
+  BakeStandingOcclusion(mesh);
   return mesh;
 }
 
@@ -160,6 +195,7 @@ MeshData MakeSphereMesh() {
   }
   MeshData mesh;
   AddLathe(mesh, rows);
+  BakeStandingOcclusion(mesh);
   return mesh;
 }
 
@@ -177,18 +213,21 @@ MeshData MakeCapsuleMesh() {
   }
   MeshData mesh;
   AddLathe(mesh, rows);
+  BakeStandingOcclusion(mesh);
   return mesh;
 }
 
 MeshData MakePlaneMesh() {
   MeshData mesh;
   AddFlatPatch(mesh, Vec3(0.0f), kUp, kRight * 10.0f, kForward * 10.0f, 10);
+  BakeRimOcclusion(mesh);
   return mesh;
 }
 
 MeshData MakeQuadMesh() {
   MeshData mesh;
   AddFlatPatch(mesh, Vec3(0.0f), -kForward, kRight, kUp, 1);
+  mesh.occlusion.assign(mesh.positions.size(), 1.0f);
   return mesh;
 }
 

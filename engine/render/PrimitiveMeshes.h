@@ -12,6 +12,8 @@
 //   Plane     10 x 10 ground tile on XZ facing +Y, 10 x 10 cells; uv (0,0) at (-5, 0, -5).
 //   Quad      1 x 1 on XY facing -Z (towards a camera looking along +Z at it).
 // Round shapes have 24 segments around; uv u runs around from +Z, v from bottom (0) to top (1).
+// Shapes are darker towards their bottom, where they stand on something; the plane is darker
+// along its rim, where a floor meets the walls round it.
 namespace engine {
 
 enum class PrimitiveMesh { Box, Cylinder, Sphere, Capsule, Plane, Quad };

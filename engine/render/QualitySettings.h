@@ -13,9 +13,13 @@ enum class FogDetail { Off, Simple, Full };
 struct QualityLevel {
   std::string name;
   float resolutionScale = 1.0f;  // of the window size, for the 3D view
-  bool shadows = true;
+  bool shadows = true;           // the sun's shadow map; soft contact shadows are always drawn
   FogDetail fog = FogDetail::Full;
-  int msaaSamples = 0;  // 0 = no multisampling
+  int msaaSamples = 0;           // 0 = no multisampling
+  int shadowMapSize = 2048;      // texels a side
+  float shadowDistance = 30.0f;  // metres ahead of the camera that the shadow map covers
+  bool softShadows = true;       // shadow edges blurred over a few texels
+  bool antialiasing = true;      // the 3D view's edges smoothed before it is shown
 };
 
 // The graphics quality levels and the current one: a service owned by the application. The

@@ -13,6 +13,13 @@ namespace {
 
 const TextureRef kNoTexture;
 
+Rgba8 SurfaceOf(const Material* material) {
+  if (!material) return {0, 0, 0, 0};
+  Color surface = material->emission();
+  surface.a = material->gloss();
+  return surface.ToRgba8();
+}
+
 glm::mat3 NormalMatrix(const glm::mat3& linear, float determinant) {
   // A squashed-flat object has no inverse; its own axes light it well enough.
   return std::abs(determinant) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
@@ -46,6 +53,15 @@ DrawList::DrawList() {
   }
 }
 
+bool DrawList::GroundShadowFor(const Bounds& box, GroundShadow& out) {
+  const Vec3 low = box.min();
+  if (low.y > kGroundReach || box.size().y < kGroundShadowHeight) return false;
+  // Taller things spread their patch further, up to half a metre.
+  const float fade = std::clamp(box.size().y * 0.3f, 0.12f, 0.5f);
+  out = {{box.center.x, low.y, box.center.z}, {box.extents.x, box.extents.z}, fade};
+  return true;
+}
+
 bool DrawList::DrawsBefore(const Item& a, const Item& b) {
   if (a.transparent != b.transparent) return b.transparent;
   if (a.transparent && a.depth != b.depth) return a.depth > b.depth;
@@ -59,14 +75,48 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
   unsorted_.clear();
   instances_.clear();
   runs_.clear();
+  casters_.clear();
+  casterItems_.clear();
+  groundShadows_.clear();
   culled_ = 0;
   occluded_ = 0;
   const Frustum frustum(view.viewProjection);
+  const Frustum casterBox(view.casterViewProjection ? *view.casterViewProjection : Mat4(1.0f));
   occlusion_.Begin(view.viewProjection);
+  if (view.casterViewProjection) sunOcclusion_.Begin(*view.casterViewProjection);
+  // An eye far towards the sun sees the boxes' sunlit sides, as the orthographic map does.
+  const Vec3 sunward = glm::length(view.toLight) > 1e-6f ? glm::normalize(view.toLight) : kUp;
   for (MeshRenderer* renderer : renderers) {
     std::size_t slot = MeshSlot(renderer->mesh);
     Mat4 model = renderer->transform().localToWorld();
     const Bounds box = meshBounds_[slot].Transformed(model);
+    const Material* material = renderer->sharedMaterial().get();
+    const Color color = material ? material->color() : Color::white;
+    const bool transparent = color.a < 1.0f;
+    const bool casts = renderer->castShadows && !transparent;
+    // A stand-in box below scales by positive amounts only, so this holds for it too.
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+    // Roads, pavements and mats lie under everything else: their shadow falls on nothing, yet
+    // their undersides would cover much of the map.
+    const bool rises = box.max().y > kGroundReach;
+    if (casts && rises && view.casterViewProjection && casterBox.Intersects(box)) {
+      const std::size_t detail = HasCoarseDetail(slot) ? kCasterDetail : 0;
+      const MeshInstance caster{model,
+                                glm::mat3(1.0f),
+                                {},
+                                {},
+                                static_cast<std::uint8_t>(slot),
+                                static_cast<std::uint8_t>(detail),
+                                mirrored};
+      casterItems_.push_back({box, caster});
+      const Vec3 size = box.size();
+      const float narrowest = std::min({size.x, size.y, size.z});
+      const float widest = std::max({size.x, size.y, size.z});
+      const float middle = size.x + size.y + size.z - narrowest - widest;
+      if (slot == MeshSlot(PrimitiveMesh::Box) && middle >= kSunOccluderMetres) {
+        sunOcclusion_.AddBox(meshBounds_[slot], model, box.center + sunward * 1000.0f);
+      }
+    }
     if (!frustum.Intersects(box)) {
       ++culled_;
       continue;
@@ -82,24 +132,26 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
       slot = MeshSlot(PrimitiveMesh::Box);
       detail = 0;
     }
-    const Material* material = renderer->sharedMaterial().get();
-    const Color color = material ? material->color() : Color::white;
-    const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
-    const bool transparent = color.a < 1.0f;
     if (slot == MeshSlot(PrimitiveMesh::Box) && !transparent && pixels >= kOccluderPixels) {
       occlusion_.AddBox(meshBounds_[slot], model, view.eye);
     }
-    items_.push_back({depth, static_cast<std::uint32_t>(unsorted_.size()), transparent,
+    items_.push_back({depth, static_cast<std::uint32_t>(unsorted_.size()), transparent, casts,
                       material ? &material->mainTexture() : &kNoTexture, box,
                       OcclusionBuffer::Cover::None});
-    unsorted_.push_back({model, glm::mat3(1.0f), color.ToRgba8(), static_cast<std::uint8_t>(slot),
-                         static_cast<std::uint8_t>(detail), mirrored});
+    unsorted_.push_back({model, glm::mat3(1.0f), color.ToRgba8(), SurfaceOf(material),
+                         static_cast<std::uint8_t>(slot), static_cast<std::uint8_t>(detail),
+                         mirrored});
+  }
+  for (const Caster& caster : casterItems_) {
+    if (!sunOcclusion_.Hides(caster.bounds)) casters_.push_back(caster.instance);
   }
   for (Item& item : items_) item.cover = occlusion_.Covers(item.bounds);
   occluded_ = std::erase_if(
       items_, [](const Item& item) { return item.cover == OcclusionBuffer::Cover::Whole; });
   std::sort(items_.begin(), items_.end(), DrawsBefore);
   for (const Item& item : items_) {
+    GroundShadow patch;
+    if (item.grounded && GroundShadowFor(item.bounds, patch)) groundShadows_.push_back(patch);
     const bool joins = !runs_.empty() && runs_.back().texture->get() == item.texture->get() &&
                        runs_.back().transparent == item.transparent;
     if (!joins) runs_.push_back({item.texture, item.transparent, instances_.size(), 0});

@@ -25,6 +25,18 @@ struct DrawView {
   Vec3 forward = kForward;
   // Render pixels covered by one world unit one unit ahead of the eye.
   float pixelsPerUnit = 1.0f;
+  // The sun's shadow box (SunShadowView), or null: opaque shadow-casting renderers in it are
+  // listed as casters, seen or not, unless big boxes (roofs) hide them from the sun.
+  const Mat4* casterViewProjection = nullptr;
+  Vec3 toLight = kUp;  // towards the sun
+};
+
+// A soft dark patch on the ground under something standing there: its footprint on the ground
+// and how far the patch fades out beyond it.
+struct GroundShadow {
+  Vec3 centre{0.0f};    // on the ground under the footprint's middle
+  Vec2 halfSize{0.0f};  // along x and z
+  float fade = 0.0f;
 };
 
 // Consecutive instances drawn in one call, whatever their meshes: same texture and blending.
@@ -38,8 +50,10 @@ struct DrawRun {
 // One frame's visible renderers as instance records grouped into runs: opaque ones batched by
 // texture, near to far within a batch so hidden pixels fail the depth test before they are
 // shaded, then transparent ones far to near. What lies outside the view, or wholly behind the
-// big opaque boxes in it (walls, fixtures: OcclusionBuffer), is left out. Rebuilt every frame
-// into buffers that keep their capacity, so a steady scene allocates nothing.
+// big opaque boxes in it (walls, fixtures: OcclusionBuffer), is left out. Alongside: the sun's
+// shadow casters, and a ground shadow under each opaque shadow-casting renderer in sight that
+// stands on the ground (kGroundReach) and rises from it. Rebuilt every frame into buffers that
+// keep their capacity, so a steady scene allocates nothing.
 class DrawList {
  public:
   static constexpr std::size_t kMeshSlots = 6;
@@ -60,6 +74,15 @@ class DrawList {
   // Opaque boxes at least this big on screen hide what is behind them: a few occlusion cells
   // across, so smaller ones would rarely cover a whole cell.
   static constexpr float kOccluderPixels = 64.0f;
+  // What stands on the ground: its bottom at most this high (floors, pavements), and at least
+  // kGroundShadowHeight tall, so flat things (a road, a mat, a shelf board) get no patch.
+  static constexpr float kGroundReach = 0.25f;
+  static constexpr float kGroundShadowHeight = 0.2f;
+  // Casters' round shapes at this detail: the map's texels are coarser than the screen's.
+  static constexpr std::size_t kCasterDetail = 1;
+  // Casting boxes at least this wide both ways hide from the sun what lies under them: a roof
+  // shades the whole store, so nothing inside need cast a shadow of its own into the map.
+  static constexpr float kSunOccluderMetres = 3.0f;
 
   DrawList();
 
@@ -69,6 +92,11 @@ class DrawList {
 
   const std::vector<MeshInstance>& instances() const { return instances_; }
   const std::vector<DrawRun>& runs() const { return runs_; }
+  // Only normals are unset; in no order. What does not rise above kGroundReach casts nothing.
+  const std::vector<MeshInstance>& casters() const { return casters_; }
+  const std::vector<GroundShadow>& groundShadows() const { return groundShadows_; }
+  // The patch under a renderer with these world bounds; false when it stands on nothing.
+  static bool GroundShadowFor(const Bounds& box, GroundShadow& out);
   std::size_t culled() const { return culled_; }
   std::size_t occluded() const { return occluded_; }
   // The big opaque boxes of the last Build, which can hide single triangles too.
@@ -79,6 +107,7 @@ class DrawList {
     float depth;
     std::uint32_t instance;
     bool transparent;
+    bool grounded;  // casts a ground shadow
     const TextureRef* texture;
     Bounds bounds;  // in the world
     OcclusionBuffer::Cover cover;
@@ -91,7 +120,15 @@ class DrawList {
   std::vector<MeshInstance> unsorted_;
   std::vector<MeshInstance> instances_;
   std::vector<DrawRun> runs_;
+  struct Caster {
+    Bounds bounds;
+    MeshInstance instance;
+  };
+  std::vector<Caster> casterItems_;
+  std::vector<MeshInstance> casters_;
+  std::vector<GroundShadow> groundShadows_;
   OcclusionBuffer occlusion_;
+  OcclusionBuffer sunOcclusion_;
   std::size_t culled_ = 0;
   std::size_t occluded_ = 0;
 };

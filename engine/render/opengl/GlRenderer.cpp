@@ -1,6 +1,8 @@
 #include "engine/render/opengl/GlRenderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderRegistry.h"
+#include "engine/render/opengl/SunShadowView.h"
 
 namespace engine {
 
@@ -22,6 +25,18 @@ namespace {
 constexpr float kFogStartShare = 0.4f;
 // Used when the scene has no directional light: slanting down and away from a default view.
 constexpr Vec3 kDefaultLightTravel{0.35f, -1.0f, 0.55f};
+// Light from the sky (its colour paled towards white) on faces turned up, and bounced off the
+// ground on faces turned down; linear.
+constexpr float kSkyStrength = 0.5f;
+constexpr float kSkyPaling = 0.45f;
+constexpr Vec3 kGroundLight{0.4f, 0.37f, 0.33f};
+constexpr float kExposure = 1.0f;
+// Shadow look-ups start this many texels off the surface along its normal, against acne.
+constexpr float kShadowOffsetTexels = 1.5f;
+
+Vec3 Linear(Color color) {
+  return Vec3(color.r * color.r, color.g * color.g, color.b * color.b);
+}
 
 bool IsSoftwareRasterizer(std::string_view name) {
   for (std::string_view software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
@@ -33,12 +48,10 @@ bool IsSoftwareRasterizer(std::string_view name) {
 GLuint MakeSampler(TextureFilter filter) {
   GLuint sampler = 0;
   glGenSamplers(1, &sampler);
-  const GLint minFilter = filter == TextureFilter::Nearest    ? GL_NEAREST_MIPMAP_NEAREST
-                          : filter == TextureFilter::Bilinear ? GL_LINEAR_MIPMAP_NEAREST
-                                                              : GL_LINEAR_MIPMAP_LINEAR;
-  glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minFilter);
-  glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER,
-                      filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR);
+  glSamplerParameteri(
+      sampler, GL_TEXTURE_MIN_FILTER,
+      filter == TextureFilter::Bilinear ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+  glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
   return sampler;
@@ -59,27 +72,48 @@ SceneLighting LightingFor(const Camera& camera, const Light* light, const SceneV
   lighting.cameraForward = eye.forward();
   if (light) {
     lighting.toLight = -light->transform().forward();
-    lighting.lightColor = Vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
+    lighting.lightColor = Linear(light->color) * light->intensity;
   } else {
     lighting.toLight = -glm::normalize(kDefaultLightTravel);
   }
+  lighting.skyLight = glm::mix(Linear(camera.clearColor), Vec3(1.0f), kSkyPaling) * kSkyStrength;
+  lighting.groundLight = kGroundLight;
+  lighting.exposure = kExposure;
   lighting.fogColor = camera.clearColor;
   lighting.fogStart = view.farClip * kFogStartShare;
   lighting.fogEnd = view.farClip;
   return lighting;
 }
 
+// The lamps nearest the eye that reach anywhere near it, brightest first among equals.
+void AddLamps(std::span<const Light* const> lights, Vec3 eye, SceneLighting& lighting) {
+  std::array<float, SceneLighting::kLamps> distances{};
+  std::size_t count = 0;
+  for (const Light* light : lights) {
+    const float range = light->range;
+    if (!(range > 0.0f) || !std::isfinite(range) || !(light->intensity > 0.0f)) continue;
+    const Vec3 at = light->transform().position();
+    const float distance = glm::length(at - eye);
+    // Beyond twice its range a lamp lights nothing the eye sees near by.
+    if (!(distance < 2.0f * range)) continue;
+    std::size_t slot = count < distances.size() ? count++ : distances.size();
+    while (slot > 0 && distances[slot - 1] > distance) {
+      if (slot < distances.size()) {
+        distances[slot] = distances[slot - 1];
+        lighting.lamps[slot] = lighting.lamps[slot - 1];
+      }
+      --slot;
+    }
+    if (slot >= distances.size()) continue;
+    distances[slot] = distance;
+    lighting.lamps[slot] = {at, range, Linear(light->color) * light->intensity};
+  }
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(GlRendererOptions options) : quality_(options.quality) {
-  for (FogDetail detail : {FogDetail::Off, FogDetail::Simple, FogDetail::Full}) {
-    for (bool textured : {false, true}) {
-      shaders_[static_cast<std::size_t>(detail)][textured] =
-          std::make_unique<GlSceneShader>(detail, textured);
-    }
-  }
-  for (TextureFilter filter :
-       {TextureFilter::Nearest, TextureFilter::Bilinear, TextureFilter::Trilinear}) {
+  for (TextureFilter filter : {TextureFilter::Bilinear, TextureFilter::Trilinear}) {
     samplers_[static_cast<std::size_t>(filter)] = MakeSampler(filter);
   }
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
@@ -111,18 +145,25 @@ void GlRenderer::Draw(Scene& scene, int viewportWidth, int viewportHeight) {
   }
   warnedNoCamera_ = false;
   const RenderQuality quality = QualityFor(scene);
-  const GLuint target = BeginTarget(quality, viewportWidth, viewportHeight);
+  // The view's size is known before its target is bound: the shadow map draws in between.
+  stats_.renderWidth = quality.Scaled(viewportWidth);
+  stats_.renderHeight = quality.Scaled(viewportHeight);
   const float aspect = static_cast<float>(viewportWidth) / static_cast<float>(viewportHeight);
-  const SceneView view = ViewFor(*contents.camera, aspect);
-  DrawRuns(*contents.camera, contents.light, quality, view);
+  SceneView view = ViewFor(*contents.camera, aspect);
+  const Prepared prepared = Prepare(*contents.camera, contents.light, quality, view, aspect);
+  const GLuint target = BeginTarget(quality, viewportWidth, viewportHeight);
+  view.targetSize =
+      Vec2(static_cast<float>(stats_.renderWidth), static_cast<float>(stats_.renderHeight));
+  DrawRuns(*contents.camera, quality, prepared);
   if (scenePass_) scenePass_->Draw(scene, view);
-  PresentTarget(target, viewportWidth, viewportHeight);
+  PresentTarget(target, quality, viewportWidth, viewportHeight);
   RestoreState(viewportWidth, viewportHeight);
   stats_.drewScene = true;
 }
 
 GlRenderer::SceneContents GlRenderer::Collect(const Scene& scene) {
   renderers_.clear();
+  lamps_.clear();
   SceneContents found;
   // Everything enabled is registered; without a registry nothing was ever enabled.
   const auto* registry = scene.FindSystem<RenderRegistry>();
@@ -142,9 +183,11 @@ GlRenderer::SceneContents GlRenderer::Collect(const Scene& scene) {
     }
   }
   for (Light* light : registry->lights()) {
-    if (live(*light) && light->lightType == LightType::Directional) {
+    if (!live(*light)) continue;
+    if (light->lightType == LightType::Point) {
+      lamps_.push_back(light);
+    } else if (!found.light) {
       found.light = light;
-      break;
     }
   }
   return found;
@@ -195,16 +238,55 @@ SceneView GlRenderer::ViewFor(const Camera& camera, float aspect) const {
   return view;
 }
 
-void GlRenderer::DrawRuns(const Camera& camera, const Light* light, const RenderQuality& quality,
-                          const SceneView& view) {
-  const SceneLighting lighting = LightingFor(camera, light, view);
-  drawList_.Build(renderers_, {lighting.viewProjection, lighting.cameraPosition,
-                               lighting.cameraForward, view.pixelsPerMetreAtUnitDistance});
+GlRenderer::Prepared GlRenderer::Prepare(const Camera& camera, const Light* light,
+                                         const RenderQuality& quality, const SceneView& view,
+                                         float aspect) {
+  Prepared prepared;
+  SceneLighting& lighting = prepared.lighting;
+  lighting = LightingFor(camera, light, view);
+  AddLamps(lamps_, lighting.cameraPosition, lighting);
+  prepared.shadowed = light && light->castShadows && quality.shadowMapSize > 0;
+  SunShadowView sun;
+  if (prepared.shadowed) {
+    const ShadowedView shadowed{lighting.cameraPosition, lighting.cameraForward, camera.fieldOfView,
+                                aspect, std::min(quality.shadowDistance, view.farClip)};
+    sun = SunShadowView::Fit(shadowed, lighting.toLight, quality.shadowMapSize);
+    lighting.worldToShadowMap = sun.toMap;
+    lighting.shadowOffset = sun.texelSize * kShadowOffsetTexels;
+    lighting.shadowTexel = 1.0f / static_cast<float>(quality.shadowMapSize);
+  }
+  drawList_.Build(renderers_,
+                  {lighting.viewProjection, lighting.cameraPosition, lighting.cameraForward,
+                   view.pixelsPerMetreAtUnitDistance,
+                   prepared.shadowed ? &sun.viewProjection : nullptr, lighting.toLight});
   geometry_.Build(drawList_, meshes_, lighting.cameraPosition);
+  const MergedGeometry::IndexRange casters =
+      prepared.shadowed ? geometry_.AddCasters(drawList_, meshes_, lighting.toLight)
+                        : MergedGeometry::IndexRange{};
+  prepared.groundShadows = geometry_.AddGroundShadows(drawList_);
   stats_.culled = static_cast<int>(drawList_.culled());
   stats_.occluded = static_cast<int>(drawList_.occluded());
   stats_.instances = static_cast<int>(drawList_.instances().size());
+  stats_.shadowCasters = static_cast<int>(drawList_.casters().size());
+  stats_.groundShadows = static_cast<int>(drawList_.groundShadows().size());
+  sceneGeometry_.Upload(geometry_);
+  if (prepared.shadowed) {
+    prepared.shadowed =
+        shadowMap_.Render(sceneGeometry_, casters, sun.viewProjection, quality.shadowMapSize);
+  }
+  return prepared;
+}
 
+const GlSceneShader& GlRenderer::ShaderFor(FogDetail detail, bool textured, ShadowLookup shadows) {
+  auto& shader = shaders_[static_cast<std::size_t>(detail)][textured ? 1 : 0]
+                         [static_cast<std::size_t>(shadows)];
+  if (!shader) shader = std::make_unique<GlSceneShader>(detail, textured, shadows);
+  return *shader;
+}
+
+void GlRenderer::DrawRuns(const Camera& camera, const RenderQuality& quality,
+                          const Prepared& prepared) {
+  const SceneLighting& lighting = prepared.lighting;
   glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -216,25 +298,39 @@ void GlRenderer::DrawRuns(const Camera& camera, const Light* light, const Render
   // been turned around already).
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
-  sceneGeometry_.Upload(geometry_);
+  if (prepared.shadowed) {
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+  }
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, samplers_[static_cast<std::size_t>(quality.textures)]);
-  const auto& shaders = shaders_[static_cast<std::size_t>(quality.fog)];
+  const ShadowLookup shadows = !prepared.shadowed    ? ShadowLookup::None
+                               : quality.softShadows ? ShadowLookup::Soft
+                                                     : ShadowLookup::Single;
   const GlSceneShader* current = nullptr;
   bool blending = false;
+  const auto shadeGround = [&] {
+    groundShadowPass_.Draw(sceneGeometry_, prepared.groundShadows, lighting.viewProjection,
+                           lighting.cameraPosition, lighting.cameraForward,
+                           {lighting.fogStart, lighting.fogEnd});
+    current = nullptr;
+  };
   const std::vector<DrawRun>& runs = drawList_.runs();
   for (std::size_t i = 0; i < runs.size(); ++i) {
     const DrawRun& run = runs[i];
-    const bool textured = *run.texture != nullptr;
-    if (current != shaders[textured].get()) {
-      current = shaders[textured].get();
-      current->Use(lighting);
-    }
     if (run.transparent && !blending) {
+      shadeGround();
       blending = true;
       glEnable(GL_BLEND);
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);  // see-through surfaces do not hide what is drawn after them
+      glEnable(GL_CULL_FACE);
+    }
+    const bool textured = *run.texture != nullptr;
+    const GlSceneShader& shader = ShaderFor(quality.fog, textured, shadows);
+    if (current != &shader) {
+      current = &shader;
+      current->Use(lighting);
     }
     if (textured) glBindTexture(GL_TEXTURE_2D, textures_.Get(*run.texture));
     const MergedGeometry::IndexRange range = geometry_.runs()[i];
@@ -242,16 +338,17 @@ void GlRenderer::DrawRuns(const Camera& camera, const Light* light, const Render
     stats_.triangles += static_cast<int>(range.count / 3);
     ++stats_.drawCalls;
   }
+  if (!blending) shadeGround();
 }
 
-void GlRenderer::PresentTarget(GLuint target, int width, int height) {
+void GlRenderer::PresentTarget(GLuint target, const RenderQuality& quality, int width, int height) {
   if (target == 0) return;
   const GlFramebuffer* picture = &offscreen_;
   if (stats_.samples > 0) {
     const bool sameSize = offscreen_.width() == width && offscreen_.height() == height;
-    // Multisampled pixels resolve only at their own size: into the window when it matches,
-    // else into a texture that is then stretched.
-    if (sameSize) {
+    // Multisampled pixels resolve only at their own size: into the window when it matches and
+    // nothing follows, else into a texture that is then smoothed or stretched.
+    if (sameSize && !quality.antialiasing) {
       Blit(target, width, height, 0, width, height);
       return;
     }
@@ -259,6 +356,11 @@ void GlRenderer::PresentTarget(GLuint target, int width, int height) {
     Blit(target, offscreen_.width(), offscreen_.height(), resolved_.id(), resolved_.width(),
          resolved_.height());
     picture = &resolved_;
+  }
+  if (quality.antialiasing) {
+    const GlFramebuffer* smoothed =
+        edgeSmoothing_.Smooth(picture->colorTexture(), picture->width(), picture->height());
+    if (smoothed) picture = smoothed;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   picturePass_.Draw(picture->colorTexture(), width, height);
@@ -275,6 +377,9 @@ void GlRenderer::RestoreState(int width, int height) {
   glBindVertexArray(0);
   glUseProgram(0);
   glBindSampler(0, 0);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE0);
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@ enum Attribute : GLuint {
   kNormal = 1,
   kUv = 2,
   kColor = 3,
+  kSurface = 4,
 };
 
 const void* ByteOffset(std::size_t bytes) {
@@ -23,6 +24,13 @@ const void* ByteOffset(std::size_t bytes) {
 void FloatAttribute(GLuint location, GLint size, std::size_t offset) {
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(SceneVertex),
+                        ByteOffset(offset));
+}
+
+// Four bytes read as 0..1.
+void ByteAttribute(GLuint location, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SceneVertex),
                         ByteOffset(offset));
 }
 
@@ -46,9 +54,8 @@ GlSceneGeometry::GlSceneGeometry() {
   FloatAttribute(kPosition, 3, offsetof(SceneVertex, position));
   FloatAttribute(kNormal, 3, offsetof(SceneVertex, normal));
   FloatAttribute(kUv, 2, offsetof(SceneVertex, uv));
-  glEnableVertexAttribArray(kColor);
-  glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SceneVertex),
-                        ByteOffset(offsetof(SceneVertex, color)));
+  ByteAttribute(kColor, offsetof(SceneVertex, color));
+  ByteAttribute(kSurface, offsetof(SceneVertex, surface));
   glGenBuffers(1, &indexBuffer_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);  // kept by the vertex array
   glBindVertexArray(0);

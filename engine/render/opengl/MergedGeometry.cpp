@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/render/opengl/DrawList.h"
+#include "engine/render/opengl/MeshInstance.h"
 #include "engine/render/opengl/SceneMeshes.h"
 
 namespace engine {
@@ -11,7 +12,50 @@ namespace {
 
 constexpr std::uint32_t kUnused = ~std::uint32_t{0};
 
+// The instance's colour dimmed by the light its vertex is shut off from.
+Rgba8 Occluded(Rgba8 color, float occlusion) {
+  const auto dim = [occlusion](std::uint8_t channel) {
+    return static_cast<std::uint8_t>(static_cast<float>(channel) * occlusion + 0.5f);
+  };
+  return {dim(color.r), dim(color.g), dim(color.b), color.a};
+}
+
 }  // namespace
+
+template <typename Keeps>
+void MergedGeometry::AddInstance(const MeshInstance& instance, const MeshData& mesh,
+                                 bool positionsOnly, Keeps keeps) {
+  placed_.clear();
+  for (const Vec3& position : mesh.positions) {
+    placed_.push_back(Vec3(instance.model * Vec4(position, 1.0f)));
+  }
+  const std::size_t second = instance.mirrored ? 2 : 1;
+  const std::size_t third = instance.mirrored ? 1 : 2;
+  // Only the corners of kept triangles become vertices, numbered as they are first used.
+  remap_.assign(placed_.size(), kUnused);
+  const auto use = [&](std::uint32_t corner) {
+    if (remap_[corner] == kUnused) {
+      remap_[corner] = static_cast<std::uint32_t>(vertices_.size());
+      if (positionsOnly) {
+        vertices_.push_back({placed_[corner], Vec3(0.0f), Vec2(0.0f), {}, {}});
+      } else {
+        vertices_.push_back({placed_[corner], instance.normalMatrix * mesh.normals[corner],
+                             mesh.uvs[corner], Occluded(instance.color, mesh.occlusion[corner]),
+                             instance.surface});
+      }
+    }
+    indices_.push_back(remap_[corner]);
+  };
+  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    const std::uint32_t a = mesh.indices[t];
+    const std::uint32_t b = mesh.indices[t + second];
+    const std::uint32_t c = mesh.indices[t + third];
+    if (!keeps(a, b, c)) continue;
+    use(a);
+    use(b);
+    use(c);
+  }
+}
 
 void MergedGeometry::Build(const DrawList& list, const SceneMeshes& meshes, Vec3 eye) {
   vertices_.clear();
@@ -23,51 +67,58 @@ void MergedGeometry::Build(const DrawList& list, const SceneMeshes& meshes, Vec3
     for (std::size_t i = run.first; i < run.first + run.count; ++i) {
       const MeshInstance& instance = instances[i];
       const MeshData& mesh = meshes.Get(instance.meshSlot, instance.detail);
-      placed_.clear();
-      for (const Vec3& position : mesh.positions) {
-        placed_.push_back(Vec3(instance.model * Vec4(position, 1.0f)));
-      }
-      // Each corner is projected once, and only for an instance the big boxes may cut into.
-      projected_.clear();
-      if (instance.partlyHidden) {
-        for (const Vec3& corner : placed_) {
-          OcclusionBuffer::Projected at{};
-          const bool valid = list.occlusion().Project(corner, at);
-          projected_.push_back({at, valid});
-        }
-      }
-      const std::size_t second = instance.mirrored ? 2 : 1;
-      const std::size_t third = instance.mirrored ? 1 : 2;
-      // Only the corners of kept triangles become vertices, numbered as they are first used.
-      remap_.assign(placed_.size(), kUnused);
-      const auto use = [&](std::uint32_t corner) {
-        if (remap_[corner] == kUnused) {
-          remap_[corner] = static_cast<std::uint32_t>(vertices_.size());
-          vertices_.push_back({placed_[corner], instance.normalMatrix * mesh.normals[corner],
-                               mesh.uvs[corner], instance.color});
-        }
-        indices_.push_back(remap_[corner]);
-      };
-      for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-        const std::uint32_t a = mesh.indices[t];
-        const std::uint32_t b = mesh.indices[t + second];
-        const std::uint32_t c = mesh.indices[t + third];
+      AddInstance(instance, mesh, false, [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
         // A front face has the eye on the side its winding points to.
         const Vec3 facing = glm::cross(placed_[b] - placed_[a], placed_[c] - placed_[a]);
-        if (glm::dot(facing, eye - placed_[a]) <= 0.0f) continue;
-        if (instance.partlyHidden && projected_[a].valid && projected_[b].valid &&
-            projected_[c].valid) {
-          const std::array<OcclusionBuffer::Projected, 3> corners{
-              projected_[a].at, projected_[b].at, projected_[c].at};
-          if (list.occlusion().Hides(corners)) continue;
+        if (glm::dot(facing, eye - placed_[a]) <= 0.0f) return false;
+        if (!instance.partlyHidden) return true;
+        // Each corner is projected once, and only for an instance the big boxes may cut into.
+        if (projected_.empty()) {
+          for (const Vec3& corner : placed_) {
+            OcclusionBuffer::Projected at{};
+            const bool valid = list.occlusion().Project(corner, at);
+            projected_.push_back({at, valid});
+          }
         }
-        use(a);
-        use(b);
-        use(c);
-      }
+        if (!projected_[a].valid || !projected_[b].valid || !projected_[c].valid) return true;
+        const std::array<OcclusionBuffer::Projected, 3> corners{projected_[a].at, projected_[b].at,
+                                                                projected_[c].at};
+        return !list.occlusion().Hides(corners);
+      });
+      projected_.clear();
     }
     runs_.back().count = indices_.size() - runs_.back().first;
   }
+}
+
+MergedGeometry::IndexRange MergedGeometry::AddCasters(const DrawList& list,
+                                                      const SceneMeshes& meshes, Vec3 toLight) {
+  const IndexRange range{indices_.size(), 0};
+  for (const MeshInstance& caster : list.casters()) {
+    const MeshData& mesh = meshes.Get(caster.meshSlot, caster.detail);
+    AddInstance(caster, mesh, true, [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+      const Vec3 outward = glm::cross(placed_[b] - placed_[a], placed_[c] - placed_[a]);
+      return glm::dot(outward, toLight) < 0.0f;
+    });
+  }
+  return {range.first, indices_.size() - range.first};
+}
+
+MergedGeometry::IndexRange MergedGeometry::AddGroundShadows(const DrawList& list) {
+  // Just above the ground, so the ground's own depth does not hide it.
+  constexpr float kLift = 0.02f;
+  const IndexRange range{indices_.size(), 0};
+  for (const GroundShadow& patch : list.groundShadows()) {
+    const Vec2 reach = patch.halfSize + Vec2(patch.fade);
+    const Vec3 shape{patch.halfSize, patch.fade};
+    const auto base = static_cast<std::uint32_t>(vertices_.size());
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+      const Vec2 offset = corner * reach;
+      vertices_.push_back({patch.centre + Vec3(offset.x, kLift, offset.y), shape, offset, {}, {}});
+    }
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  return {range.first, indices_.size() - range.first};
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@ struct MeshInstance {
   Mat4 model;              // object to world
   glm::mat3 normalMatrix;  // inverse transpose of the model's rotation and scale
   Rgba8 color;
+  Rgba8 surface;              // the material's emission in r, g, b and its gloss in a
   std::uint8_t meshSlot = 0;  // DrawList::MeshSlot
   std::uint8_t detail = 0;    // 0: the mesh as built; higher: coarser (DrawList::kDetailLevels)
   bool mirrored = false;      // negative scale turns the triangles' winding around

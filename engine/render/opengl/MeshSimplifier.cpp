@@ -34,6 +34,9 @@ MeshData SimplifyMesh(const MeshData& mesh, float cellsAcross) {
     return i < mesh.normals.size() ? mesh.normals[i] : Vec3(0.0f);
   };
   const auto uvAt = [&](std::size_t i) { return i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0.0f); };
+  const auto occlusionAt = [&](std::size_t i) {
+    return i < mesh.occlusion.size() ? mesh.occlusion[i] : 1.0f;
+  };
 
   using Key = std::tuple<int, int, int, int>;
   std::map<Key, std::uint32_t> clusters;
@@ -50,6 +53,7 @@ MeshData SimplifyMesh(const MeshData& mesh, float cellsAcross) {
       coarse.positions.emplace_back(0.0f);
       coarse.normals.emplace_back(0.0f);
       coarse.uvs.emplace_back(0.0f);
+      coarse.occlusion.push_back(0.0f);
       members.push_back(0.0f);
     }
     const std::uint32_t c = found->second;
@@ -57,11 +61,13 @@ MeshData SimplifyMesh(const MeshData& mesh, float cellsAcross) {
     coarse.positions[c] += mesh.positions[i];
     coarse.normals[c] += normalAt(i);
     coarse.uvs[c] += uvAt(i);
+    coarse.occlusion[c] += occlusionAt(i);
     members[c] += 1.0f;
   }
   for (std::size_t c = 0; c < members.size(); ++c) {
     coarse.positions[c] /= members[c];
     coarse.uvs[c] /= members[c];
+    coarse.occlusion[c] /= members[c];
     const float length = glm::length(coarse.normals[c]);
     if (length > 0.0f) coarse.normals[c] /= length;
   }

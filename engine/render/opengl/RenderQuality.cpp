@@ -7,31 +7,35 @@ namespace engine {
 
 namespace {
 
-TextureFilter FilterFor(FogDetail fog) {
-  switch (fog) {
-    case FogDetail::Off:
-      return TextureFilter::Nearest;
-    case FogDetail::Simple:
-      return TextureFilter::Bilinear;
-    case FogDetail::Full:
-      break;
-  }
-  return TextureFilter::Trilinear;
-}
+// A map smaller than this shows blocks rather than shadows; larger ones cost more than they
+// show on a 1080p window.
+constexpr int kSmallestShadowMap = 256;
+constexpr int kLargestShadowMap = 4096;
 
 }  // namespace
 
 RenderQuality RenderQuality::For(const QualityLevel& level, int maxSamples) {
-  const float scale =
+  RenderQuality quality;
+  quality.resolutionScale =
       std::isfinite(level.resolutionScale) ? std::clamp(level.resolutionScale, 0.25f, 1.0f) : 1.0f;
   // One sample is no multisampling; drivers round other counts up to one they have.
-  int samples = std::clamp(level.msaaSamples, 0, std::max(maxSamples, 0));
-  if (samples == 1) samples = 0;
+  quality.samples = std::clamp(level.msaaSamples, 0, std::max(maxSamples, 0));
+  if (quality.samples == 1) quality.samples = 0;
   const auto fog = static_cast<int>(level.fog);
   const bool knownFog =
       fog >= static_cast<int>(FogDetail::Off) && fog <= static_cast<int>(FogDetail::Full);
-  const FogDetail fogDetail = knownFog ? level.fog : FogDetail::Full;
-  return {scale, samples, fogDetail, FilterFor(fogDetail)};
+  quality.fog = knownFog ? level.fog : FogDetail::Full;
+  quality.textures =
+      quality.fog == FogDetail::Off ? TextureFilter::Bilinear : TextureFilter::Trilinear;
+  const bool shadows = level.shadows && level.shadowMapSize > 0 &&
+                       std::isfinite(level.shadowDistance) && level.shadowDistance > 0.0f;
+  if (shadows) {
+    quality.shadowMapSize = std::clamp(level.shadowMapSize, kSmallestShadowMap, kLargestShadowMap);
+    quality.shadowDistance = level.shadowDistance;
+    quality.softShadows = level.softShadows;
+  }
+  quality.antialiasing = level.antialiasing;
+  return quality;
 }
 
 int RenderQuality::Scaled(int windowSide) const {

@@ -9,24 +9,41 @@ namespace engine {
 //               [0.25, 1]) and is stretched to fill it, or copied at 1.
 //   samples     multisampling, cut to what the driver offers; 0 is off.
 //   fog         Off: no fog, lighting per vertex. Simple: fog and lighting per vertex.
-//               Full: fog and lighting per pixel (round shapes shade smoothly).
-//   textures    Off: the nearest texel of the nearest mipmap level, which costs a software
-//               rasterizer least and keeps checkered floors crisp. Simple: blended from the four
-//               nearest texels of the nearest level. Full: also blended between levels.
+//               Full: fog and lighting per pixel (round shapes and lamp light shade smoothly).
+//   textures    Off: blended from the four nearest texels of the nearest mipmap level. Simple
+//               and Full: also blended between levels, so distant tiles do not shimmer.
+//   shadows     the sun's shadow map, shadowMapSize texels a side (clamped to [256, 4096]) round
+//               the view out to shadowDistance metres, looked up in the pixel at every fog
+//               detail: once (a 2x2 filtered edge) or, soft, four times. Only casters the big
+//               boxes (roofs) do not already hide from the sun are drawn into it. Off, zero or a
+//               broken distance: no sun shadows at all. The soft patches under what stands on the
+//               ground are drawn at every level.
+//   antialiasing  an edge-smoothing pass over the 3D view at its own resolution, before it is
+//               stretched: the lowest levels show soft edges instead of hard stairs.
 //   detail      round shapes coarsen by their size in render pixels (DrawList), so a lower
 //               resolution also draws fewer triangles.
-// A software rasterizer (llvmpipe) gets no multisampling unless GlRendererOptions asks: there
-// it costs more than the rest of the frame.
-// With the default levels: Very Low 50% / no MSAA / no fog, Low 65% / no MSAA / simple,
-// Medium 80% / no MSAA / simple, High 100% / 2x / simple, Very High 100% / 4x / full,
-// Ultra 100% / 8x (as far as the driver goes) / full. Shadows are not drawn at any level.
-enum class TextureFilter { Nearest, Bilinear, Trilinear };
+// Every level lights with the sun, the sky and the ground, the four lamps nearest the camera,
+// the materials' gloss and emission and a filmic tone curve. A software rasterizer (llvmpipe)
+// gets no multisampling unless GlRendererOptions asks: there it costs more than the rest of the
+// frame, so there the levels differ by resolution, fog, shadows and per-pixel light alone.
+// With the default levels, all of them edge-smoothed:
+//   Very Low   50%, no fog, no shadow map
+//   Low        60%, fog
+//   Medium     70%, fog, 1024 shadow map over 18 m
+//   High       85%, fog, 1536 soft over 24 m, 2x
+//   Very High  100%, per pixel, 2048 soft over 30 m, 4x
+//   Ultra      100%, per pixel, 2048 soft over 40 m, 8x (as far as the driver goes)
+enum class TextureFilter { Bilinear, Trilinear };
 
 struct RenderQuality {
   float resolutionScale = 1.0f;
   int samples = 0;
   FogDetail fog = FogDetail::Full;
   TextureFilter textures = TextureFilter::Trilinear;
+  int shadowMapSize = 0;  // 0: no shadow map
+  float shadowDistance = 0.0f;
+  bool softShadows = false;
+  bool antialiasing = false;
 
   static RenderQuality For(const QualityLevel& level, int maxSamples);
   // The offscreen size for a window side: at least one pixel.

@@ -1,5 +1,7 @@
 #include "engine/render/opengl/SceneMeshes.h"
 
+#include <algorithm>
+
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/opengl/MeshSimplifier.h"
 
@@ -7,11 +9,14 @@ namespace engine {
 
 namespace {
 
-// Missing normals or uvs in hand-made data read as zero rather than out of range.
+// Missing normals or uvs in hand-made data read as zero rather than out of range, missing
+// occlusion as open.
 MeshData Cleaned(MeshData mesh) {
   const std::size_t vertices = mesh.positions.size();
   mesh.normals.resize(vertices, Vec3(0.0f));
   mesh.uvs.resize(vertices, Vec2(0.0f));
+  mesh.occlusion.resize(vertices, 1.0f);
+  for (float& open : mesh.occlusion) open = open > 0.0f ? std::min(open, 1.0f) : 0.0f;
   std::erase_if(mesh.indices, [&](std::uint32_t index) { return index >= vertices; });
   mesh.indices.resize(mesh.indices.size() - mesh.indices.size() % 3);
   return mesh;

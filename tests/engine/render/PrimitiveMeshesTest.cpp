@@ -79,6 +79,32 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(ToString(info.param.mesh));
     });
 
+TEST(PrimitiveMeshes, OcclusionDarkensFeetAndTheFloorsRim) {
+  for (PrimitiveMesh shape : {PrimitiveMesh::Box, PrimitiveMesh::Cylinder, PrimitiveMesh::Sphere,
+                              PrimitiveMesh::Capsule}) {
+    SCOPED_TRACE(ToString(shape));
+    const MeshData& mesh = PrimitiveMeshData(shape);
+    ASSERT_EQ(mesh.occlusion.size(), mesh.vertexCount());
+    const Bounds box = mesh.bounds();
+    for (std::size_t i = 0; i < mesh.vertexCount(); ++i) {
+      const float y = mesh.positions[i].y;
+      const bool underside = mesh.normals[i].y < -0.99f;  // flat, seen only when hanging
+      if (y >= box.max().y - 1e-4f || underside) {
+        EXPECT_FLOAT_EQ(mesh.occlusion[i], 1.0f);
+      } else if (y <= box.min().y + 1e-4f) {
+        EXPECT_LT(mesh.occlusion[i], 0.75f);
+      }
+    }
+  }
+  const MeshData& plane = PrimitiveMeshData(PrimitiveMesh::Plane);
+  ASSERT_EQ(plane.occlusion.size(), plane.vertexCount());
+  for (std::size_t i = 0; i < plane.vertexCount(); ++i) {
+    const Vec3 p = plane.positions[i];
+    const bool rim = std::abs(p.x) > 4.99f || std::abs(p.z) > 4.99f;
+    EXPECT_EQ(plane.occlusion[i] < 1.0f, rim) << p.x << " " << p.z;
+  }
+}
+
 TEST(PrimitiveMeshes, FlatShapesFaceTheWayDocumented) {
   for (const Vec3& n : PrimitiveMeshData(PrimitiveMesh::Plane).normals) EXPECT_EQ(n, kUp);
   for (const Vec3& n : PrimitiveMeshData(PrimitiveMesh::Quad).normals) EXPECT_EQ(n, -kForward);

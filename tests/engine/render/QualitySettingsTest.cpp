@@ -24,10 +24,26 @@ TEST_F(QualitySettingsTest, SixNamedLevelsStartingAtTheTop) {
             (std::vector<std::string>{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"}));
   EXPECT_EQ(quality.currentLevel(), 5);
   EXPECT_EQ(quality.current().name, "Ultra");
-  // Cheaper levels never ask for more than dearer ones.
+  // Cheaper levels never ask for more than dearer ones, and each asks for something more.
+  const auto shadowTexels = [](const QualityLevel& l) { return l.shadows ? l.shadowMapSize : 0; };
   for (int i = 1; i < quality.levelCount(); ++i) {
-    EXPECT_LE(quality.level(i - 1).resolutionScale, quality.level(i).resolutionScale) << i;
-    EXPECT_LE(quality.level(i - 1).msaaSamples, quality.level(i).msaaSamples) << i;
+    const QualityLevel& below = quality.level(i - 1);
+    const QualityLevel& above = quality.level(i);
+    EXPECT_LE(below.resolutionScale, above.resolutionScale) << i;
+    EXPECT_LE(below.msaaSamples, above.msaaSamples) << i;
+    EXPECT_LE(shadowTexels(below), shadowTexels(above)) << i;
+    EXPECT_LE(below.shadowDistance, above.shadowDistance) << i;
+    EXPECT_LE(below.fog, above.fog) << i;
+    const bool more = below.resolutionScale < above.resolutionScale ||
+                      shadowTexels(below) < shadowTexels(above) || below.fog < above.fog ||
+                      below.shadowDistance < above.shadowDistance ||
+                      below.softShadows < above.softShadows;
+    EXPECT_TRUE(more) << i;
+  }
+  // The sun's shadows from the middle level up; every level smooths its edges.
+  for (int i = 0; i < quality.levelCount(); ++i) {
+    EXPECT_EQ(shadowTexels(quality.level(i)) > 0, i >= 2) << i;
+    EXPECT_TRUE(quality.level(i).antialiasing) << i;
   }
 }
 

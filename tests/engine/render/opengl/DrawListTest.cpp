@@ -153,6 +153,49 @@ TEST_F(DrawListTest, SeeThroughInstancesComeLastFarToNear) {
   EXPECT_FLOAT_EQ(DepthOf(list_.instances()[2]), 3.0f);
 }
 
+TEST_F(DrawListTest, GroundShadowsGoUnderWhatStandsOnTheGround) {
+  struct Case {
+    const char* what;
+    Vec3 low, high;  // world bounds
+    bool shadowed;
+  };
+  const Case cases[] = {
+      {"shelf on the store floor", {-1, 0.01f, -0.3f}, {1, 2, 0.3f}, true},
+      {"walker on a pavement", {-0.2f, 0.15f, -0.2f}, {0.2f, 1.8f, 0.2f}, true},
+      {"wall", {-9, 0, -0.15f}, {9, 4, 0.15f}, true},
+      {"road slab", {-50, 0, -6}, {50, 0.02f, 6}, false},
+      {"shelf board", {-1, 0.1f, -0.3f}, {1, 0.12f, 0.3f}, false},
+      {"lamp under the ceiling", {-0.8f, 3.94f, -0.3f}, {0.8f, 4, 0.3f}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GroundShadow patch;
+    ASSERT_EQ(DrawList::GroundShadowFor(Bounds::FromMinMax(c.low, c.high), patch), c.shadowed);
+    if (!c.shadowed) continue;
+    EXPECT_NEAR(patch.centre.y, c.low.y, 1e-5f);
+    EXPECT_NEAR(patch.halfSize.x, (c.high.x - c.low.x) / 2, 1e-5f);
+    EXPECT_NEAR(patch.halfSize.y, (c.high.z - c.low.z) / 2, 1e-5f);
+    EXPECT_GT(patch.fade, 0.1f);
+    EXPECT_LE(patch.fade, 0.5f);
+  }
+}
+
+TEST_F(DrawListTest, OpaqueShadowCastersAreListedSeenOrNot) {
+  Add(PrimitiveMesh::Box, {0, 0.5f, 5});                      // in view, casts
+  Add(PrimitiveMesh::Box, {0, 0.5f, -5});                     // behind the eye, casts
+  Add(PrimitiveMesh::Box, {1, 0.5f, 5}).castShadows = false;  // in view, does not
+  Add(PrimitiveMesh::Box, {-1, 0.5f, 5}, {1, 1, 1, 0.5f});    // see-through
+  Add(PrimitiveMesh::Sphere, {0, 0.5f, 500});                 // far outside the box
+  const Mat4 projection = glm::perspectiveLH_NO(glm::radians(60.0f), 1.0f, 0.3f, 100.0f);
+  const Mat4 sunBox = glm::orthoLH_NO(-20.0f, 20.0f, -20.0f, 20.0f, -20.0f, 20.0f);
+  list_.Build(renderers_, {projection, Vec3(0.0f), kForward, 100.0f, &sunBox});
+  EXPECT_EQ(list_.casters().size(), 2u);
+  // Only the opaque casters in view stand on the ground.
+  EXPECT_EQ(list_.groundShadows().size(), 1u);
+  Build();  // without a shadow box
+  EXPECT_TRUE(list_.casters().empty());
+}
+
 TEST_F(DrawListTest, ASteadySceneReusesItsBuffers) {
   for (int i = 0; i < 50; ++i) Add(PrimitiveMesh::Sphere, {i % 5 - 2.0f, i / 5 - 5.0f, 10});
   Build();

@@ -77,9 +77,13 @@ TEST_F(MergedGeometryTest, PlacesEveryInstanceInTheWorldRunAfterRun) {
         EXPECT_NEAR(std::abs(vertex.position[axis] - world.center[axis]), world.extents[axis],
                     1e-4f);
       }
-      const Rgba8 white{255, 255, 255, 255};
-      const Rgba8 red{255, 0, 0, 255};
-      EXPECT_EQ(vertex.color, *list_.runs()[run].texture == bricks ? white : red);
+      // The instance's colour, darker towards the box's foot as its occlusion says (but on the
+      // underside, which shows only when the box hangs).
+      const bool open = vertex.position.y > world.center.y || vertex.normal.y < -0.5f;
+      const std::uint8_t lit = open ? 255 : 173;
+      const bool white = *list_.runs()[run].texture == bricks;
+      EXPECT_EQ(vertex.color,
+                (Rgba8{lit, white ? lit : std::uint8_t{0}, white ? lit : std::uint8_t{0}, 255}));
     }
   }
   // No vertex is shared between them, and none is left unused.

@@ -95,4 +95,18 @@ inline ::testing::AssertionResult Near(Rgba8 actual, Color expected, int toleran
          << int{want.r} << " " << int{want.g} << " " << int{want.b};
 }
 
+// A plain colour (each channel 0 or 1) as a surface of it looks in full light: the tone curve
+// takes some brightness off the full channels, the others stay dark.
+inline ::testing::AssertionResult Shows(Rgba8 actual, Color plain) {
+  const auto matches = [](int channel, float want) {
+    return want > 0.5f ? channel >= 200 : channel <= 30;
+  };
+  if (matches(actual.r, plain.r) && matches(actual.g, plain.g) && matches(actual.b, plain.b)) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure()
+         << "got " << int{actual.r} << " " << int{actual.g} << " " << int{actual.b}
+         << ", want the look of " << plain.r << " " << plain.g << " " << plain.b;
+}
+
 }  // namespace rendertest

@@ -31,7 +31,7 @@ TEST_F(ScreenshotTest, SavesTheWindowAsAnUprightPng) {
     const stbi_uc* p = image + (y * width + x) * 4;
     return Rgba8{p[0], p[1], p[2], p[3]};
   };
-  EXPECT_TRUE(Near(pixel(kWidth / 2, kHeight / 3), Color::red));
+  EXPECT_TRUE(Shows(pixel(kWidth / 2, kHeight / 3), Color::red));
   EXPECT_TRUE(Near(pixel(kWidth / 2, kHeight - 2), kSky));
   EXPECT_EQ(pixel(0, 0).a, 255);
   stbi_image_free(image);
