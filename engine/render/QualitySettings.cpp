@@ -9,9 +9,9 @@ namespace engine {
 std::vector<QualityLevel> QualitySettings::DefaultLevels() {
   return {
       {"Very Low", 0.5f, false, FogDetail::Off, 0, 0, 0.0f, false, true},
-      {"Low", 0.6f, false, FogDetail::Simple, 0, 0, 0.0f, false, true},
-      {"Medium", 0.7f, true, FogDetail::Simple, 0, 1024, 18.0f, false, true},
-      {"High", 0.85f, true, FogDetail::Simple, 2, 1536, 24.0f, true, true},
+      {"Low", 0.55f, false, FogDetail::Simple, 0, 0, 0.0f, false, true},
+      {"Medium", 0.6f, true, FogDetail::Simple, 0, 1024, 18.0f, false, true},
+      {"High", 0.8f, true, FogDetail::Simple, 2, 1536, 24.0f, true, true},
       {"Very High", 1.0f, true, FogDetail::Full, 4, 2048, 30.0f, true, true},
       {"Ultra", 1.0f, true, FogDetail::Full, 8, 2048, 40.0f, true, true},
   };

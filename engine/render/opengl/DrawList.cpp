@@ -100,12 +100,15 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
     // their undersides would cover much of the map.
     const bool rises = box.max().y > kGroundReach;
     if (casts && rises && view.casterViewProjection && casterBox.Intersects(box)) {
-      const std::size_t detail = HasCoarseDetail(slot) ? kCasterDetail : 0;
-      const MeshInstance caster{model,
+      const bool round = HasCoarseDetail(slot);
+      const bool standIn = round && glm::length(box.size()) < kCasterStandInMetres * 1.7320508f;
+      const std::size_t casterSlot = standIn ? MeshSlot(PrimitiveMesh::Box) : slot;
+      const std::size_t detail = round && !standIn ? kDetailLevels - 1 : 0;
+      const MeshInstance caster{standIn ? model * boxToBounds_[slot] : model,
                                 glm::mat3(1.0f),
                                 {},
                                 {},
-                                static_cast<std::uint8_t>(slot),
+                                static_cast<std::uint8_t>(casterSlot),
                                 static_cast<std::uint8_t>(detail),
                                 mirrored};
       casterItems_.push_back({box, caster});

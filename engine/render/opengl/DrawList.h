@@ -78,8 +78,9 @@ class DrawList {
   // kGroundShadowHeight tall, so flat things (a road, a mat, a shelf board) get no patch.
   static constexpr float kGroundReach = 0.25f;
   static constexpr float kGroundShadowHeight = 0.2f;
-  // Casters' round shapes at this detail: the map's texels are coarser than the screen's.
-  static constexpr std::size_t kCasterDetail = 1;
+  // The map's texels are coarser than the screen's: casters' round shapes are drawn into it at
+  // their coarsest, and as the box round them when smaller than this (limbs, heads, products).
+  static constexpr float kCasterStandInMetres = 0.6f;
   // Casting boxes at least this wide both ways hide from the sun what lies under them: a roof
   // shades the whole store, so nothing inside need cast a shadow of its own into the map.
   static constexpr float kSunOccluderMetres = 3.0f;

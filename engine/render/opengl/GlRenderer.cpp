@@ -57,11 +57,13 @@ GLuint MakeSampler(TextureFilter filter) {
   return sampler;
 }
 
-void Blit(GLuint from, int fromWidth, int fromHeight, GLuint to, int toWidth, int toHeight) {
+// Filtered, a stretched picture blends neighbouring pixels instead of repeating them.
+void Blit(GLuint from, int fromWidth, int fromHeight, GLuint to, int toWidth, int toHeight,
+          GLenum filter = GL_NEAREST) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
   glBlitFramebuffer(0, 0, fromWidth, fromHeight, 0, 0, toWidth, toHeight, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+                    filter);
 }
 
 SceneLighting LightingFor(const Camera& camera, const Light* light, const SceneView& view) {
@@ -356,6 +358,13 @@ void GlRenderer::PresentTarget(GLuint target, const RenderQuality& quality, int 
     Blit(target, offscreen_.width(), offscreen_.height(), resolved_.id(), resolved_.width(),
          resolved_.height());
     picture = &resolved_;
+  }
+  const bool stretched = picture->width() != width || picture->height() != height;
+  if (quality.antialiasing && stretched) {
+    // A filtered stretch leaves no stairs, and costs a software rasterizer about what the plain
+    // copy does; smoothing the edges first would cost more than the rest of the view.
+    Blit(picture->id(), picture->width(), picture->height(), 0, width, height, GL_LINEAR);
+    return;
   }
   if (quality.antialiasing) {
     const GlFramebuffer* smoothed =

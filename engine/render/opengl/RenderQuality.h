@@ -18,19 +18,20 @@ namespace engine {
 //               boxes (roofs) do not already hide from the sun are drawn into it. Off, zero or a
 //               broken distance: no sun shadows at all. The soft patches under what stands on the
 //               ground are drawn at every level.
-//   antialiasing  an edge-smoothing pass over the 3D view at its own resolution, before it is
-//               stretched: the lowest levels show soft edges instead of hard stairs.
+//   antialiasing  below the window's size, the 3D view is stretched with filtering, which leaves
+//               soft edges instead of stairs and costs about what the plain copy does; at the
+//               window's size, an edge-smoothing pass goes over it first.
 //   detail      round shapes coarsen by their size in render pixels (DrawList), so a lower
 //               resolution also draws fewer triangles.
 // Every level lights with the sun, the sky and the ground, the four lamps nearest the camera,
 // the materials' gloss and emission and a filmic tone curve. A software rasterizer (llvmpipe)
 // gets no multisampling unless GlRendererOptions asks: there it costs more than the rest of the
 // frame, so there the levels differ by resolution, fog, shadows and per-pixel light alone.
-// With the default levels, all of them edge-smoothed:
+// With the default levels, all of them smoothed:
 //   Very Low   50%, no fog, no shadow map
-//   Low        60%, fog
-//   Medium     70%, fog, 1024 shadow map over 18 m
-//   High       85%, fog, 1536 soft over 24 m, 2x
+//   Low        55%, fog
+//   Medium     60%, fog, 1024 shadow map over 18 m
+//   High       80%, fog, 1536 soft over 24 m, 2x
 //   Very High  100%, per pixel, 2048 soft over 30 m, 4x
 //   Ultra      100%, per pixel, 2048 soft over 40 m, 8x (as far as the driver goes)
 enum class TextureFilter { Bilinear, Trilinear };
