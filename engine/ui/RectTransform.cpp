@@ -28,7 +28,11 @@ RectTransform::Placement RectTransform::Place() const {
     }
   }
   // A root without a screen canvas sits in an empty parent box at the origin.
-  const Placement outer = parent ? parent->Place() : Placement{};
+  return PlaceIn(parent, parent ? parent->Place() : Placement{});
+}
+
+RectTransform::Placement RectTransform::PlaceIn(const RectTransform* parent,
+                                                const Placement& outer) const {
   const Vec2 outerMin = parent ? -parent->pivot_ * outer.size : Vec2(0.0f);
   const Vec2 lowAnchor = outerMin + anchorMin_ * outer.size;
   const Vec2 span = (anchorMax_ - anchorMin_) * outer.size;
@@ -45,11 +49,26 @@ UiRect RectTransform::rect() const {
 }
 
 UiRect RectTransform::worldRect() const {
-  const Placement p = Place();
+  return WorldRectAt(Place());
+}
+
+UiRect RectTransform::WorldRectAt(const Placement& p) const {
   const Vec2 a = p.origin + p.scale * (-pivot_ * p.size);
   const Vec2 b = a + p.scale * p.size;
   // A negative scale mirrors the box; the rectangle stays the same.
   return UiRect{glm::min(a, b), glm::abs(b - a)};
+}
+
+std::vector<UiRect> RectTransform::activeChildWorldRects() const {
+  std::vector<UiRect> rects;
+  const Placement outer = Place();
+  for (const Transform* child : transform().children()) {
+    const auto* box = child->gameObject().GetComponent<RectTransform>();
+    if (box && child->gameObject().activeSelf()) {
+      rects.push_back(box->WorldRectAt(box->PlaceIn(this, outer)));
+    }
+  }
+  return rects;
 }
 
 Vec2 RectTransform::worldScale() const {

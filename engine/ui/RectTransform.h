@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/reflect/Reflect.h"
@@ -45,6 +47,9 @@ class RectTransform : public Component {
   Vec2 worldScale() const;
   // The nearest box above, or nullptr at a root.
   RectTransform* parentRect() const;
+  // worldRect() of each active child box, in child order, with this box placed once for all of
+  // them rather than once each.
+  std::vector<UiRect> activeChildWorldRects() const;
 
   // Sets sizeDelta so the box is `size` wide (or high) with the anchors as they are.
   void SetSizeWithCurrentAnchors(Axis axis, float size);
@@ -57,6 +62,9 @@ class RectTransform : public Component {
     Vec2 size{0.0f};
   };
   Placement Place() const;
+  // Placed inside `parent`, which is placed at `outer` (no parent: an empty box at the origin).
+  Placement PlaceIn(const RectTransform* parent, const Placement& outer) const;
+  UiRect WorldRectAt(const Placement& p) const;
 
   Vec2 anchorMin_{0.5f};
   Vec2 anchorMax_{0.5f};

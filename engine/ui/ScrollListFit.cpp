@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollListFit.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -21,17 +22,16 @@ void ScrollListFit::LateUpdate() {
   if (!content || !list) return;
 
   const bool shown = list->gameObject().activeInHierarchy();
-  const float top = content->worldRect().max().y;
-  float bottom = top;
-  bool any = false;
-  for (const Transform* row : list->transform().children()) {
-    const auto* box = row->gameObject().GetComponent<RectTransform>();
-    if (!box || !row->gameObject().activeSelf()) continue;
-    bottom = std::min(bottom, box->worldRect().min.y);
-    any = true;
+  // A hidden or empty list takes no room at all; a hidden one is not measured, row by row,
+  // every frame of the game.
+  float height = 0.0f;
+  if (shown) {
+    const float top = content->worldRect().max().y;
+    const std::vector<UiRect> shownRows = list->activeChildWorldRects();
+    float bottom = top;
+    for (const UiRect& row : shownRows) bottom = std::min(bottom, row.min.y);
+    if (!shownRows.empty()) height = top - bottom + padding;
   }
-  // A hidden or empty list takes no room at all.
-  const float height = shown && any ? top - bottom + padding : 0.0f;
   const float scale = content->worldScale().y;
   if (scale > 0.0f) {
     content->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, height / scale);
