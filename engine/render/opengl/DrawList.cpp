@@ -55,7 +55,10 @@ DrawList::DrawList() {
 
 bool DrawList::GroundShadowFor(const Bounds& box, GroundShadow& out) {
   const Vec3 low = box.min();
-  if (low.y > kGroundReach || box.size().y < kGroundShadowHeight) return false;
+  if (low.y > kGroundReach || box.size().y < kGroundShadowHeight ||
+      std::max(box.extents.x, box.extents.z) > kLargestGroundShadow) {
+    return false;
+  }
   // Taller things spread their patch further, up to half a metre.
   const float fade = std::clamp(box.size().y * 0.3f, 0.12f, 0.5f);
   out = {{box.center.x, low.y, box.center.z}, {box.extents.x, box.extents.z}, fade};
@@ -154,7 +157,10 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
   std::sort(items_.begin(), items_.end(), DrawsBefore);
   for (const Item& item : items_) {
     GroundShadow patch;
-    if (item.grounded && GroundShadowFor(item.bounds, patch)) groundShadows_.push_back(patch);
+    if (item.grounded && item.depth < kGroundShadowDistance &&
+        GroundShadowFor(item.bounds, patch)) {
+      groundShadows_.push_back(patch);
+    }
     const bool joins = !runs_.empty() && runs_.back().texture->get() == item.texture->get() &&
                        runs_.back().transparent == item.transparent;
     if (!joins) runs_.push_back({item.texture, item.transparent, instances_.size(), 0});

@@ -52,8 +52,8 @@ struct DrawRun {
 // shaded, then transparent ones far to near. What lies outside the view, or wholly behind the
 // big opaque boxes in it (walls, fixtures: OcclusionBuffer), is left out. Alongside: the sun's
 // shadow casters, and a ground shadow under each opaque shadow-casting renderer in sight that
-// stands on the ground (kGroundReach) and rises from it. Rebuilt every frame into buffers that
-// keep their capacity, so a steady scene allocates nothing.
+// stands on the ground (kGroundReach), rises from it and is no bigger than furniture or a car.
+// Rebuilt every frame into buffers that keep their capacity, so a steady scene allocates nothing.
 class DrawList {
  public:
   static constexpr std::size_t kMeshSlots = 6;
@@ -78,6 +78,10 @@ class DrawList {
   // kGroundShadowHeight tall, so flat things (a road, a mat, a shelf board) get no patch.
   static constexpr float kGroundReach = 0.25f;
   static constexpr float kGroundShadowHeight = 0.2f;
+  // Walls and buildings get none (a floor's rim is darkened where it meets them), nor what lies
+  // further off than this, small and fogged.
+  static constexpr float kLargestGroundShadow = 3.0f;  // half the footprint's longer side
+  static constexpr float kGroundShadowDistance = 40.0f;
   // The map's texels are coarser than the screen's: casters' round shapes are drawn into it at
   // their coarsest, and as the box round them when smaller than this (limbs, heads, products).
   static constexpr float kCasterStandInMetres = 0.6f;

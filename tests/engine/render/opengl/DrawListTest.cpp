@@ -162,7 +162,8 @@ TEST_F(DrawListTest, GroundShadowsGoUnderWhatStandsOnTheGround) {
   const Case cases[] = {
       {"shelf on the store floor", {-1, 0.01f, -0.3f}, {1, 2, 0.3f}, true},
       {"walker on a pavement", {-0.2f, 0.15f, -0.2f}, {0.2f, 1.8f, 0.2f}, true},
-      {"wall", {-9, 0, -0.15f}, {9, 4, 0.15f}, true},
+      {"car", {-1, 0, -2.2f}, {1, 1.5f, 2.2f}, true},
+      {"wall", {-9, 0, -0.15f}, {9, 4, 0.15f}, false},
       {"road slab", {-50, 0, -6}, {50, 0.02f, 6}, false},
       {"shelf board", {-1, 0.1f, -0.3f}, {1, 0.12f, 0.3f}, false},
       {"lamp under the ceiling", {-0.8f, 3.94f, -0.3f}, {0.8f, 4, 0.3f}, false},
