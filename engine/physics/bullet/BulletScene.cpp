@@ -1,15 +1,16 @@
-#include "engine/physics/BulletScene.h"
+#include "engine/physics/bullet/BulletScene.h"
 
 #include <algorithm>
 
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/ColliderProxy.h"
 #include "engine/physics/CollisionGroups.h"
-#include "engine/physics/FixtureBroadphase.h"
-#include "engine/physics/TriggerBallPair.h"
+#include "engine/physics/bullet/BulletMath.h"
+#include "engine/physics/bullet/ColliderProxy.h"
+#include "engine/physics/bullet/FixtureBroadphase.h"
+#include "engine/physics/bullet/TriggerBallPair.h"
 
 namespace engine {
 namespace {
@@ -35,7 +36,9 @@ int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) {
 class RayCallback : public btCollisionWorld::ClosestRayResultCallback {
  public:
   RayCallback(const btVector3& from, const btVector3& to, const QueryFilter& filter)
-      : ClosestRayResultCallback(from, to), filter_(filter) {}
+      : ClosestRayResultCallback(from, to), filter_(filter) {
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return Accepts(filter_, ObjectOf(*proxy));
@@ -226,6 +229,14 @@ void BulletScene::AddBody(btRigidBody& body, int group) {
 
 void BulletScene::RemoveBody(btRigidBody& body) {
   world_->removeRigidBody(&body);
+}
+
+void BulletScene::AddAction(btActionInterface& action) {
+  world_->addAction(&action);
+}
+
+void BulletScene::RemoveAction(btActionInterface& action) {
+  world_->removeAction(&action);
 }
 
 void BulletScene::UpdateAabb(btCollisionObject& object) {

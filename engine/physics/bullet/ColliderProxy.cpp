@@ -1,9 +1,9 @@
-#include "engine/physics/ColliderProxy.h"
+#include "engine/physics/bullet/ColliderProxy.h"
 
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/BulletShapes.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionGroups.h"
+#include "engine/physics/bullet/BulletMath.h"
+#include "engine/physics/bullet/BulletShapes.h"
 
 namespace engine {
 
