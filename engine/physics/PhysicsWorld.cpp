@@ -272,6 +272,7 @@ bool PhysicsWorld::FieldsEdited(const ColliderProxy& proxy) const {
   return collider.center() != proxy.center ||
          (!proxy.isCharacter && collider.isTrigger()) != proxy.isTrigger ||
          collider.meetsTriggersOnly() != proxy.triggersOnly ||
+         collider.meetsSolidsOnly() != proxy.solidsOnly ||
          collider.shapeFields() != proxy.shapeFields;
 }
 
@@ -294,7 +295,7 @@ bool PhysicsWorld::RefreshPlacement(ColliderProxy& proxy) {
   proxy.scale = scale;
   if (proxy.placed() && mover.body == proxy.body && mover.key == proxy.mover &&
       trigger == proxy.isTrigger && collider.meetsTriggersOnly() == proxy.triggersOnly &&
-      shape == proxy.scaledShape) {
+      collider.meetsSolidsOnly() == proxy.solidsOnly && shape == proxy.scaledShape) {
     return false;
   }
   Unplace(proxy);
@@ -302,6 +303,7 @@ bool PhysicsWorld::RefreshPlacement(ColliderProxy& proxy) {
   proxy.mover = mover.key;
   proxy.isTrigger = trigger;
   proxy.triggersOnly = collider.meetsTriggersOnly();
+  proxy.solidsOnly = collider.meetsSolidsOnly();
   proxy.scaledShape = shape;
   Place(proxy);
   if (!proxy.placed()) moved_.Add(proxy);  // the next step tries again

@@ -19,6 +19,7 @@
 #include "game/Progress/FirstRun.h"
 #include "game/Progress/Keys.h"
 #include "game/Progress/SettingChecks.h"
+#include "packages/minimap/MapIcons.h"
 #include "packages/minimap/RouteNavigation.h"
 
 namespace game {
@@ -37,6 +38,7 @@ DK_REFLECT(GameManager) {
   GameManager::ReflectShelves(type);
   GameManager::ReflectStock(type);
   GameManager::ReflectUnlocks(type);
+  GameManager::ReflectVehicle(type);
 }
 
 DK_REFLECT_PART(GameManager, StartUp) {
@@ -118,10 +120,12 @@ void GameManager::Start() {
   IndexSetting(settings(), keys::SeciliMagaza, kStoreCount, true);
   ilkkitGameLevel();
   KayitSistemYukle();
+  map = scene().FindObjectOfType<minimap::MapIcons>(true);
   mapnav = scene().FindObjectOfType<minimap::RouteNavigation>(true);
   MagazaKonumAyarla();
   MusteriKonumlariUret();
   SiyahFadeBasla();
+  AracAc();
   IlanKilitAyarla();
   const float volume = settings().GetFloat(keys::SesDuzeyi);
   SetSesLevel(volume);
@@ -141,12 +145,11 @@ void GameManager::Start() {
 
 void GameManager::Update() {
   RetryStoreDataSave();
-  // The marker follows whoever the player controls; the vehicle arrives in a later build, so
-  // for now that is always the walking character.
-  if (PAracKonum && !PlayerAktif.empty() && PlayerAktif[0]) {
-    const engine::Transform& player = PlayerAktif[0]->transform();
-    PAracKonum->transform().SetPosition(player.position());
-    PAracKonum->transform().SetRotation(player.rotation());
+  // The marker follows whoever the player controls.
+  const engine::GameObject* controlled = Suruyor() ? SeciliArac() : Player();
+  if (PAracKonum && controlled) {
+    const engine::Transform& figure = controlled->transform();
+    PAracKonum->transform().SetPositionAndRotation(figure.position(), figure.rotation());
   }
 }
 

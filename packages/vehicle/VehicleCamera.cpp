@@ -39,6 +39,10 @@ float HeadingOf(engine::Vec3 forward) {
 
 }  // namespace
 
+VehicleController* VehicleCamera::target() const {
+  return target_.get();
+}
+
 void VehicleCamera::SetTarget(VehicleController* vehicle) {
   target_ = engine::Ref<VehicleController>(vehicle);
   placed_ = false;

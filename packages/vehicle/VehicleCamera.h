@@ -25,7 +25,7 @@ class VehicleCamera : public engine::Component {
   float followRate = 8.0f;    // 1/s: how quickly its height and its distance catch up
   float wallClearance_m = 0.3f;
 
-  VehicleController* target() const { return target_.get(); }
+  VehicleController* target() const;
   // Takes a new target and jumps behind it at the next frame.
   void SetTarget(VehicleController* vehicle);
 

@@ -50,7 +50,9 @@ int ColliderProxy::group() const {
 
 int ColliderProxy::mask() const {
   const int meets = collision::MaskOf(group());
-  return isTrigger && triggersOnly ? meets & collision::kTriggers : meets;
+  if (!isTrigger) return meets;
+  if (triggersOnly) return meets & collision::kTriggers;
+  return solidsOnly ? meets & ~collision::kTriggers : meets;
 }
 
 void ColliderProxy::Build(ColliderRole placedRole, Vec3 worldPosition, Quat worldRotation) {
