@@ -89,6 +89,13 @@ void BodyProxy::ApplySettings(float mass, bool useGravity, RigidbodyConstraints 
         FreeAxes(constraints, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
     body_->setLinearVelocity(body_->getLinearVelocity() * body_->getLinearFactor());
     body_->setAngularVelocity(body_->getAngularVelocity() * body_->getAngularFactor());
+    // Forces added since the last step went in through the old factors; left as they are, a
+    // frozen axis would take them as a velocity it could then never lose.
+    const btVector3 force = body_->getTotalForce();
+    const btVector3 torque = body_->getTotalTorque();
+    body_->clearForces();
+    body_->applyCentralForce(force);
+    body_->applyTorque(torque);
     body_->activate(true);
   }
 }
