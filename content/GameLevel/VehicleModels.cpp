@@ -28,54 +28,24 @@ constexpr float kStiffness = 35.0f;         // the wheels' springs (engine::Whee
 constexpr float kFirstSuspension_m = 0.2f;  // the garage's first suspension distance
 constexpr float kArchGap_m = 0.07f;         // between a tyre and its arch
 constexpr float kTyreWidth_m = 0.22f;
-constexpr float kPlateWidth_m = 0.52f;
-constexpr float kPlateHeight_m = 0.13f;
+// Plates a little larger than life, so that they read from the chase camera.
+constexpr float kPlateWidth_m = 0.62f;
+constexpr float kPlateHeight_m = 0.17f;
 constexpr float kLabelUnitsPerMetre = 1000.0f;
-constexpr int kPlateFont = 100;  // 10 cm letters
-constexpr int kNameFont = 150;
+constexpr int kPlateFont = 130;  // 13 cm letters
+constexpr int kNameFont = 170;
+constexpr int kVanNameFont = 240;
 
+// Shape, paint, length, width, height, wheelbase, wheel radius, mass, torque, top speed, the
+// chase camera's distance and height.
+// clang-format off
 constexpr std::array<VehicleSpec, 4> kSpecs{{
-    {Shape::Hatchback,
-     {0.80f, 0.16f, 0.14f, 1.0f},
-     3.8f,
-     1.70f,
-     1.48f,
-     2.45f,
-     0.30f,
-     1000.0f,
-     120.0f,
-     125.0f},
-    {Shape::Sedan,
-     {0.16f, 0.32f, 0.70f, 1.0f},
-     4.5f,
-     1.78f,
-     1.45f,
-     2.70f,
-     0.32f,
-     1300.0f,
-     165.0f,
-     135.0f},
-    {Shape::Pickup,
-     {0.20f, 0.46f, 0.30f, 1.0f},
-     5.0f,
-     1.86f,
-     1.82f,
-     3.00f,
-     0.36f,
-     1750.0f,
-     240.0f,
-     120.0f},
-    {Shape::Van,
-     {0.94f, 0.94f, 0.91f, 1.0f},
-     5.3f,
-     1.98f,
-     2.35f,
-     3.20f,
-     0.36f,
-     2100.0f,
-     290.0f,
-     110.0f},
+    {Shape::Hatchback, {0.80f, 0.16f, 0.14f, 1.0f}, 3.8f, 1.70f, 1.48f, 2.45f, 0.30f, 1000.0f, 120.0f, 125.0f, 6.0f, 2.2f},
+    {Shape::Sedan,     {0.16f, 0.32f, 0.70f, 1.0f}, 4.5f, 1.78f, 1.45f, 2.70f, 0.32f, 1300.0f, 165.0f, 135.0f, 6.5f, 2.3f},
+    {Shape::Pickup,    {0.20f, 0.46f, 0.30f, 1.0f}, 5.0f, 1.86f, 1.82f, 3.00f, 0.36f, 1750.0f, 240.0f, 120.0f, 7.2f, 2.8f},
+    {Shape::Van,       {0.94f, 0.94f, 0.91f, 1.0f}, 5.3f, 1.98f, 2.35f, 3.20f, 0.36f, 2100.0f, 290.0f, 110.0f, 8.0f, 3.5f},
 }};
+// clang-format on
 
 constexpr Color kGlass{0.16f, 0.22f, 0.28f, 1.0f};
 constexpr Color kTrim{0.12f, 0.12f, 0.13f, 1.0f};
@@ -270,8 +240,9 @@ Labels BuildBody(GameObject& root, const VehicleSpec& spec) {
   // The name on the back, over the plate, as a van's doors or a boot lid carry it.
   const float nameY = spec.shape == Shape::Van ? spec.height_m * 0.62f : f.shoulder - 0.12f;
   const float nameZ = -f.halfLength - 0.05f;
-  labels.companyNames.push_back(
-      &Label(root, "CompanyNames", {0.0f, nameY, nameZ}, spec.width_m - 0.2f, kNameFont));
+  labels.companyNames.push_back(&Label(root, "CompanyNames", {0.0f, nameY, nameZ},
+                                       spec.width_m - 0.1f,
+                                       spec.shape == Shape::Van ? kVanNameFont : kNameFont));
   return labels;
 }
 

@@ -31,6 +31,7 @@ struct VehicleSpec {
   float mass_kg;
   float peakTorque_Nm;
   float topSpeed_kmh;
+  float chaseDistance_m, chaseHeight_m;  // where the camera follows it from
 };
 
 // Araclar 0..3: a hatchback, a saloon, a pickup and the van, each bigger than the last.

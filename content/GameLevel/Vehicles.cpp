@@ -135,6 +135,8 @@ GameObject& BuildVehicle(engine::Scene& scene, game::GameManager& manager, int i
   auto& controller = root.AddComponent<vehicle::VehicleController>();
   controller.peakTorque_Nm = spec.peakTorque_Nm;
   controller.topSpeed_kmh = spec.topSpeed_kmh;
+  controller.chaseDistance_m = spec.chaseDistance_m;
+  controller.chaseHeight_m = spec.chaseHeight_m;
   // Heavier vehicles get brakes and anti-roll bars to match.
   const float weight = spec.mass_kg / 1000.0f;
   controller.brakeForce_N *= weight;

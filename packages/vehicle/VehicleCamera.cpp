@@ -13,8 +13,6 @@
 namespace vehicle {
 
 DK_REFLECT(VehicleCamera) {
-  DK_FIELD(distance_m);
-  DK_FIELD(height_m);
   DK_FIELD(lookHeight_m);
   DK_FIELD(turnRate);
   DK_FIELD(followRate);
@@ -63,7 +61,8 @@ void VehicleCamera::LateUpdate() {
   const float yaw = glm::radians(yaw_deg_);
   const engine::Vec3 behind(-std::sin(yaw), 0.0f, -std::cos(yaw));
   const engine::Vec3 look = body.position() + engine::Vec3(0.0f, lookHeight_m, 0.0f);
-  const engine::Vec3 back = behind * distance_m + engine::Vec3(0.0f, height_m - lookHeight_m, 0.0f);
+  const engine::Vec3 back = behind * vehicle->chaseDistance_m +
+                            engine::Vec3(0.0f, vehicle->chaseHeight_m - lookHeight_m, 0.0f);
   // A wall between them draws it in at once; it eases back out once the wall is passed.
   float reach = glm::length(back);
   if (auto* physics = scene().FindSystem<engine::PhysicsWorld>()) {

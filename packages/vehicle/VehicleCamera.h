@@ -9,7 +9,8 @@ namespace vehicle {
 
 class VehicleController;
 
-// The chase camera: behind and above its target vehicle, looking a little over it, swinging
+// The chase camera: behind and above its target vehicle, as far as the vehicle asks
+// (VehicleController::chaseDistance_m, chaseHeight_m), looking a little over it, swinging
 // round after it as it turns (never snapping), its height easing over bumps, and drawn in
 // front of a wall that would come between them. It moves after the vehicle has (LateUpdate) and
 // follows the pose the frame draws, so it is as smooth as the vehicle. Without a target it stays

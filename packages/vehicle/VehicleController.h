@@ -54,6 +54,9 @@ class VehicleController : public engine::Component {
   float antiRoll_Npm = 9000.0f;      // per metre of spring one side of an axle is pressed more
   float drag_Ns2pm2 = 0.42f;         // air: newtons per (m/s)²
   float rollingResistance = 0.015f;  // newtons per newton of weight
+  // Where a chase camera sits behind and above it; bigger vehicles want it further and higher.
+  float chaseDistance_m = 6.5f;
+  float chaseHeight_m = 2.3f;
 
   void StartEngine();
   void StopEngine();

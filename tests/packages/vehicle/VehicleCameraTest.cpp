@@ -35,8 +35,8 @@ TEST_F(VehicleCameraTest, WithoutATargetItStaysAndGivenOneItJumpsBehindIt) {
   EXPECT_EQ(camera->target(), nullptr);
   camera->SetTarget(&car());
   Wait(1.0f / 60.0f);
-  EXPECT_NEAR(Offset().z, -camera->distance_m, 0.01f);
-  EXPECT_NEAR(Offset().y, camera->height_m, 0.01f);
+  EXPECT_NEAR(Offset().z, -car().chaseDistance_m, 0.01f);
+  EXPECT_NEAR(Offset().y, car().chaseHeight_m, 0.01f);
   const Vec3 look = camera->transform().forward();
   EXPECT_GT(look.z, 0.9f) << "looking along the car";
   EXPECT_LT(look.y, 0.0f) << "and down at it";
@@ -54,7 +54,7 @@ TEST_F(VehicleCameraTest, ItSwingsRoundAfterATurnWithoutSnapping) {
   Key("d", false);
   Wait(4.0f);
   EXPECT_NEAR(Offset().x, 0.0f, 0.3f) << "behind again";
-  EXPECT_NEAR(Offset().z, -camera->distance_m, 0.5f);
+  EXPECT_NEAR(Offset().z, -car().chaseDistance_m, 0.5f);
 }
 
 TEST_F(VehicleCameraTest, AWallBetweenThemDrawsItIn) {
@@ -67,7 +67,7 @@ TEST_F(VehicleCameraTest, AWallBetweenThemDrawsItIn) {
   EXPECT_LT(Offset().z, -3.0f);
   scene().Destroy(wall);
   Wait(2.0f);
-  EXPECT_NEAR(Offset().z, -camera->distance_m, 0.01f) << "and back out once it is gone";
+  EXPECT_NEAR(Offset().z, -car().chaseDistance_m, 0.01f) << "and back out once it is gone";
 }
 
 }  // namespace
