@@ -63,13 +63,14 @@ void BuildGround(GameObject& town) {
           Paint("Grass", kGrass));
 }
 
-// A road along x from x0 to x1 centred on z, with a dashed centre line and sidewalks.
+// A road along x from x0 to x1 centred on z, with a dashed centre line and sidewalks, whose
+// kerbs a vehicle's wheels feel.
 void RoadAlongX(GameObject& town, const Paints& p, float x0, float x1, float z, float halfWidth) {
   AddSlab(town, "Road", {x0, 0.0f, z - halfWidth}, {x1, kRoadTop, z + halfWidth}, p.asphalt);
   for (float side : {-1.0f, 1.0f}) {
     const float edge = z + side * halfWidth;
-    AddSlab(town, "Sidewalk", {x0, 0.0f, edge}, {x1, kWalkTop, edge + side * kSidewalkWidth},
-            p.paving);
+    AddSolidSlab(town, "Sidewalk", {x0, 0.0f, edge}, {x1, kWalkTop, edge + side * kSidewalkWidth},
+                 p.paving);
   }
   for (float x = x0 + kDashGap; x + kDashLength < x1; x += kDashLength + kDashGap) {
     AddSlab(town, "Lane mark", {x, kRoadTop, z - 0.08f},
@@ -81,7 +82,7 @@ void RoadAlongZ(GameObject& town, const Paints& p, float x, float z0, float z1, 
   AddSlab(town, "Road", {x - halfWidth, 0.0f, z0}, {x + halfWidth, kRoadTop, z1}, p.asphalt);
   for (float side : {-1.0f, 1.0f}) {
     const float edge = x + side * halfWidth;
-    AddSlab(town, "Sidewalk", {edge, 0.0f, z0}, {edge + side * 2.0f, kWalkTop, z1}, p.paving);
+    AddSolidSlab(town, "Sidewalk", {edge, 0.0f, z0}, {edge + side * 2.0f, kWalkTop, z1}, p.paving);
   }
 }
 

@@ -6,7 +6,7 @@ namespace minimap {
 
 DK_REFLECT(RecordedIcons) {
   DK_FIELD(calls);
-  DK_OP(iconCount);
+  DK_FIELD(iconCount);
   DK_OP(IconPosition);
 }
 

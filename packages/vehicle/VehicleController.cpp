@@ -24,14 +24,14 @@ DK_REFLECT(VehicleController) {
   DK_FIELD(handBrakeForce_N);
   DK_FIELD(maxSteer_deg);
   DK_FIELD(highSpeedSteer_deg);
+  DK_FIELD(engineRunning);
+  DK_FIELD(speed);
+  DK_FIELD(forwardSpeed);
+  DK_FIELD(gear);
+  DK_FIELD(steering);
   DK_OP(StartEngine);
   DK_OP(StopEngine);
-  DK_OP(engineRunning);
-  DK_OP(speed);
-  DK_OP(forwardSpeed);
-  DK_OP(gear);
   DK_OP(rpm);
-  DK_OP(steering);
   DK_OP(SteerLimit);
   DK_OP(IsOverturned);
 }

@@ -44,9 +44,10 @@ class VehicleController : public engine::Component {
   Gearbox::Ratios gearRatios;
   float topSpeed_kmh = 110.0f;
   float reverseTopSpeed_kmh = 20.0f;
-  float brakeForce_N = 5000.0f;      // per wheel at a full pedal
-  float handBrakeForce_N = 7000.0f;  // per rear wheel
-  float holdBrakeForce_N = 2500.0f;  // per wheel, standing with no pedal held
+  // Brakes for a tonne: nine tenths of its weight at a full pedal, seven tenths on the hand brake.
+  float brakeForce_N = 2200.0f;      // per wheel at a full pedal
+  float handBrakeForce_N = 3400.0f;  // per rear wheel
+  float holdBrakeForce_N = 1500.0f;  // per wheel, standing with no pedal held
   float maxSteer_deg = 32.0f;        // at walking pace
   float highSpeedSteer_deg = 6.0f;   // at narrowSteerSpeed_kmh and above
   float narrowSteerSpeed_kmh = 110.0f;

@@ -66,9 +66,10 @@ TEST_F(VehicleControllerTest, TheHandBrakeStopsItAndTheTopSpeedHolds) {
   Hold("w", 25.0f);
   EXPECT_NEAR(car().speed(), car().topSpeed_kmh, 3.0f);
   Key("space", true);
-  Wait(4.0f);
+  Wait(7.0f);  // from 108 km/h at seven tenths of g
   EXPECT_LT(car().speed(), 1.0f);
   EXPECT_GT(car().transform().up().y, 0.99f);
+  EXPECT_GT(car().transform().forward().z, 0.99f) << "in a straight line";
 }
 
 // Standing with the engine running and no pedal held, it neither creeps nor trembles.
