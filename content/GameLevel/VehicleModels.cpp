@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "packages/vehicle/VehicleWheel.h"
 
 namespace content::vehicles {
 
@@ -24,9 +25,8 @@ using engine::PrimitiveMesh;
 using engine::Vec3;
 
 constexpr float kGravity = 9.81f;
-constexpr float kStiffness = 35.0f;         // the wheels' springs (engine::WheelDef)
-constexpr float kFirstSuspension_m = 0.2f;  // the garage's first suspension distance
-constexpr float kArchGap_m = 0.07f;         // between a tyre and its arch
+constexpr float kStiffness = 35.0f;  // the wheels' springs (engine::WheelDef)
+constexpr float kArchGap_m = 0.07f;  // between a tyre and its arch
 constexpr float kTyreWidth_m = 0.22f;
 // Plates a little larger than life, so that they read from the chase camera.
 constexpr float kPlateWidth_m = 0.62f;
@@ -198,8 +198,12 @@ std::span<const VehicleSpec> Specs() {
   return kSpecs;
 }
 
+float SpringRest(float suspensionDistance_m) {
+  return vehicle::VehicleWheel::kSpringBase_m + suspensionDistance_m;
+}
+
 float MountHeight(const VehicleSpec& spec) {
-  return spec.wheelRadius_m + kFirstSuspension_m - kGravity / (4.0f * kStiffness);
+  return spec.wheelRadius_m + SpringRest(kFirstSuspension_m) - kGravity / (4.0f * kStiffness);
 }
 
 float FloorHeight(const VehicleSpec& spec) {

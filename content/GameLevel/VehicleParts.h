@@ -37,6 +37,10 @@ struct VehicleSpec {
 // Araclar 0..3: a hatchback, a saloon, a pickup and the van, each bigger than the last.
 std::span<const VehicleSpec> Specs();
 
+// The suspension distance the garage first sets (settings "FSusp", "RSusp").
+inline constexpr float kFirstSuspension_m = 0.2f;
+// The spring's length with no load for a suspension distance (see vehicle::VehicleWheel).
+float SpringRest(float suspensionDistance_m);
 // The springs' top above the ground: with the garage's first suspension distance the body
 // then rests with its origin on the ground.
 float MountHeight(const VehicleSpec& spec);

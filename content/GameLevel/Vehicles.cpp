@@ -66,6 +66,8 @@ engine::WheelDef WheelFor(const VehicleSpec& spec, Corner corner) {
   wheel.mount_m = {(left ? -1.0f : 1.0f) * (spec.width_m * 0.5f - 0.09f), MountHeight(spec),
                    (front ? 0.5f : -0.5f) * spec.wheelbase_m};
   wheel.radius_m = spec.wheelRadius_m;
+  wheel.suspensionRest_m = SpringRest(kFirstSuspension_m);
+  wheel.suspensionTravel_m = 0.2f;
   return wheel;
 }
 

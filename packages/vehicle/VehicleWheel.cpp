@@ -1,5 +1,6 @@
 #include "packages/vehicle/VehicleWheel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -57,7 +58,7 @@ void VehicleWheel::SetCamber(float degrees) {
 
 float VehicleWheel::suspensionDistance() const {
   const engine::RaycastVehicle* physics = PhysicsOf(*this);
-  return physics ? physics->wheel(index).suspensionRest_m : 0.0f;
+  return physics ? physics->wheel(index).suspensionRest_m - kSpringBase_m : 0.0f;
 }
 
 void VehicleWheel::SetSuspensionDistance(float metres) {
@@ -65,8 +66,8 @@ void VehicleWheel::SetSuspensionDistance(float metres) {
     // The spring keeps the share of its length it may travel.
     const float share =
         def.suspensionRest_m > 0.0f ? def.suspensionTravel_m / def.suspensionRest_m : 0.75f;
-    def.suspensionRest_m = value;
-    def.suspensionTravel_m = value * share;
+    def.suspensionRest_m = kSpringBase_m + std::max(value, 0.0f);
+    def.suspensionTravel_m = def.suspensionRest_m * share;
   });
 }
 

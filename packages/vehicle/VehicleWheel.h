@@ -30,7 +30,9 @@ class VehicleWheel : public engine::Component {
   // Degrees; negative leans the top of the wheel in towards the vehicle's middle.
   float camber() const;
   void SetCamber(float degrees);
-  // The spring's length without load, in metres: longer lifts that corner of the body.
+  // How far the spring is let out, in metres: further lifts that corner of the body by as
+  // much. At 0 the spring keeps kSpringBase_m, so the wheel still carries the body.
+  static constexpr float kSpringBase_m = 0.1f;
   float suspensionDistance() const;
   void SetSuspensionDistance(float metres);
 };

@@ -18,7 +18,7 @@ using engine::Vec3;
 using vehicle::Corner;
 
 constexpr std::array<Vec3, 4> kMounts{
-    {{-0.75f, 0.45f, 1.3f}, {0.75f, 0.45f, 1.3f}, {-0.75f, 0.45f, -1.3f}, {0.75f, 0.45f, -1.3f}}};
+    {{-0.75f, 0.55f, 1.3f}, {0.75f, 0.55f, 1.3f}, {-0.75f, 0.55f, -1.3f}, {0.75f, 0.55f, -1.3f}}};
 
 }  // namespace
 
@@ -42,6 +42,9 @@ VehicleWorld::VehicleWorld() {
   for (int i = 0; i < 4; ++i) {
     engine::WheelDef def;
     def.mount_m = kMounts[static_cast<std::size_t>(i)];
+    // A suspension distance of 0.2 m, as the garage first sets it.
+    def.suspensionRest_m = vehicle::VehicleWheel::kSpringBase_m + 0.2f;
+    def.suspensionTravel_m = 0.2f;
     const int index = wheels.AddWheel(def);
     engine::GameObject& hub = s.CreateObject("Wheel" + std::to_string(i), &car.transform());
     wheels.SetWheelObject(index, &hub);
