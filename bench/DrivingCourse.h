@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/GameLevel/GameManager.h"
 #include "packages/vehicle/VehicleController.h"
 
@@ -24,8 +25,13 @@ inline vehicle::VehicleController* StartDriving(engine::Scene& scene) {
   if (!manager || !manager->SeciliArac()) return nullptr;
   manager->KontrolcuAc(1);
   engine::GameObject* car = manager->SeciliArac();
-  car->transform().SetPositionAndRotation(kCourseStart,
-                                          engine::AngleAxis(kWestward_deg, engine::kUp));
+  const engine::Quat westward = engine::AngleAxis(kWestward_deg, engine::kUp);
+  car->transform().SetPositionAndRotation(kCourseStart, westward);
+  // Over any move the level's start-up still has waiting for the next step.
+  if (auto* body = car->GetComponent<engine::Rigidbody>()) {
+    body->MovePosition(kCourseStart);
+    body->MoveRotation(westward);
+  }
   return manager->Suruyor() ? manager->AracKontrol() : nullptr;
 }
 

@@ -3,7 +3,9 @@
 // Prints the time to the first drawn frame and the median and 99th percentile of 600 frames.
 // A second view looks at the same store on a busy day (bench/ShoppingStore.h) from across the
 // avenue: the streets full of pedestrians, the customers inside seen through the open door.
-// `dukkan_frame_bench store` or `dukkan_frame_bench street` times one view alone (to profile it).
+// A third drives the car west along the avenue at 40 km/h through the town's 40 pedestrians,
+// behind it in the chase camera.
+// `dukkan_frame_bench store`, `street` or `drive` times one view alone (to profile it).
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/DrivingCourse.h"
 #include "bench/FurnishedStore.h"
 #include "bench/ShoppingStore.h"
 #include "content/GameLevel/GameLevelScene.h"
@@ -36,6 +39,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWarmUpFrames = 60;
 constexpr int kMeasuredFrames = 600;
 constexpr float kFrameTime = 1.0f / 60.0f;
+constexpr int kUpToSpeedFrames = 4 * 60;
 
 // On the far sidewalk across the avenue, a little west of store 0, looking at its door: the
 // customers show through the doorway, the pedestrians along both sidewalks.
@@ -48,13 +52,19 @@ double Percentile(std::vector<double> values, double p) {
   return values[at];
 }
 
-// Runs the warm-up, then times the measured frames and prints what the last one drew.
-void TimeFrames(engine::WindowedDriver& driver, engine::Application& app) {
-  for (int i = 0; i < kWarmUpFrames; ++i) driver.Frame(app, kFrameTime);
+// Runs the warm-up, then times the measured frames and prints what the last one drew;
+// `beforeFrame` runs untimed before each frame (a driver's foot on the throttle).
+template <class BeforeFrame>
+void TimeFrames(engine::WindowedDriver& driver, engine::Application& app, BeforeFrame beforeFrame) {
+  for (int i = 0; i < kWarmUpFrames; ++i) {
+    beforeFrame();
+    driver.Frame(app, kFrameTime);
+  }
   const int uiPaintsBefore = driver.uiPaints();
   std::vector<double> frames;
   frames.reserve(kMeasuredFrames);
   for (int i = 0; i < kMeasuredFrames; ++i) {
+    beforeFrame();
     const Clock::time_point start = Clock::now();
     driver.Frame(app, kFrameTime);
     frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
@@ -139,7 +149,45 @@ bool BusyStoreView(engine::WindowedDriver& driver) {
   std::printf("in view: %zu customers and %zu pedestrians, of them unobstructed %zu and %zu\n",
               sight.inView.customers, sight.inView.pedestrians, sight.unobstructed.customers,
               sight.unobstructed.pedestrians);
-  TimeFrames(driver, app);
+  TimeFrames(driver, app, [] {});
+  app.Quit();
+  return true;
+}
+
+// The car from store 0's kerb driven west along the avenue at 40 km/h, the streets kept at the
+// town's pedestrian limit around it. False when there was no car or the streets did not fill.
+bool DrivingView(engine::WindowedDriver& driver) {
+  testsupport::TempDir folder;
+  benchsupport::WriteReturningPlayer(folder.path());
+  engine::ApplicationOptions options;
+  options.dataFolder = folder.path();
+  options.frameTime = kFrameTime;
+  engine::Application app(content::BuildScenes(), options);
+  driver.Attach(app);
+  app.LoadScene(content::kGameLevelBuildIndex);
+  driver.Frame(app, kFrameTime);
+  engine::Scene& scene = *app.scene();
+  vehicle::VehicleController* car = benchsupport::StartDriving(scene);
+  if (!car) {
+    std::fprintf(stderr, "frame bench: the level has no car to drive\n");
+    return false;
+  }
+  if (!benchsupport::FillStreets(scene, [&] { driver.Frame(app, kFrameTime); })) {
+    std::fprintf(stderr, "frame bench: the streets did not fill up\n");
+    return false;
+  }
+  const auto cruise = [&] { benchsupport::Cruise(app.input(), *car); };
+  // Up to speed first: the warm-up and the measured frames then run at 40 km/h.
+  for (int i = 0; i < kUpToSpeedFrames; ++i) {
+    cruise();
+    driver.Frame(app, kFrameTime);
+  }
+  std::printf("\ndriving along the avenue at %.0f km/h: %zu pedestrians\n", car->speed(),
+              benchsupport::CountWalkers(scene).pedestrians);
+  TimeFrames(driver, app, cruise);
+  const engine::Vec3 at = car->transform().position();
+  std::printf("at the end: %.0f km/h at x %.0f z %.1f, %zu pedestrians\n", car->speed(), at.x, at.z,
+              benchsupport::CountWalkers(scene).pedestrians);
   app.Quit();
   return true;
 }
@@ -167,7 +215,7 @@ bool FurnishedStoreView(engine::WindowedDriver& driver, const std::filesystem::p
   }
   std::printf("store: %zu fixtures holding %zu product items\n", placed.size(), items);
   std::printf("first drawn frame: %.1f ms after launch\n", firstFrameMs);
-  TimeFrames(driver, app);
+  TimeFrames(driver, app, [] {});
   app.Quit();
   return manager != nullptr;
 }
@@ -177,8 +225,8 @@ bool FurnishedStoreView(engine::WindowedDriver& driver, const std::filesystem::p
 int main(int argc, char** argv) {
   const Clock::time_point launch = Clock::now();
   const std::string only = argc > 1 ? argv[1] : "";
-  if (!only.empty() && only != "store" && only != "street") {
-    std::fprintf(stderr, "usage: dukkan_frame_bench [store|street]\n");
+  if (!only.empty() && only != "store" && only != "street" && only != "drive") {
+    std::fprintf(stderr, "usage: dukkan_frame_bench [store|street|drive]\n");
     return 1;
   }
   engine::Log::SetEchoToStderr(false);
@@ -195,6 +243,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "frame bench: no window (run it under xvfb-run)\n");
     return 1;
   }
-  if (only != "street" && !FurnishedStoreView(*driver, folder.path(), launch)) return 1;
-  return only == "store" || BusyStoreView(*driver) ? 0 : 1;
+  const auto wanted = [&only](const char* view) { return only.empty() || only == view; };
+  if (wanted("store") && !FurnishedStoreView(*driver, folder.path(), launch)) return 1;
+  if (wanted("street") && !BusyStoreView(*driver)) return 1;
+  return !wanted("drive") || DrivingView(*driver) ? 0 : 1;
 }

@@ -26,7 +26,7 @@ class VehicleBumper : public engine::Component {
   std::vector<std::string> pushTags;
   float sideStepSpeed_mps = 3.0f;  // the least a walker steps aside at
   float clearance_m = 0.45f;       // how far beside the box a walker is set down
-  float slowingPerPush = 0.02f;    // share of its speed the vehicle loses per walker per step
+  float slowingPerPush = 0.005f;   // share of its speed the vehicle loses per walker per step
 
   void Start() override;
   void OnTriggerEnter(engine::Collider& other) override { Push(other); }
