@@ -3,12 +3,15 @@
 // getting out, the engine, the choice of steering, and the speed.
 
 #include <array>
+#include <cmath>
+#include <memory>
 #include <string>
 
 #include "content/GameLevel/HudPanels.h"
 #include "content/GameLevel/HudWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -35,6 +38,23 @@ constexpr engine::Color kPedal{0.15f, 0.17f, 0.2f, 0.6f};
 constexpr engine::Color kThrottle{0.18f, 0.5f, 0.25f, 0.7f};
 constexpr engine::Color kBrake{0.65f, 0.2f, 0.18f, 0.7f};
 
+// A steering wheel seen from the driver's seat: a rim and three spokes on a clear ground.
+engine::TextureRef WheelPicture() {
+  static const engine::TextureRef picture =
+      std::make_shared<const engine::Texture>("Steering wheel", 128, 128, [](int x, int y) {
+        const engine::Vec2 d(static_cast<float>(x) - 63.5f, static_cast<float>(y) - 63.5f);
+        const float r = glm::length(d);
+        const bool rim = r > 50.0f && r < 62.0f;
+        const bool hub = r < 16.0f;
+        // Spokes to the left, the right and down (rows count up from the bottom).
+        const bool spoke =
+            r < 52.0f && ((std::abs(d.y) < 6.0f) || (d.y < 0.0f && std::abs(d.x) < 6.0f));
+        if (!rim && !hub && !spoke) return engine::Rgba8{0, 0, 0, 0};
+        return engine::Rgba8{40, 44, 52, 230};
+      });
+  return picture;
+}
+
 // A held control with a caption; held from press to release.
 vehicle::DriveButton& Pedal(HudBuilder& hud, engine::Transform& parent, std::string name,
                             const HudPlace& place, const char* caption, engine::Color color) {
@@ -55,8 +75,9 @@ void BuildSteering(HudBuilder& hud, engine::Transform& panel, vehicle::MobileCon
       Pedal(hud, buttons.transform(), "SagBtn", {kBottomLeft, {250.0f, 0.0f}, {220.0f, 220.0f}},
             ">", kPedal));
 
-  engine::Image& wheel =
-      hud.Panel(panel, "Direksiyon", {kBottomLeft, {70.0f, 50.0f}, {400.0f, 400.0f}}, kPedal);
+  engine::Image& wheel = hud.Panel(
+      panel, "Direksiyon", {kBottomLeft, {70.0f, 50.0f}, {400.0f, 400.0f}}, engine::Color::white);
+  wheel.sprite = WheelPicture();
   engine::Image& rim =
       hud.Panel(wheel.transform(), "DireksiyonIsaret",
                 CenteredAt({0.5f, 0.5f}, {0.0f, 0.0f}, {70.0f, 70.0f}), hud_style::kMoney);
