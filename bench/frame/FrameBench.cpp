@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,19 @@ void TimeFrames(engine::WindowedDriver& driver, engine::Application& app, Before
               Percentile(frames, 0.5), Percentile(frames, 0.99));
 }
 
+// The game level on `folder` in the window, its first frame drawn.
+std::unique_ptr<engine::Application> OpenLevel(engine::WindowedDriver& driver,
+                                               const std::filesystem::path& folder) {
+  engine::ApplicationOptions options;
+  options.dataFolder = folder;
+  options.frameTime = kFrameTime;
+  auto app = std::make_unique<engine::Application>(content::BuildScenes(), options);
+  driver.Attach(*app);
+  app->LoadScene(content::kGameLevelBuildIndex);
+  driver.Frame(*app, kFrameTime);
+  return app;
+}
+
 // Walkers whose chest is on screen, and of those the ones no solid stands in front of.
 struct InSight {
   benchsupport::Walkers inView;
@@ -116,13 +130,8 @@ bool BusyStoreView(engine::WindowedDriver& driver) {
     std::fprintf(stderr, "frame bench: cannot write the busy store's layout file\n");
     return false;
   }
-  engine::ApplicationOptions options;
-  options.dataFolder = folder.path();
-  options.frameTime = kFrameTime;
-  engine::Application app(content::BuildScenes(), options);
-  driver.Attach(app);
-  app.LoadScene(content::kGameLevelBuildIndex);
-  driver.Frame(app, kFrameTime);
+  const std::unique_ptr<engine::Application> level = OpenLevel(driver, folder.path());
+  engine::Application& app = *level;
   engine::Scene& scene = *app.scene();
   auto* manager = scene.FindObjectOfType<game::GameManager>();
   engine::GameObject* player =
@@ -159,13 +168,8 @@ bool BusyStoreView(engine::WindowedDriver& driver) {
 bool DrivingView(engine::WindowedDriver& driver) {
   testsupport::TempDir folder;
   benchsupport::WriteReturningPlayer(folder.path());
-  engine::ApplicationOptions options;
-  options.dataFolder = folder.path();
-  options.frameTime = kFrameTime;
-  engine::Application app(content::BuildScenes(), options);
-  driver.Attach(app);
-  app.LoadScene(content::kGameLevelBuildIndex);
-  driver.Frame(app, kFrameTime);
+  const std::unique_ptr<engine::Application> level = OpenLevel(driver, folder.path());
+  engine::Application& app = *level;
   engine::Scene& scene = *app.scene();
   vehicle::VehicleController* car = benchsupport::StartDriving(scene);
   if (!car) {
@@ -195,13 +199,8 @@ bool DrivingView(engine::WindowedDriver& driver) {
 // The furnished store as a returning player finds it. False when the level has no game manager.
 bool FurnishedStoreView(engine::WindowedDriver& driver, const std::filesystem::path& folder,
                         Clock::time_point launch) {
-  engine::ApplicationOptions options;
-  options.dataFolder = folder;
-  options.frameTime = kFrameTime;
-  engine::Application app(content::BuildScenes(), options);
-  driver.Attach(app);
-  app.LoadScene(content::kGameLevelBuildIndex);
-  driver.Frame(app, kFrameTime);
+  const std::unique_ptr<engine::Application> level = OpenLevel(driver, folder);
+  engine::Application& app = *level;
   const double firstFrameMs =
       std::chrono::duration<double, std::milli>(Clock::now() - launch).count();
 

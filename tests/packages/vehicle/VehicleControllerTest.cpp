@@ -126,30 +126,23 @@ TEST_F(VehicleControllerTest, AFullTurnAtTownSpeedKeepsItOnItsWheels) {
 // The garage's calls reach both wheels of their axle and no other; the springs' length sets
 // the ride height of that end, and camber leans the wheels.
 TEST_F(VehicleControllerTest, CamberAndSuspensionGoToTheirAxleAndChangeTheRide) {
-  vehicle::SetFrontCambers(car(), -5.0f);
-  vehicle::SetRearSuspensionDistances(car(), 0.3f);
+  vehicle::SetRearCambers(car(), 4.0f);
+  vehicle::SetFrontSuspensionDistances(car(), 0.1f);
   Wait(2.0f);
-  struct Case {
-    Corner corner;
-    float camber;
-    float suspension;
-  };
-  const Case cases[] = {{Corner::FrontLeft, -5.0f, 0.2f},
-                        {Corner::FrontRight, -5.0f, 0.2f},
-                        {Corner::RearLeft, 0.0f, 0.3f},
-                        {Corner::RearRight, 0.0f, 0.3f}};
-  for (const Case& c : cases) {
-    vehicle::VehicleWheel& w = wheel(c.corner);
-    EXPECT_FLOAT_EQ(w.camber(), c.camber) << w.gameObject().name();
-    EXPECT_FLOAT_EQ(w.suspensionDistance(), c.suspension) << w.gameObject().name();
+  for (const auto& ref : car().wheels) {
+    const vehicle::VehicleWheel& w = *ref;
+    const float camber = w.front() ? 0.0f : 4.0f;
+    EXPECT_FLOAT_EQ(w.camber(), camber) << w.gameObject().name();
+    EXPECT_FLOAT_EQ(w.suspensionDistance(), w.front() ? 0.1f : 0.2f) << w.gameObject().name();
+    // The top of a wheel with positive camber leans out: its axle rises towards the middle.
     const Vec3 axle = w.transform().localRotation() * engine::kRight;
     const float inwards = w.transform().localPosition().x < 0.0f ? 1.0f : -1.0f;
-    EXPECT_NEAR(axle.y * inwards, std::sin(glm::radians(c.camber)), 1e-3f) << w.gameObject().name();
+    EXPECT_NEAR(axle.y * inwards, std::sin(glm::radians(camber)), 1e-3f) << w.gameObject().name();
   }
-  // The rear stands 0.1 m higher over 2.6 m of wheelbase: the nose points down.
+  // The front stands 0.1 m lower over 2.6 m of wheelbase: the nose points down.
   EXPECT_NEAR(car().transform().forward().y, -0.1f / 2.6f, 0.005f);
-  vehicle::SetFrontCambers(car(), std::nanf(""));
-  EXPECT_FLOAT_EQ(wheel(Corner::FrontLeft).camber(), -5.0f) << "nonsense is ignored";
+  vehicle::SetRearCambers(car(), std::nanf(""));
+  EXPECT_FLOAT_EQ(wheel(Corner::RearLeft).camber(), 4.0f) << "nonsense is ignored";
 }
 
 TEST_F(VehicleControllerTest, TheEngineSoundsWhileItRunsAndRevsWithTheSpeed) {
