@@ -34,11 +34,11 @@ void BuildHelp(HudBuilder& hud, engine::Transform& hudCanvas, engine::Transform&
       hud.Panel(popupCanvas, "YardimPanel", {}, engine::Color{0.0f, 0.0f, 0.0f, 0.55f});
   StretchOverParent(backdrop.gameObject());
   engine::Image& card =
-      hud.Panel(backdrop.transform(), "YardimKart", {kCentre, {0.0f, 0.0f}, {1300.0f, 760.0f}});
+      hud.Panel(backdrop.transform(), "YardimKart", {kCentre, {0.0f, 0.0f}, {1300.0f, 680.0f}});
   hud.Label(card.transform(), "YardimTitle", {{0.5f, 1.0f}, {0.0f, -40.0f}, {900.0f, 70.0f}},
             "Controls", hud_style::kTitleFont)
       .color = hud_style::kMoney;
-  hud.Label(card.transform(), "YardimText", {kCentre, {0.0f, -10.0f}, {1200.0f, 520.0f}}, kControls,
+  hud.Label(card.transform(), "YardimText", {kCentre, {0.0f, -10.0f}, {1200.0f, 440.0f}}, kControls,
             hud_style::kBodyFont, engine::TextAlignment::MiddleLeft);
   engine::Button& close =
       hud.TextButton(card.transform(), "YardimKapatBtn",
