@@ -39,7 +39,7 @@ constexpr int kVanNameFont = 240;
 // Shape, paint, length, width, height, wheelbase, wheel radius, mass, torque, top speed, the
 // chase camera's distance and height.
 // clang-format off
-constexpr std::array<VehicleSpec, 4> kSpecs{{
+constexpr std::array<VehicleModel, 4> kModels{{
     {Shape::Hatchback, {0.80f, 0.16f, 0.14f, 1.0f}, 3.8f, 1.70f, 1.48f, 2.45f, 0.30f, 1000.0f, 120.0f, 125.0f, 6.0f, 2.2f},
     {Shape::Sedan,     {0.16f, 0.32f, 0.70f, 1.0f}, 4.5f, 1.78f, 1.45f, 2.70f, 0.32f, 1300.0f, 165.0f, 135.0f, 6.5f, 2.3f},
     {Shape::Pickup,    {0.20f, 0.46f, 0.30f, 1.0f}, 5.0f, 1.86f, 1.82f, 3.00f, 0.36f, 1750.0f, 240.0f, 120.0f, 7.2f, 2.8f},
@@ -56,8 +56,8 @@ constexpr Color kTaillight{0.78f, 0.06f, 0.05f, 1.0f};
 
 struct Paints {
   MaterialRef body, glass, trim, headlight, taillight, plate;
-  explicit Paints(const VehicleSpec& spec)
-      : body(Paint("Vehicle paint", spec.paint)),
+  explicit Paints(const VehicleModel& model)
+      : body(Paint("Vehicle paint", model.paint)),
         glass(Paint("Vehicle glass", kGlass)),
         trim(SharedPaint("Vehicle trim", kTrim)),
         headlight(Paint("Headlight", kHeadlight)),
@@ -103,23 +103,24 @@ struct Frame {
   float halfLength, halfWidth, floor, wheelTop, shoulder, frontAxle, rearAxle;
 };
 
-Frame FrameOf(const VehicleSpec& spec) {
-  const float shoulderShare = spec.shape == Shape::Van ? 0.0f : 0.36f;
+Frame FrameOf(const VehicleModel& model) {
+  const float shoulderShare = model.shape == Shape::Van ? 0.0f : 0.36f;
   Frame f;
-  f.halfLength = spec.length_m * 0.5f;
-  f.halfWidth = spec.width_m * 0.5f;
-  f.floor = FloorHeight(spec);
-  f.wheelTop = 2.0f * spec.wheelRadius_m + kArchGap_m;
-  f.shoulder = spec.shape == Shape::Van ? spec.height_m
-                                        : f.wheelTop + shoulderShare * (spec.height_m - f.wheelTop);
-  f.frontAxle = spec.wheelbase_m * 0.5f;
-  f.rearAxle = -spec.wheelbase_m * 0.5f;
+  f.halfLength = model.length_m * 0.5f;
+  f.halfWidth = model.width_m * 0.5f;
+  f.floor = FloorHeight(model);
+  f.wheelTop = 2.0f * model.wheelRadius_m + kArchGap_m;
+  f.shoulder = model.shape == Shape::Van
+                   ? model.height_m
+                   : f.wheelTop + shoulderShare * (model.height_m - f.wheelTop);
+  f.frontAxle = model.wheelbase_m * 0.5f;
+  f.rearAxle = -model.wheelbase_m * 0.5f;
   return f;
 }
 
 // The lower body between and beyond the wheel arches, and the band over them to the shoulder.
-void BuildLowerBody(GameObject& root, const VehicleSpec& spec, const Frame& f, const Paints& p) {
-  const float arch = spec.wheelRadius_m + kArchGap_m;
+void BuildLowerBody(GameObject& root, const VehicleModel& model, const Frame& f, const Paints& p) {
+  const float arch = model.wheelRadius_m + kArchGap_m;
   const float w = f.halfWidth - 0.05f;
   AddSlab(root, "Sill", {-w, f.floor, f.rearAxle + arch}, {w, f.wheelTop, f.frontAxle - arch},
           p.body);
@@ -137,13 +138,13 @@ void BuildLowerBody(GameObject& root, const VehicleSpec& spec, const Frame& f, c
 }
 
 // The glass cabin with its roof, from `rearZ` to `frontZ`.
-void BuildCabin(GameObject& root, const VehicleSpec& spec, const Frame& f, const Paints& p,
+void BuildCabin(GameObject& root, const VehicleModel& model, const Frame& f, const Paints& p,
                 float rearZ, float frontZ) {
-  const float roof = spec.height_m - 0.07f;
+  const float roof = model.height_m - 0.07f;
   AddSlab(root, "Cabin", {-f.halfWidth + 0.07f, f.shoulder, rearZ},
           {f.halfWidth - 0.07f, roof, frontZ}, p.glass);
   AddSlab(root, "Roof", {-f.halfWidth + 0.04f, roof, rearZ - 0.03f},
-          {f.halfWidth - 0.04f, spec.height_m, frontZ + 0.03f}, p.body);
+          {f.halfWidth - 0.04f, model.height_m, frontZ + 0.03f}, p.body);
   for (float z : {rearZ, frontZ}) {
     for (float side : {-1.0f, 1.0f}) {
       const float x = side * (f.halfWidth - 0.06f);
@@ -152,7 +153,7 @@ void BuildCabin(GameObject& root, const VehicleSpec& spec, const Frame& f, const
     }
   }
   Solid(root, {-f.halfWidth + 0.07f, f.shoulder, rearZ},
-        {f.halfWidth - 0.07f, spec.height_m, frontZ});
+        {f.halfWidth - 0.07f, model.height_m, frontZ});
 }
 
 // The pickup's load bed behind its cab: side walls and a tailgate on the body.
@@ -170,15 +171,15 @@ void BuildBed(GameObject& root, const Frame& f, const Paints& p, float cabRearZ)
 }
 
 // The van's cab windows: the windscreen over its short bonnet and a window each side.
-void BuildVanGlass(GameObject& root, const VehicleSpec& spec, const Frame& f, const Paints& p,
+void BuildVanGlass(GameObject& root, const VehicleModel& model, const Frame& f, const Paints& p,
                    float boxFrontZ) {
-  const float sill = spec.height_m * 0.5f;
+  const float sill = model.height_m * 0.5f;
   AddSlab(root, "Windscreen", {-f.halfWidth + 0.1f, sill, boxFrontZ},
-          {f.halfWidth - 0.1f, spec.height_m - 0.15f, boxFrontZ + 0.03f}, p.glass);
+          {f.halfWidth - 0.1f, model.height_m - 0.15f, boxFrontZ + 0.03f}, p.glass);
   for (float side : {-1.0f, 1.0f}) {
     const float x = side * f.halfWidth;
     AddSlab(root, "Side window", {x - 0.015f, sill, boxFrontZ - 1.1f},
-            {x + 0.015f, spec.height_m - 0.2f, boxFrontZ - 0.1f}, p.glass);
+            {x + 0.015f, model.height_m - 0.2f, boxFrontZ - 0.1f}, p.glass);
   }
 }
 
@@ -194,42 +195,42 @@ void BuildLights(GameObject& root, const Frame& f, const Paints& p) {
 
 }  // namespace
 
-std::span<const VehicleSpec> Specs() {
-  return kSpecs;
+std::span<const VehicleModel> Models() {
+  return kModels;
 }
 
 float SpringRest(float suspensionDistance_m) {
   return vehicle::VehicleWheel::kSpringBase_m + suspensionDistance_m;
 }
 
-float MountHeight(const VehicleSpec& spec) {
-  return spec.wheelRadius_m + SpringRest(kFirstSuspension_m) - kGravity / (4.0f * kStiffness);
+float MountHeight(const VehicleModel& model) {
+  return model.wheelRadius_m + SpringRest(kFirstSuspension_m) - kGravity / (4.0f * kStiffness);
 }
 
-float FloorHeight(const VehicleSpec& spec) {
-  return spec.wheelRadius_m + 0.04f;
+float FloorHeight(const VehicleModel& model) {
+  return model.wheelRadius_m + 0.04f;
 }
 
-Labels BuildBody(GameObject& root, const VehicleSpec& spec) {
-  const Paints paints(spec);
-  const Frame f = FrameOf(spec);
-  BuildLowerBody(root, spec, f, paints);
+Labels BuildBody(GameObject& root, const VehicleModel& model) {
+  const Paints paints(model);
+  const Frame f = FrameOf(model);
+  BuildLowerBody(root, model, f, paints);
   BuildLights(root, f, paints);
-  switch (spec.shape) {
+  switch (model.shape) {
     case Shape::Hatchback:
-      BuildCabin(root, spec, f, paints, -f.halfLength + 0.15f, f.halfLength - 1.05f);
+      BuildCabin(root, model, f, paints, -f.halfLength + 0.15f, f.halfLength - 1.05f);
       break;
     case Shape::Sedan:
-      BuildCabin(root, spec, f, paints, -f.halfLength + 0.95f, f.halfLength - 1.35f);
+      BuildCabin(root, model, f, paints, -f.halfLength + 0.95f, f.halfLength - 1.35f);
       break;
     case Shape::Pickup: {
       const float cabRear = f.halfLength - 2.45f;
-      BuildCabin(root, spec, f, paints, cabRear, f.halfLength - 1.2f);
+      BuildCabin(root, model, f, paints, cabRear, f.halfLength - 1.2f);
       BuildBed(root, f, paints, cabRear);
       break;
     }
     case Shape::Van:
-      BuildVanGlass(root, spec, f, paints, f.halfLength - 0.02f);
+      BuildVanGlass(root, model, f, paints, f.halfLength - 0.02f);
       break;
   }
   Labels labels;
@@ -242,16 +243,16 @@ Labels BuildBody(GameObject& root, const VehicleSpec& spec) {
         &Label(root, "Plaka", {0.0f, plateY, z + 2.0f * out}, kPlateWidth_m, kPlateFont));
   }
   // The name on the back, over the plate, as a van's doors or a boot lid carry it.
-  const float nameY = spec.shape == Shape::Van ? spec.height_m * 0.62f : f.shoulder - 0.12f;
+  const float nameY = model.shape == Shape::Van ? model.height_m * 0.62f : f.shoulder - 0.12f;
   const float nameZ = -f.halfLength - 0.05f;
   labels.companyNames.push_back(&Label(root, "CompanyNames", {0.0f, nameY, nameZ},
-                                       spec.width_m - 0.1f,
-                                       spec.shape == Shape::Van ? kVanNameFont : kNameFont));
+                                       model.width_m - 0.1f,
+                                       model.shape == Shape::Van ? kVanNameFont : kNameFont));
   return labels;
 }
 
-void BuildWheelLook(GameObject& hub, const VehicleSpec& spec) {
-  const float d = 2.0f * spec.wheelRadius_m;
+void BuildWheelLook(GameObject& hub, const VehicleModel& model) {
+  const float d = 2.0f * model.wheelRadius_m;
   const Vec3 across{0.0f, 0.0f, 90.0f};  // the cylinder's axis along x
   // Outwards from the body: the rim and its spoke sit on the outer face.
   const float out = hub.transform().localPosition().x < 0.0f ? -1.0f : 1.0f;

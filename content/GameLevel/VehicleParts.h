@@ -22,7 +22,7 @@ namespace content::vehicles {
 
 enum class Shape { Hatchback, Sedan, Pickup, Van };
 
-struct VehicleSpec {
+struct VehicleModel {
   Shape shape;
   engine::Color paint;
   float length_m, width_m, height_m;  // the body
@@ -35,7 +35,7 @@ struct VehicleSpec {
 };
 
 // Araclar 0..3: a hatchback, a saloon, a pickup and the van, each bigger than the last.
-std::span<const VehicleSpec> Specs();
+std::span<const VehicleModel> Models();
 
 // The suspension distance the garage first sets (settings "FSusp", "RSusp").
 inline constexpr float kFirstSuspension_m = 0.2f;
@@ -43,9 +43,9 @@ inline constexpr float kFirstSuspension_m = 0.2f;
 float SpringRest(float suspensionDistance_m);
 // The springs' top above the ground: with the garage's first suspension distance the body
 // then rests with its origin on the ground.
-float MountHeight(const VehicleSpec& spec);
+float MountHeight(const VehicleModel& model);
 // The height of the body's underside.
-float FloorHeight(const VehicleSpec& spec);
+float FloorHeight(const VehicleModel& model);
 
 // What a vehicle's look gives the rules: its number plates and company name labels.
 struct Labels {
@@ -53,11 +53,11 @@ struct Labels {
   std::vector<engine::Text*> companyNames;
 };
 
-// The body, windows, lights, bumpers, plates and the company name of `spec` under `root`, and
+// The body, windows, lights, bumpers, plates and the company name of `model` under `root`, and
 // the solid boxes its rigid body is made of. The wheels are not part of it.
-Labels BuildBody(engine::GameObject& root, const VehicleSpec& spec);
+Labels BuildBody(engine::GameObject& root, const VehicleModel& model);
 // A wheel's tyre, rim and a spoke (so its turning shows) under `hub`, turned to roll along z.
-void BuildWheelLook(engine::GameObject& hub, const VehicleSpec& spec);
+void BuildWheelLook(engine::GameObject& hub, const VehicleModel& model);
 
 // The four vehicles (Araclar), parked and frozen at store 0's start point until the game
 // prepares the chosen one; the vehicle camera (AracAktif[0]); the minimap's icons and the

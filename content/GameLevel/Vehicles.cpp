@@ -59,30 +59,30 @@ const engine::AudioClip& StartClip() {
   return clip;
 }
 
-engine::WheelDef WheelFor(const VehicleSpec& spec, Corner corner) {
+engine::WheelDef WheelFor(const VehicleModel& model, Corner corner) {
   const bool left = corner == Corner::FrontLeft || corner == Corner::RearLeft;
   const bool front = corner == Corner::FrontLeft || corner == Corner::FrontRight;
   engine::WheelDef wheel;
-  wheel.mount_m = {(left ? -1.0f : 1.0f) * (spec.width_m * 0.5f - 0.09f), MountHeight(spec),
-                   (front ? 0.5f : -0.5f) * spec.wheelbase_m};
-  wheel.radius_m = spec.wheelRadius_m;
+  wheel.mount_m = {(left ? -1.0f : 1.0f) * (model.width_m * 0.5f - 0.09f), MountHeight(model),
+                   (front ? 0.5f : -0.5f) * model.wheelbase_m};
+  wheel.radius_m = model.wheelRadius_m;
   wheel.suspensionRest_m = SpringRest(kFirstSuspension_m);
   wheel.suspensionTravel_m = 0.2f;
   return wheel;
 }
 
-void AddWheels(GameObject& root, const VehicleSpec& spec, engine::RaycastVehicle& physics,
+void AddWheels(GameObject& root, const VehicleModel& model, engine::RaycastVehicle& physics,
                vehicle::VehicleController& controller) {
   static constexpr std::array<const char*, 4> kNames{"FrontLeftWheel", "FrontRightWheel",
                                                      "RearLeftWheel", "RearRightWheel"};
   for (int i = 0; i < 4; ++i) {
     const auto corner = static_cast<Corner>(i);
-    const engine::WheelDef def = WheelFor(spec, corner);
+    const engine::WheelDef def = WheelFor(model, corner);
     const int index = physics.AddWheel(def);
     GameObject& hub =
         root.scene().CreateObject(kNames[static_cast<std::size_t>(i)], &root.transform());
     hub.transform().SetLocalPosition(def.mount_m - Vec3(0.0f, def.suspensionRest_m, 0.0f));
-    BuildWheelLook(hub, spec);
+    BuildWheelLook(hub, model);
     physics.SetWheelObject(index, &hub);
     auto& wheel = hub.AddComponent<vehicle::VehicleWheel>();
     wheel.corner = corner;
@@ -95,11 +95,11 @@ void AddWheels(GameObject& root, const VehicleSpec& spec, engine::RaycastVehicle
 }
 
 // The zone at the driver's door: anything solid in it keeps the driver in.
-void AddDoorZone(GameObject& root, const VehicleSpec& spec) {
-  const float side = -spec.width_m * 0.5f;
-  const float doorZ = spec.shape == Shape::Van || spec.shape == Shape::Pickup
-                          ? spec.length_m * 0.5f - 1.6f
-                          : spec.wheelbase_m * 0.12f;
+void AddDoorZone(GameObject& root, const VehicleModel& model) {
+  const float side = -model.width_m * 0.5f;
+  const float doorZ = model.shape == Shape::Van || model.shape == Shape::Pickup
+                          ? model.length_m * 0.5f - 1.6f
+                          : model.wheelbase_m * 0.12f;
   GameObject& zone =
       AddZone(root, "AracKapi", {side - kDoorReach_m, kDoorBottom_m, doorZ - kDoorLength_m / 2},
               {side - 0.05f, kDoorTop_m, doorZ + kDoorLength_m / 2});
@@ -107,12 +107,12 @@ void AddDoorZone(GameObject& root, const VehicleSpec& spec) {
   zone.AddComponent<game::AracKapiManager>();
 }
 
-void AddBumper(GameObject& root, const VehicleSpec& spec) {
+void AddBumper(GameObject& root, const VehicleModel& model) {
   GameObject& zone = AddZone(
       root, "Bumper",
-      {-spec.width_m * 0.5f - kBumperMargin_m, 0.1f, -spec.length_m * 0.5f - kBumperMargin_m},
-      {spec.width_m * 0.5f + kBumperMargin_m, spec.height_m,
-       spec.length_m * 0.5f + kBumperMargin_m});
+      {-model.width_m * 0.5f - kBumperMargin_m, 0.1f, -model.length_m * 0.5f - kBumperMargin_m},
+      {model.width_m * 0.5f + kBumperMargin_m, model.height_m,
+       model.length_m * 0.5f + kBumperMargin_m});
   zone.GetComponent<engine::BoxCollider>()->SetMeetsTriggersOnly(true);  // walkers' balls
   zone.AddComponent<vehicle::VehicleBumper>().pushTags = {std::string(game::tags::Pedestrian),
                                                           std::string(game::tags::Musteri)};
@@ -120,27 +120,27 @@ void AddBumper(GameObject& root, const VehicleSpec& spec) {
 
 GameObject& BuildVehicle(engine::Scene& scene, game::GameManager& manager, int index,
                          const engine::Transform& parking) {
-  const VehicleSpec& spec = Specs()[static_cast<std::size_t>(index)];
+  const VehicleModel& model = Models()[static_cast<std::size_t>(index)];
   GameObject& root = scene.CreateObject(town::IndexedName("Araclar", index));
   root.SetTag(game::tags::Player);
   root.transform().SetPositionAndRotation(parking.position(), parking.rotation());
-  const Labels labels = BuildBody(root, spec);
+  const Labels labels = BuildBody(root, model);
   for (engine::Text* plate : labels.plates) manager.Plaka.emplace_back(*plate);
   for (engine::Text* name : labels.companyNames) manager.CompanyNames.emplace_back(*name);
 
   auto& body = root.AddComponent<engine::Rigidbody>();
-  body.mass = spec.mass_kg;
-  body.centerOfMass = {0.0f, spec.wheelRadius_m + kCenterOfMassAboveAxle_m, 0.0f};
+  body.mass = model.mass_kg;
+  body.centerOfMass = {0.0f, model.wheelRadius_m + kCenterOfMassAboveAxle_m, 0.0f};
   body.interpolate = true;
   body.constraints = engine::RigidbodyConstraints::FreezeAll;  // parked
   auto& physics = root.AddComponent<engine::RaycastVehicle>();
   auto& controller = root.AddComponent<vehicle::VehicleController>();
-  controller.peakTorque_Nm = spec.peakTorque_Nm;
-  controller.topSpeed_kmh = spec.topSpeed_kmh;
-  controller.chaseDistance_m = spec.chaseDistance_m;
-  controller.chaseHeight_m = spec.chaseHeight_m;
+  controller.peakTorque_Nm = model.peakTorque_Nm;
+  controller.topSpeed_kmh = model.topSpeed_kmh;
+  controller.chaseDistance_m = model.chaseDistance_m;
+  controller.chaseHeight_m = model.chaseHeight_m;
   // Heavier vehicles get brakes and anti-roll bars to match.
-  const float weight = spec.mass_kg / 1000.0f;
+  const float weight = model.mass_kg / 1000.0f;
   controller.brakeForce_N *= weight;
   controller.handBrakeForce_N *= weight;
   controller.holdBrakeForce_N *= weight;
@@ -150,9 +150,9 @@ GameObject& BuildVehicle(engine::Scene& scene, game::GameManager& manager, int i
   controller.engineSound = engine::Ref<engine::AudioSource>(sound);
   controller.engineClip = EngineClip();
   controller.startClip = StartClip();
-  AddWheels(root, spec, physics, controller);
-  AddDoorZone(root, spec);
-  AddBumper(root, spec);
+  AddWheels(root, model, physics, controller);
+  AddDoorZone(root, model);
+  AddBumper(root, model);
   return root;
 }
 
