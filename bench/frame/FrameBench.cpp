@@ -3,7 +3,9 @@
 // Prints the time to the first drawn frame and the median and 99th percentile of 600 frames.
 // A second view looks at the same store on a busy day (bench/ShoppingStore.h) from across the
 // avenue: the streets full of pedestrians, the customers inside seen through the open door.
-// `dukkan_frame_bench store` or `dukkan_frame_bench street` times one view alone (to profile it);
+// A third drives the car west along the avenue at 40 km/h through the town's 40 pedestrians,
+// behind it in the chase camera.
+// `dukkan_frame_bench store`, `street` or `drive` times one view alone (to profile it);
 // `--level N` picks the graphics quality level as the settings page would (default 0, where a
 // fresh install starts).
 
@@ -11,9 +13,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/DrivingCourse.h"
 #include "bench/FurnishedStore.h"
 #include "bench/ShoppingStore.h"
 #include "content/GameLevel/GameLevelScene.h"
@@ -40,6 +44,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWarmUpFrames = 60;
 constexpr int kMeasuredFrames = 600;
 constexpr float kFrameTime = 1.0f / 60.0f;
+constexpr int kUpToSpeedFrames = 4 * 60;
 
 // On the far sidewalk across the avenue, a little west of store 0, looking at its door: the
 // customers show through the doorway, the pedestrians along both sidewalks.
@@ -60,13 +65,19 @@ double Percentile(std::vector<double> values, double p) {
   return values[at];
 }
 
-// Runs the warm-up, then times the measured frames and prints what the last one drew.
-void TimeFrames(engine::WindowedDriver& driver, engine::Application& app) {
-  for (int i = 0; i < kWarmUpFrames; ++i) driver.Frame(app, kFrameTime);
+// Runs the warm-up, then times the measured frames and prints what the last one drew;
+// `beforeFrame` runs untimed before each frame (a driver's foot on the throttle).
+template <class BeforeFrame>
+void TimeFrames(engine::WindowedDriver& driver, engine::Application& app, BeforeFrame beforeFrame) {
+  for (int i = 0; i < kWarmUpFrames; ++i) {
+    beforeFrame();
+    driver.Frame(app, kFrameTime);
+  }
   const int uiPaintsBefore = driver.uiPaints();
   std::vector<double> frames;
   frames.reserve(kMeasuredFrames);
   for (int i = 0; i < kMeasuredFrames; ++i) {
+    beforeFrame();
     const Clock::time_point start = Clock::now();
     driver.Frame(app, kFrameTime);
     frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
@@ -80,6 +91,20 @@ void TimeFrames(engine::WindowedDriver& driver, engine::Application& app) {
   std::printf("UI: rasterized in %d of the measured frames\n", driver.uiPaints() - uiPaintsBefore);
   std::printf("frame time over %d frames: median %.2f ms, p99 %.2f ms\n", kMeasuredFrames,
               Percentile(frames, 0.5), Percentile(frames, 0.99));
+}
+
+// The game level on `folder` at graphics quality `level` in the window, its first frame drawn.
+std::unique_ptr<engine::Application> OpenLevel(engine::WindowedDriver& driver,
+                                               const std::filesystem::path& folder, int level) {
+  WriteQualityLevel(folder, level);
+  engine::ApplicationOptions options;
+  options.dataFolder = folder;
+  options.frameTime = kFrameTime;
+  auto app = std::make_unique<engine::Application>(content::BuildScenes(), options);
+  driver.Attach(*app);
+  app->LoadScene(content::kGameLevelBuildIndex);
+  driver.Frame(*app, kFrameTime);
+  return app;
 }
 
 // Walkers whose chest is on screen, and of those the ones no solid stands in front of.
@@ -118,14 +143,8 @@ bool BusyStoreView(engine::WindowedDriver& driver, int level) {
     std::fprintf(stderr, "frame bench: cannot write the busy store's layout file\n");
     return false;
   }
-  WriteQualityLevel(folder.path(), level);
-  engine::ApplicationOptions options;
-  options.dataFolder = folder.path();
-  options.frameTime = kFrameTime;
-  engine::Application app(content::BuildScenes(), options);
-  driver.Attach(app);
-  app.LoadScene(content::kGameLevelBuildIndex);
-  driver.Frame(app, kFrameTime);
+  const std::unique_ptr<engine::Application> opened = OpenLevel(driver, folder.path(), level);
+  engine::Application& app = *opened;
   engine::Scene& scene = *app.scene();
   auto* manager = scene.FindObjectOfType<game::GameManager>();
   engine::GameObject* player =
@@ -152,21 +171,49 @@ bool BusyStoreView(engine::WindowedDriver& driver, int level) {
   std::printf("in view: %zu customers and %zu pedestrians, of them unobstructed %zu and %zu\n",
               sight.inView.customers, sight.inView.pedestrians, sight.unobstructed.customers,
               sight.unobstructed.pedestrians);
-  TimeFrames(driver, app);
+  TimeFrames(driver, app, [] {});
+  app.Quit();
+  return true;
+}
+
+// The car from store 0's kerb driven west along the avenue at 40 km/h, the streets kept at the
+// town's pedestrian limit around it. False when there was no car or the streets did not fill.
+bool DrivingView(engine::WindowedDriver& driver, int level) {
+  testsupport::TempDir folder;
+  benchsupport::WriteReturningPlayer(folder.path());
+  const std::unique_ptr<engine::Application> opened = OpenLevel(driver, folder.path(), level);
+  engine::Application& app = *opened;
+  engine::Scene& scene = *app.scene();
+  vehicle::VehicleController* car = benchsupport::StartDriving(scene);
+  if (!car) {
+    std::fprintf(stderr, "frame bench: the level has no car to drive\n");
+    return false;
+  }
+  if (!benchsupport::FillStreets(scene, [&] { driver.Frame(app, kFrameTime); })) {
+    std::fprintf(stderr, "frame bench: the streets did not fill up\n");
+    return false;
+  }
+  const auto cruise = [&] { benchsupport::Cruise(app.input(), *car); };
+  // Up to speed first: the warm-up and the measured frames then run at 40 km/h.
+  for (int i = 0; i < kUpToSpeedFrames; ++i) {
+    cruise();
+    driver.Frame(app, kFrameTime);
+  }
+  std::printf("\ndriving along the avenue at %.0f km/h: %zu pedestrians\n", car->speed(),
+              benchsupport::CountWalkers(scene).pedestrians);
+  TimeFrames(driver, app, cruise);
+  const engine::Vec3 at = car->transform().position();
+  std::printf("at the end: %.0f km/h at x %.0f z %.1f, %zu pedestrians\n", car->speed(), at.x, at.z,
+              benchsupport::CountWalkers(scene).pedestrians);
   app.Quit();
   return true;
 }
 
 // The furnished store as a returning player finds it. False when the level has no game manager.
 bool FurnishedStoreView(engine::WindowedDriver& driver, const std::filesystem::path& folder,
-                        Clock::time_point launch) {
-  engine::ApplicationOptions options;
-  options.dataFolder = folder;
-  options.frameTime = kFrameTime;
-  engine::Application app(content::BuildScenes(), options);
-  driver.Attach(app);
-  app.LoadScene(content::kGameLevelBuildIndex);
-  driver.Frame(app, kFrameTime);
+                        int level, Clock::time_point launch) {
+  const std::unique_ptr<engine::Application> opened = OpenLevel(driver, folder, level);
+  engine::Application& app = *opened;
   const double firstFrameMs =
       std::chrono::duration<double, std::milli>(Clock::now() - launch).count();
 
@@ -180,7 +227,7 @@ bool FurnishedStoreView(engine::WindowedDriver& driver, const std::filesystem::p
   }
   std::printf("store: %zu fixtures holding %zu product items\n", placed.size(), items);
   std::printf("first drawn frame: %.1f ms after launch\n", firstFrameMs);
-  TimeFrames(driver, app);
+  TimeFrames(driver, app, [] {});
   app.Quit();
   return manager != nullptr;
 }
@@ -198,14 +245,14 @@ int main(int argc, char** argv) {
       const std::string value = argv[++i];
       usage = usage || value.size() != 1 || value[0] < '0' || value[0] > '9';
       level = usage ? 0 : value[0] - '0';
-    } else if (only.empty() && (word == "store" || word == "street")) {
+    } else if (only.empty() && (word == "store" || word == "street" || word == "drive")) {
       only = word;
     } else {
       usage = true;
     }
   }
   if (usage) {
-    std::fprintf(stderr, "usage: dukkan_frame_bench [--level N] [store|street]\n");
+    std::fprintf(stderr, "usage: dukkan_frame_bench [--level N] [store|street|drive]\n");
     return 1;
   }
   engine::Log::SetEchoToStderr(false);
@@ -214,7 +261,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "frame bench: cannot write the layout file\n");
     return 1;
   }
-  WriteQualityLevel(folder.path(), level);
   std::printf("quality level %d\n", level);
 
   engine::WindowOptions window;
@@ -224,6 +270,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "frame bench: no window (run it under xvfb-run)\n");
     return 1;
   }
-  if (only != "street" && !FurnishedStoreView(*driver, folder.path(), launch)) return 1;
-  return only == "store" || BusyStoreView(*driver, level) ? 0 : 1;
+  const auto wanted = [&only](const char* view) { return only.empty() || only == view; };
+  if (wanted("store") && !FurnishedStoreView(*driver, folder.path(), level, launch)) return 1;
+  if (wanted("street") && !BusyStoreView(*driver, level)) return 1;
+  return !wanted("drive") || DrivingView(*driver, level) ? 0 : 1;
 }

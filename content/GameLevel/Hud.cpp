@@ -38,6 +38,7 @@ void BuildHud(engine::Scene& scene, game::GameManager& manager) {
 
   engine::Transform& main = BuildCanvas(hud, "HudCanvas", 0);
   BuildTouchControls(hud, main);
+  BuildDrivingControls(hud, main);
   BuildStatusBar(hud, main);
   engine::GameObject& help = BuildHelp(hud, main, popups);
   BuildPlacementPanels(hud, main);

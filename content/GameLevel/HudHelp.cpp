@@ -20,6 +20,9 @@ constexpr const char* kControls =
     "Look: drag the mouse on the right half (touch: the right pad)\n"
     "Run: hold Left Shift\n"
     "Use a button: click it (touch: tap it)\n"
+    "Get in and out of the vehicle: E (at its door)\n"
+    "Drive: W / S or Up / Down, steer with A / D; hand brake: Space; horn: H\n"
+    "Tilt steering: the mouse left and right\n"
     "Pause and this help: Esc\n"
     "Fullscreen: F11 or Alt+Enter\n"
     "Screenshot: F12";
@@ -32,9 +35,9 @@ engine::GameObject& BuildHelp(HudBuilder& hud, engine::Transform& hudCanvas,
   engine::Image& backdrop = hud.Panel(popupCanvas, "YardimPanel", {}, hud_style::kDimmer);
   StretchOverParent(backdrop.gameObject());
   engine::Image& card =
-      hud.Panel(backdrop.transform(), "YardimKart", {kCentre, {0.0f, 0.0f}, {1100.0f, 470.0f}});
+      hud.Panel(backdrop.transform(), "YardimKart", {kCentre, {0.0f, 0.0f}, {1300.0f, 560.0f}});
   hud.Title(card.transform(), "YardimTitle", "Controls");
-  hud.Label(card.transform(), "YardimText", {kCentre, {0.0f, -25.0f}, {860.0f, 320.0f}}, kControls,
+  hud.Label(card.transform(), "YardimText", {kCentre, {0.0f, -30.0f}, {1200.0f, 400.0f}}, kControls,
             hud_style::kBodyFont, engine::TextAlignment::MiddleLeft);
   hud.CloseButton(card.transform(), "YardimKapatBtn", backdrop.gameObject());
   backdrop.gameObject().SetActive(false);

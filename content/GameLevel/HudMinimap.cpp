@@ -1,6 +1,6 @@
 // The minimap in the top-right corner: the town drawn from its plan, north up, with the store
-// markers, the wholesaler, the courier task's target and its route along the streets, the
-// player's arrow, and a legend below.
+// markers, the wholesaler, the parked vehicle, the courier task's target and its route along
+// the streets, the player's arrow, and a legend below.
 
 #include <iterator>
 #include <string>
@@ -123,6 +123,8 @@ void BuildIcons(HudBuilder& hud, engine::Transform& map, minimap::Minimap& minim
     marker->color = hud_style::kMarkerIdle;
     manager.MarketMapimg.emplace_back(*marker);
   }
+  // The game puts it on while the vehicle stands parked.
+  manager.AracKonumSprite = MapVehiclePicture();
 }
 
 engine::Image& BuildPicture(HudBuilder& hud, engine::Transform& parent, std::string name,
@@ -150,7 +152,7 @@ void BuildMarks(HudBuilder& hud, engine::Transform& map, minimap::Minimap& minim
       BuildPicture(hud, map, "MapPlayerArrow", {{}, {}, Vec2(kArrowSize)}, arrows.front());
   minimap.arrow = engine::Ref<engine::Image>(arrow);
   minimap.arrowPictures = arrows;
-  // The marker that mirrors whatever the player controls: the walking player for now.
+  // The marker that mirrors whatever the player controls, walking or driving.
   minimap.target = manager.PAracKonum;
 }
 
@@ -165,6 +167,7 @@ constexpr LegendEntry kLegend[] = {
     {"Your store", MapStorePicture, Color::white},
     {"Wholesaler", MapWholesalerPicture, Color::white},
     {"Other store", MapStorePicture, hud_style::kMarkerIdle},
+    {"Your vehicle", MapVehiclePicture, Color::white},
 };
 constexpr int kLegendColumns = 2;
 constexpr int kLegendRows = (std::size(kLegend) + kLegendColumns - 1) / kLegendColumns;

@@ -16,6 +16,9 @@ struct HudPlace;
 
 // The walking stick and the look pad, below every panel so a panel over them takes the tap.
 void BuildTouchControls(HudBuilder& hud, engine::Transform& canvas);
+// The get-in button, and the pedals, steering, horn and driver's buttons shown while driving
+// (HudDriving.cpp).
+void BuildDrivingControls(HudBuilder& hud, engine::Transform& canvas);
 // Money, frame time, the minimap with the store markers, the tablet and shop-sign buttons.
 void BuildStatusBar(HudBuilder& hud, engine::Transform& canvas);
 // The minimap with its markers, the courier task's target and route, and its legend

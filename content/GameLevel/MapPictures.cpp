@@ -23,6 +23,9 @@ constexpr Color kArrowFill{1.0f, 0.86f, 0.22f, 1.0f};
 constexpr Color kCarton{0.82f, 0.62f, 0.36f, 1.0f};
 constexpr Color kTape{0.62f, 0.44f, 0.24f, 1.0f};
 constexpr Color kParkingBlue{0.15f, 0.40f, 0.85f, 1.0f};
+constexpr Color kVehicleBody{0.20f, 0.78f, 0.48f, 1.0f};
+constexpr Color kGlass{0.72f, 0.88f, 0.96f, 1.0f};
+constexpr Color kTyre{0.30f, 0.31f, 0.33f, 1.0f};
 
 // A rounded square of side `2 * half` about the centre.
 void RoundedSquare(TutorialSketch& sketch, float half, float radius, Color color) {
@@ -96,6 +99,25 @@ engine::TextureRef MapParkingPicture() {
     RoundedSquare(sketch, 26.0f, 7.0f, kParkingBlue);
     sketch.Text(kCentre.x, 53.0f, "P", 6, Color::white);
     return sketch.ToTexture("Map parking");
+  }();
+  return picture;
+}
+
+engine::TextureRef MapVehiclePicture() {
+  static const engine::TextureRef picture = [] {
+    // Outlined first, then filled: the body, the cabin on it with two windows, two wheels.
+    TutorialSketch sketch(kSize, kSize, kClear);
+    sketch.Rect(3, 15, 58, 22, kOutline);
+    sketch.Rect(15, 35, 32, 16, kOutline);
+    sketch.Rect(5, 17, 54, 18, kVehicleBody);
+    sketch.Rect(17, 35, 28, 14, kVehicleBody);
+    sketch.Rect(20, 36, 10, 10, kGlass);
+    sketch.Rect(33, 36, 9, 10, kGlass);
+    for (float x : {17.0f, 47.0f}) {
+      sketch.Circle({x, 15.0f}, 10.0f, kOutline);
+      sketch.Circle({x, 15.0f}, 6.0f, kTyre);
+    }
+    return sketch.ToTexture("Map vehicle");
   }();
   return picture;
 }

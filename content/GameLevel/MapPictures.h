@@ -11,6 +11,8 @@ namespace content {
 engine::TextureRef MapStorePicture();
 engine::TextureRef MapWholesalerPicture();
 engine::TextureRef MapParkingPicture();
+// The player's parked vehicle, seen from the side.
+engine::TextureRef MapVehiclePicture();
 // The player's arrow pointing at evenly spaced headings, clockwise from north (up), north first.
 const std::vector<engine::TextureRef>& MapArrowPictures();
 

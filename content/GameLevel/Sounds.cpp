@@ -40,6 +40,8 @@ engine::AudioClip SlotClip(int slot) {
       return synth::Chime(name, kParkingNotes, 0.25f);  // parking spot reached
     case game::sounds::Warning:
       return synth::Chime(name, kWarningNotes, 0.15f);  // a warning is shown
+    case game::sounds::Horn:
+      return synth::Beep(name, 392.0f, 1.0f, 0.3f);  // a car horn, looped while held
     default:
       return {};
   }

@@ -1,7 +1,9 @@
 #include "content/GameLevel/GameLevelParts.h"
 #include "content/GameLevel/TownParts.h"
+#include "content/GameLevel/VehicleParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
 #include "game/GameLevel/GameManager.h"
 
@@ -52,14 +54,16 @@ void BuildTown(engine::Scene& scene, game::GameManager& manager) {
   // the first store's.
   const engine::Transform& start = manager.PlayerSpawnKonumlar[0]->transform();
   town::BuildPlayer(scene, manager, start);
-  town::BuildWalkways(scene, *manager.PlayerAktif[0]);
+  // The marker follows whoever the player controls, on foot or driving, and the pedestrians'
+  // spawn zone with it; its body makes the zone a moving one.
   engine::GameObject& marker = scene.CreateObject("PAracKonum");
   marker.transform().SetPositionAndRotation(start.position(), start.rotation());
+  auto& carrier = marker.AddComponent<engine::Rigidbody>();
+  carrier.isKinematic = true;
+  carrier.useGravity = false;
   manager.PAracKonum = game::ObjectRef(marker);
-  // The vehicle arrives in a later build; its slot is there, switched off, on foot.
-  engine::GameObject& driving = scene.CreateObject(town::IndexedName("AracAktif", 0));
-  driving.SetActive(false);
-  manager.AracAktif = {game::ObjectRef(driving)};
+  town::BuildWalkways(scene, marker);
+  vehicles::BuildVehicles(scene, manager);
 }
 
 }  // namespace content

@@ -53,7 +53,7 @@ void BuildParkingSpots(engine::Scene& scene, game::GameManager& manager);
 // The walking player at `start`, with its camera, selection trigger and carry point.
 void BuildPlayer(engine::Scene& scene, game::GameManager& manager, const engine::Transform& start);
 // Waypoint rings along both sidewalks of every street, the pedestrian manager and the spawn
-// zone travelling with `player`.
-void BuildWalkways(engine::Scene& scene, engine::GameObject& player);
+// zone travelling with `carrier` (the marker that follows the player, on foot or driving).
+void BuildWalkways(engine::Scene& scene, engine::GameObject& carrier);
 
 }  // namespace content::town

@@ -57,7 +57,8 @@ void BuildGround(GameObject& town) {
           Paint("Grass", kGrass));
 }
 
-// A street along x, with a dashed centre line and sidewalks.
+// A street along x, with a dashed centre line and sidewalks, whose kerbs a vehicle's wheels
+// feel.
 void RoadAlongX(GameObject& town, const Paints& p, const Street& street) {
   const float x0 = street.from.x;
   const float x1 = street.to.x;
@@ -66,8 +67,8 @@ void RoadAlongX(GameObject& town, const Paints& p, const Street& street) {
   AddSlab(town, "Road", {x0, 0.0f, z - halfWidth}, {x1, kRoadTop, z + halfWidth}, p.asphalt);
   for (float side : {-1.0f, 1.0f}) {
     const float edge = z + side * halfWidth;
-    AddSlab(town, "Sidewalk", {x0, 0.0f, edge}, {x1, kWalkTop, edge + side * street.sidewalk},
-            p.paving);
+    AddSolidSlab(town, "Sidewalk", {x0, 0.0f, edge}, {x1, kWalkTop, edge + side * street.sidewalk},
+                 p.paving);
   }
   for (float x = x0 + kDashGap; x + kDashLength < x1; x += kDashLength + kDashGap) {
     AddSlab(town, "Lane mark", {x, kRoadTop, z - 0.08f},
@@ -82,8 +83,8 @@ void RoadAlongZ(GameObject& town, const Paints& p, const Street& street, float z
   AddSlab(town, "Road", {x - halfWidth, 0.0f, z0}, {x + halfWidth, kRoadTop, z1}, p.asphalt);
   for (float side : {-1.0f, 1.0f}) {
     const float edge = x + side * halfWidth;
-    AddSlab(town, "Sidewalk", {edge, 0.0f, z0}, {edge + side * street.sidewalk, kWalkTop, z1},
-            p.paving);
+    AddSolidSlab(town, "Sidewalk", {edge, 0.0f, z0}, {edge + side * street.sidewalk, kWalkTop, z1},
+                 p.paving);
   }
 }
 

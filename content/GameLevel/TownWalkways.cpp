@@ -166,7 +166,7 @@ void BuildRings(Walkways& walkways) {
 
 }  // namespace
 
-void BuildWalkways(engine::Scene& scene, GameObject& player) {
+void BuildWalkways(engine::Scene& scene, GameObject& carrier) {
   GameObject& managerObject = scene.CreateObject("PedestrianManager");
   auto& manager = managerObject.AddComponent<game::PedestrianManager>();
   manager.maxSpawnLimit = kPedestrianLimit;
@@ -178,7 +178,7 @@ void BuildWalkways(engine::Scene& scene, GameObject& player) {
   Walkways walkways(chains, manager);
   BuildRings(walkways);
 
-  GameObject& zone = scene.CreateObject("PedestrianSpawner", &player.transform());
+  GameObject& zone = scene.CreateObject("PedestrianSpawner", &carrier.transform());
   auto& reach = zone.AddComponent<engine::SphereCollider>();
   reach.SetTrigger(true);
   reach.SetMeetsTriggersOnly(true);

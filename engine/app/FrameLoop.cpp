@@ -24,6 +24,8 @@ void RunFrame(Application& app, float realDeltaSeconds) {
       scene->RunSystems([dt](SceneSystem& system) { system.OnFixedStep(dt); });
       clock.SetInFixedStep(false);
     }
+    const float fraction = clock.fixedStepFraction();
+    scene->RunSystems([fraction](SceneSystem& system) { system.OnFixedStepsDone(fraction); });
 
     // 3. Start, Update.
     scene->RunStarts();

@@ -7,7 +7,9 @@
 //     clicks on controls).
 //  2. Fixed steps at 50 Hz of scaled time, as many as the accumulated time needs: FixedUpdate,
 //     then the systems' fixed-step hook (the physics step and its trigger reports: enter, stay
-//     once per step per pair, exit).
+//     once per step per pair, exit). Then, every frame, the systems' after-fixed-steps hook
+//     with how far the frame's time is past the last step (interpolated bodies are posed
+//     between their last two steps for the frame to draw).
 //  3. Start for components enabled since the last frame, Update on every active one, then the
 //     systems' update hook (walkers walk).
 //  4. Timed routines whose wait is over resume; delayed calls that are due run; work posted

@@ -28,9 +28,12 @@ class SceneSystem {
 
   virtual void OnInput() {}           // step 1, the frame's input
   virtual void OnFixedStep(float) {}  // step 2, after FixedUpdate of each fixed step
-  virtual void OnUpdate() {}          // step 3, after Update
-  virtual void OnLateUpdate() {}      // step 5, after LateUpdate
-  virtual void OnEndOfFrame() {}      // step 7, before destroyed objects are removed
+  // Step 2's end, once a frame even without a fixed step: how far, in fixed steps (0..1), the
+  // frame's time has gone past the last one. Moving bodies are drawn that far between steps.
+  virtual void OnFixedStepsDone(float) {}
+  virtual void OnUpdate() {}      // step 3, after Update
+  virtual void OnLateUpdate() {}  // step 5, after LateUpdate
+  virtual void OnEndOfFrame() {}  // step 7, before destroyed objects are removed
 };
 
 // Owns every game object of one loaded level, in creation order, and runs their callbacks

@@ -9,6 +9,7 @@ namespace engine {
 DK_REFLECT(Collider) {
   DK_FIELD(isTrigger);
   DK_FIELD(meetsTriggersOnly);
+  DK_FIELD(meetsSolidsOnly);
   DK_FIELD(center);
   DK_OP(attachedRigidbody);
 }

@@ -29,6 +29,10 @@ class Collider : public Component {
   // for the walls and posts in it.
   bool meetsTriggersOnly() const { return meetsTriggersOnly_; }
   void SetMeetsTriggersOnly(bool only) { SetField(meetsTriggersOnly_, only); }
+  // A trigger that meets solid colliders only (a zone asking whether anything stands in it):
+  // other zones and the markers walkers look for pass through it unseen.
+  bool meetsSolidsOnly() const { return meetsSolidsOnly_; }
+  void SetMeetsSolidsOnly(bool only) { SetField(meetsSolidsOnly_, only); }
   // The offset of the shape from the object, in its local (scaled) space.
   Vec3 center() const { return center_; }
   void SetCenter(Vec3 center) { SetField(center_, center); }
@@ -72,6 +76,7 @@ class Collider : public Component {
 
   bool isTrigger_ = false;
   bool meetsTriggersOnly_ = false;
+  bool meetsSolidsOnly_ = false;
   Vec3 center_{0.0f};
 
   PhysicsWorld* world_ = nullptr;

@@ -3,18 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
-#include "engine/physics/BodyProxy.h"
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/BulletScene.h"
-#include "engine/physics/BulletShapes.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/ColliderProxy.h"
+#include "engine/physics/RaycastVehicle.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerContacts.h"
+#include "engine/physics/bullet/BodyProxy.h"
+#include "engine/physics/bullet/BulletMath.h"
+#include "engine/physics/bullet/BulletScene.h"
+#include "engine/physics/bullet/BulletShapes.h"
+#include "engine/physics/bullet/ColliderProxy.h"
+#include "engine/physics/bullet/VehicleProxy.h"
 
 namespace engine {
 namespace {
@@ -110,6 +113,11 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
 
 PhysicsWorld::~PhysicsWorld() {
   // The scene removes its objects before its systems; anything left only loses its link.
+  for (auto& vehicle : vehicles_) {
+    vehicle->vehicle.world_ = nullptr;
+    vehicle->vehicle.proxy_ = nullptr;
+  }
+  vehicles_.clear();  // they hold bodies of the world
   for (auto& proxy : colliders_) {
     proxy->collider.world_ = nullptr;
     proxy->collider.proxy_ = nullptr;
@@ -140,9 +148,12 @@ void PhysicsWorld::Step(float dt) {
   }
   if (!(dt > 0.0f) || !std::isfinite(dt)) return;
   FlagScope stepping(stepping_);
+  ReturnDrawnBodies();
   SyncTransforms();
+  SyncVehicles(dt);
   bullet_->Step(dt);
   WriteBackBodies();
+  for (auto& vehicle : vehicles_) vehicle->Pull();
 
   overlaps_.clear();
   bullet_->CollectTriggerOverlaps(overlaps_);
@@ -198,6 +209,7 @@ void PhysicsWorld::SyncBody(BodyProxy& body) {
     RefreshBody(body);
   }
   body.ApplySettings(rigidbody.mass, rigidbody.useGravity, rigidbody.constraints, gravity_);
+  body.SetCenterOfMass(rigidbody.centerOfMass);
 
   const Vec3 position = rigidbody.transform().position();
   const Quat rotation = rigidbody.transform().rotation();
@@ -207,6 +219,7 @@ void PhysicsWorld::SyncBody(BodyProxy& body) {
     RefreshBody(body);
     body.position = position;
     body.rotation = rotation;
+    body.steps.known = false;  // a teleport is not drawn as a move
   }
   if (!rigidbody.movePosition_ && !rigidbody.moveRotation_) return;
   const Vec3 targetPosition = rigidbody.movePosition_.value_or(position);
@@ -221,6 +234,7 @@ void PhysicsWorld::SyncBody(BodyProxy& body) {
     body.kinematicTarget = ToBullet(targetPosition, targetRotation);
   } else {
     body.Teleport(targetPosition, targetRotation);
+    body.steps.known = false;
   }
 }
 
@@ -258,6 +272,7 @@ bool PhysicsWorld::FieldsEdited(const ColliderProxy& proxy) const {
   return collider.center() != proxy.center ||
          (!proxy.isCharacter && collider.isTrigger()) != proxy.isTrigger ||
          collider.meetsTriggersOnly() != proxy.triggersOnly ||
+         collider.meetsSolidsOnly() != proxy.solidsOnly ||
          collider.shapeFields() != proxy.shapeFields;
 }
 
@@ -280,7 +295,7 @@ bool PhysicsWorld::RefreshPlacement(ColliderProxy& proxy) {
   proxy.scale = scale;
   if (proxy.placed() && mover.body == proxy.body && mover.key == proxy.mover &&
       trigger == proxy.isTrigger && collider.meetsTriggersOnly() == proxy.triggersOnly &&
-      shape == proxy.scaledShape) {
+      collider.meetsSolidsOnly() == proxy.solidsOnly && shape == proxy.scaledShape) {
     return false;
   }
   Unplace(proxy);
@@ -288,6 +303,7 @@ bool PhysicsWorld::RefreshPlacement(ColliderProxy& proxy) {
   proxy.mover = mover.key;
   proxy.isTrigger = trigger;
   proxy.triggersOnly = collider.meetsTriggersOnly();
+  proxy.solidsOnly = collider.meetsSolidsOnly();
   proxy.scaledShape = shape;
   Place(proxy);
   if (!proxy.placed()) moved_.Add(proxy);  // the next step tries again
@@ -464,6 +480,9 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
   if (!body) return;
   rigidbody.velocity_ = body->velocity();
   rigidbody.angularVelocity_ = body->angularVelocity();
+  for (auto& vehicle : vehicles_) {
+    if (vehicle->body() == body) vehicle->AttachTo(nullptr);
+  }
   RemoveMover(rigidbody.gameObject(), body);
   if (body->inWorld) bullet_->RemoveBody(body->body());
   rigidbody.world_ = nullptr;
@@ -478,21 +497,98 @@ Rigidbody* PhysicsWorld::AttachedRigidbody(const Collider& collider) const {
 
 void PhysicsWorld::WriteBackBodies() {
   for (auto& body : bodies_) {
-    btTransform pose;
+    Vec3 position{0.0f};
+    Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     if (body->kinematic()) {
       if (!body->kinematicTarget) continue;
-      pose = *body->kinematicTarget;
+      position = FromBullet(body->kinematicTarget->getOrigin());
+      rotation = FromBullet(body->kinematicTarget->getRotation());
       body->kinematicTarget.reset();
+    } else if (!body->body().isActive()) {
+      body->steps.fromPosition = body->steps.toPosition;  // asleep: nothing to draw between
+      body->steps.fromRotation = body->steps.toRotation;
+      continue;
     } else {
-      if (!body->body().isActive()) continue;
-      pose = body->body().getWorldTransform();
+      std::tie(position, rotation) = body->pose();
     }
     Transform& transform = body->rigidbody.transform();
-    transform.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
-    // Read back: a child transform may round the pose, and the next step must not take that
-    // for a teleport.
+    // A body held still (frozen, or resting awake) leaves its transform and colliders alone.
+    if (position != body->position || rotation != body->rotation) {
+      transform.SetPositionAndRotation(position, rotation);
+      // Read back: a child transform may round the pose, and the next step must not take that
+      // for a teleport.
+      body->position = transform.position();
+      body->rotation = transform.rotation();
+    }
+    BodyProxy::Steps& steps = body->steps;
+    steps.fromPosition = steps.known ? steps.toPosition : body->position;
+    steps.fromRotation = steps.known ? steps.toRotation : body->rotation;
+    steps.toPosition = body->position;
+    steps.toRotation = body->rotation;
+    steps.known = true;
+  }
+}
+
+void PhysicsWorld::ReturnDrawnBodies() {
+  for (auto& body : bodies_) {
+    BodyProxy::Steps& steps = body->steps;
+    if (!steps.drawnBetween) continue;
+    steps.drawnBetween = false;
+    Transform& transform = body->rigidbody.transform();
+    if (transform.position() != body->position || transform.rotation() != body->rotation) continue;
+    transform.SetPositionAndRotation(steps.toPosition, steps.toRotation);
     body->position = transform.position();
     body->rotation = transform.rotation();
+  }
+}
+
+void PhysicsWorld::OnFixedStepsDone(float fraction) {
+  if (stepping_ || !std::isfinite(fraction)) return;
+  fraction = std::clamp(fraction, 0.0f, 1.0f);
+  for (auto& body : bodies_) {
+    BodyProxy::Steps& steps = body->steps;
+    if (!body->rigidbody.interpolate || body->kinematic() || !steps.known) continue;
+    Transform& transform = body->rigidbody.transform();
+    // Moved by game code since the step: that pose stands until the next step takes it.
+    if (transform.position() != body->position || transform.rotation() != body->rotation) continue;
+    transform.SetPositionAndRotation(glm::mix(steps.fromPosition, steps.toPosition, fraction),
+                                     glm::slerp(steps.fromRotation, steps.toRotation, fraction));
+    body->position = transform.position();
+    body->rotation = transform.rotation();
+    steps.drawnBetween = true;
+  }
+  for (auto& vehicle : vehicles_) {
+    const BodyProxy* body = vehicle->body();
+    const bool between = body && body->rigidbody.interpolate;
+    vehicle->vehicle.PoseWheels(between ? fraction : 1.0f);
+  }
+}
+
+void PhysicsWorld::Add(RaycastVehicle& vehicle) {
+  if (vehicle.world_) return;
+  auto owned = std::make_unique<VehicleProxy>(vehicle, *bullet_);
+  owned->index = vehicles_.size();
+  vehicle.world_ = this;
+  vehicle.proxy_ = owned.get();
+  vehicles_.push_back(std::move(owned));
+}
+
+void PhysicsWorld::Remove(RaycastVehicle& vehicle) {
+  VehicleProxy* proxy = vehicle.proxy_;
+  if (!proxy) return;
+  vehicle.world_ = nullptr;
+  vehicle.proxy_ = nullptr;
+  SwapRemove(vehicles_, *proxy);
+}
+
+void PhysicsWorld::SyncVehicles(float dt) {
+  for (auto& vehicle : vehicles_) {
+    // Built on the object's own body, while it is simulated and dynamic.
+    const auto* rigidbody = vehicle->vehicle.gameObject().GetComponent<Rigidbody>();
+    BodyProxy* body = rigidbody ? rigidbody->proxy_ : nullptr;
+    if (body && (body->kinematic() || !body->inWorld)) body = nullptr;
+    vehicle->AttachTo(body);
+    vehicle->Push(dt);
   }
 }
 

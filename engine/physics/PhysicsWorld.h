@@ -20,8 +20,10 @@ class CharacterController;
 class Collider;
 class ColliderProxy;
 class GameObject;
+class RaycastVehicle;
 class Rigidbody;
 class TriggerContacts;
+class VehicleProxy;
 struct ColliderShape;
 struct TriggerEvent;
 
@@ -49,6 +51,11 @@ struct TriggerEvent;
 //
 // Queries see the world as of the last Step (or SyncTransforms): objects moved by game code
 // since are found where they were. Colliders added since are seen as they are now.
+//
+// Drawing between steps: after the frame's fixed steps (OnFixedStepsDone) every dynamic body
+// with `interpolate` is put, for the frame, that fraction of a step past its pose of the step
+// before the last towards the last one; the next step goes on from the last step's pose unless
+// game code moved the body meanwhile. Raycast vehicles pose their wheels likewise.
 class PhysicsWorld : public SceneSystem {
  public:
   explicit PhysicsWorld(Scene& scene);
@@ -61,6 +68,7 @@ class PhysicsWorld : public SceneSystem {
 
   void Step(float dt);
   void OnFixedStep(float dt) override { Step(dt); }
+  void OnFixedStepsDone(float fraction) override;
   // Picks up moved transforms and changed fields now rather than at the next Step.
   void SyncTransforms();
 
@@ -76,6 +84,7 @@ class PhysicsWorld : public SceneSystem {
 
   std::size_t colliderCount() const { return colliders_.size(); }
   std::size_t rigidbodyCount() const { return bodies_.size(); }
+  std::size_t vehicleCount() const { return vehicles_.size(); }
   // Trigger pairs overlapping at the last step.
   std::size_t triggerPairCount() const;
 
@@ -85,6 +94,7 @@ class PhysicsWorld : public SceneSystem {
   friend class Collider;
   friend class Rigidbody;
   friend class CharacterController;
+  friend class RaycastVehicle;
 
   // The body or character colliders below an object move with.
   struct Mover {
@@ -101,6 +111,8 @@ class PhysicsWorld : public SceneSystem {
   void Remove(Collider& collider);
   void Add(Rigidbody& rigidbody);
   void Remove(Rigidbody& rigidbody);
+  void Add(RaycastVehicle& vehicle);
+  void Remove(RaycastVehicle& vehicle);
   Rigidbody* AttachedRigidbody(const Collider& collider) const;
 
   // For the character controller: its capsule's first hit moving from `from` to `to`, and a
@@ -140,6 +152,12 @@ class PhysicsWorld : public SceneSystem {
   void RemoveCollider(ColliderProxy& proxy);
   void WakeBodiesAround(const ColliderProxy& proxy);
   void WriteBackBodies();
+  // Interpolated bodies drawn between steps go back to the last step's pose, unless game code
+  // moved them since.
+  void ReturnDrawnBodies();
+  // Builds or takes down each vehicle's Bullet side as its body now allows, and hands Bullet
+  // the wheels for a step of `dt`.
+  void SyncVehicles(float dt);
   void Deliver(const TriggerEvent& event);
   std::vector<Collider*> Overlap(const ColliderShape& shape, Vec3 center, Quat rotation,
                                  bool includeTriggers);
@@ -148,6 +166,7 @@ class PhysicsWorld : public SceneSystem {
   std::unique_ptr<BulletScene> bullet_;
   std::vector<std::unique_ptr<ColliderProxy>> colliders_;
   std::vector<std::unique_ptr<BodyProxy>> bodies_;
+  std::vector<std::unique_ptr<VehicleProxy>> vehicles_;
   ProxyQueue fresh_;  // added since the last sync
   // Moved, edited through a setter, re-placed or not yet placed since the last step: the only
   // ones the step looks at, which spares the many fixtures that never change.

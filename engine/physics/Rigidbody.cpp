@@ -1,8 +1,8 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "engine/core/Scene.h"
-#include "engine/physics/BodyProxy.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/bullet/BodyProxy.h"
 
 namespace engine {
 
@@ -11,6 +11,8 @@ DK_REFLECT(Rigidbody) {
   DK_FIELD(isKinematic);
   DK_FIELD(useGravity);
   DK_FIELD(constraints);
+  DK_FIELD(interpolate);
+  DK_FIELD(centerOfMass);
   DK_OP(velocity);
   DK_OP(SetVelocity);
   DK_OP(MovePosition);
@@ -58,6 +60,14 @@ void Rigidbody::MoveRotation(Quat rotation) {
 
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
   if (proxy_) proxy_->AddForce(force, mode);
+}
+
+void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) {
+  if (proxy_) proxy_->AddForceAtPosition(force, worldPoint, mode);
+}
+
+Vec3 Rigidbody::worldCenterOfMass() const {
+  return transform().TransformPoint(centerOfMass);
 }
 
 void Rigidbody::OnEnable() {

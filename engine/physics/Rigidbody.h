@@ -24,6 +24,10 @@ enum class ForceMode {
 // physics step; a kinematic one moves only where it is put (MovePosition/MoveRotation, or its
 // transform) and pushes dynamic bodies aside. The settings are read at every step. Moving the
 // transform directly teleports the body at the next step.
+//
+// With `interpolate`, a dynamic body's transform is drawn between its last two steps for every
+// frame (PhysicsWorld's after-fixed-steps hook), so a body followed by a camera moves smoothly
+// whatever the frame rate; the simulation itself goes on from where the last step left it.
 class Rigidbody : public Component {
   DK_COMPONENT(Rigidbody, Component)
 
@@ -34,6 +38,12 @@ class Rigidbody : public Component {
   bool isKinematic = false;
   bool useGravity = true;
   RigidbodyConstraints constraints = RigidbodyConstraints::None;
+  bool interpolate = false;
+  // Where the mass is balanced, in the object's local space (metres); a car's sits low, so that
+  // it leans in a turn rather than rolls over.
+  Vec3 centerOfMass{0.0f};
+
+  Vec3 worldCenterOfMass() const;
 
   // Metres per second; frozen axes stay still.
   Vec3 velocity() const;
@@ -47,8 +57,10 @@ class Rigidbody : public Component {
   // the way); dynamic ones are placed there, keeping their velocity.
   void MovePosition(Vec3 position);
   void MoveRotation(Quat rotation);
-  // Ignored by kinematic bodies.
+  // Ignored by kinematic bodies. A force at a point away from the centre of mass also turns the
+  // body; `worldPoint` is in metres in world space.
   void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
+  void AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode = ForceMode::Force);
 
   void OnEnable() override;
   void OnDisable() override;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/ColliderProxy.h"
+#include "engine/physics/bullet/ColliderProxy.h"
 
 namespace engine {
 namespace {

@@ -174,7 +174,7 @@ void InputPump::Reset() {
 }
 
 MouseDrag InputPump::TakeMouseDrag() {
-  const MouseDrag drag{mouseClaimed_, claimedDelta_};
+  const MouseDrag drag{mouseClaimed_, claimedDelta_, mousePosition_};
   claimedDelta_ = Vec2(0.0f);
   return drag;
 }

@@ -6,10 +6,11 @@ namespace engine {
 
 // A left-button drag the input pump kept from the touch path (desktop looking): whether the
 // button is still down and how far the mouse went since the last take, in drawable pixels
-// (y up).
+// (y up); and where the mouse is, held or not (origin bottom-left).
 struct MouseDrag {
   bool held = false;
   Vec2 delta{0.0f};
+  Vec2 position{0.0f};
 };
 
 }  // namespace engine

@@ -19,4 +19,9 @@ bool Clock::TakeFixedStep() {
   return true;
 }
 
+float Clock::fixedStepFraction() const {
+  const double ahead = (time_ - fixedTime_) / kFixedDeltaTime;
+  return static_cast<float>(std::clamp(ahead, 0.0, 1.0));
+}
+
 }  // namespace engine

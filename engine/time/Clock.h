@@ -20,6 +20,8 @@ class Clock {
   float deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }
   float fixedDeltaTime() const { return kFixedDeltaTime; }
+  // How far the scaled time is past the last fixed step, in steps: 0 just after one, below 1.
+  float fixedStepFraction() const;
   double time() const { return inFixedStep_ ? fixedTime_ : time_; }
   double unscaledTime() const { return unscaledTime_; }
   std::uint64_t frameCount() const { return frameCount_; }

@@ -10,6 +10,7 @@ inline constexpr int MoneyReceived = 4;  // cargo delivered, payment accepted, c
 inline constexpr int Click = 5;          // a choice confirmed, a wrong card amount
 inline constexpr int Parked = 6;
 inline constexpr int Warning = 7;
-inline constexpr int Count = 8;  // slot 0 is never played
+inline constexpr int Horn = 8;   // looped while the horn is held
+inline constexpr int Count = 9;  // slot 0 is never played
 
 }  // namespace game::sounds

@@ -19,6 +19,7 @@
 #include "game/Progress/FirstRun.h"
 #include "game/Progress/Keys.h"
 #include "game/Progress/SettingChecks.h"
+#include "packages/minimap/Minimap.h"
 #include "packages/minimap/RouteNavigation.h"
 
 namespace game {
@@ -39,6 +40,7 @@ DK_REFLECT(GameManager) {
   GameManager::ReflectStock(type);
   GameManager::ReflectStocker(type);
   GameManager::ReflectUnlocks(type);
+  GameManager::ReflectVehicle(type);
 }
 
 DK_REFLECT_PART(GameManager, StartUp) {
@@ -120,10 +122,12 @@ void GameManager::Start() {
   IndexSetting(settings(), keys::SeciliMagaza, kStoreCount, true);
   ilkkitGameLevel();
   KayitSistemYukle();
+  map = scene().FindObjectOfType<minimap::Minimap>(true);
   mapnav = scene().FindObjectOfType<minimap::RouteNavigation>(true);
   MagazaKonumAyarla();
   MusteriKonumlariUret();
   SiyahFadeBasla();
+  AracAc();
   IlanKilitAyarla();
   const float volume = settings().GetFloat(keys::SesDuzeyi);
   SetSesLevel(volume);
@@ -141,14 +145,22 @@ void GameManager::Start() {
   BekleyenKargoYukle();
 }
 
+void GameManager::FixedUpdate() {
+  // Before the step, so the pedestrians' spawn zone on it meets what the player has reached.
+  FollowControlled();
+}
+
 void GameManager::Update() {
   RetryStoreDataSave();
-  // The marker follows whoever the player controls; the vehicle arrives in a later build, so
-  // for now that is always the walking character.
-  if (PAracKonum && !PlayerAktif.empty() && PlayerAktif[0]) {
-    const engine::Transform& player = PlayerAktif[0]->transform();
-    PAracKonum->transform().SetPosition(player.position());
-    PAracKonum->transform().SetRotation(player.rotation());
+  FollowControlled();
+}
+
+void GameManager::FollowControlled() {
+  // The marker follows whoever the player controls.
+  const engine::GameObject* controlled = Suruyor() ? SeciliArac() : Player();
+  if (PAracKonum && controlled) {
+    const engine::Transform& figure = controlled->transform();
+    PAracKonum->transform().SetPositionAndRotation(figure.position(), figure.rotation());
   }
 }
 

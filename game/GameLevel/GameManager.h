@@ -29,7 +29,12 @@ class TypeBuilder;
 }  // namespace engine
 
 namespace minimap {
+class Minimap;
 class RouteNavigation;
+}  // namespace minimap
+
+namespace vehicle {
+class VehicleController;
 }
 
 namespace game {
@@ -81,7 +86,8 @@ class GameManager : public engine::Component {
 
   // Scene-object arrays.
   ObjectList PlayerAktif;  // 0: the walking player character
-  ObjectList AracAktif;    // 0: active while the player drives
+  ObjectList AracAktif;    // 0: active while the player drives; it carries the vehicle camera
+  ObjectList Araclar;      // the vehicles, by "SeciliArac"
   ObjectList Magazalar;
   ObjectList PlayerSpawnKonumlar;
   ObjectList AracSpawnKonumlar;
@@ -117,6 +123,7 @@ class GameManager : public engine::Component {
   ObjectRef TutoOncekiBtn;
   ObjectRef TutoSonrakiBtn;
   ObjectRef KarsilamaPanel;
+  ObjectRef AracBinBtn;  // the get-in control, shown while the walker stands at the door
 
   // Transforms.
   ObjectRef PAracKonum;
@@ -133,6 +140,7 @@ class GameManager : public engine::Component {
   std::vector<engine::Ref<engine::Camera>> MainCam;
   engine::Ref<engine::Image> Tutoimg;
   std::vector<engine::Ref<engine::Image>> MarketMapimg;
+  engine::TextureRef AracKonumSprite;  // the parked vehicle's minimap icon
 
   // Labels.
   LabelRef TotalParaText;
@@ -142,6 +150,8 @@ class GameManager : public engine::Component {
   LabelRef UyariText;
   LabelRef TutoimgSayText;
   LabelRef TotalEffectText;
+  std::vector<LabelRef> Plaka;         // number plates on the vehicles
+  std::vector<LabelRef> CompanyNames;  // the company name on the vehicles
 
   // Sale prices.
   ObjectRef SatisFiyatPanel;  // row i: product i's sale-price label, then its name label
@@ -260,9 +270,11 @@ class GameManager : public engine::Component {
   ObjectRef raf;
   ObjectRef rafSeciciObje;
   engine::Ref<Joystick> joystick;
+  engine::Ref<minimap::Minimap> map;
 
   // Start-up, frame loop, scene change, quit and pause.
   void Start() override;
+  void FixedUpdate() override;
   void Update() override;
   void OnApplicationQuit() override;
   void OnApplicationPause(bool paused) override;
@@ -279,6 +291,24 @@ class GameManager : public engine::Component {
   void ZamanDur(float i);
   void ListenerAc();
   void JoyStickSifirla(engine::Transform& heading);
+
+  // The vehicle: boarding, parking, plates, camber and suspension (GameManagerVehicle.cpp).
+  void AracAc();
+  void KontrolcuAc(int i);
+  static void KontrolcuDongu(const ObjectList& dizi, bool k);
+  void AracDurGecikmeli();
+  void AracCalistir();
+  void MapAracIconEkle();
+  void PlakaYazdir();
+  void Kamberci();
+  void AracKontrolcuSec(int i);
+  // The selected vehicle (Araclar at "SeciliArac"), its controller and body; none while the
+  // scene has no vehicle there.
+  engine::GameObject* SeciliArac() const;
+  vehicle::VehicleController* AracKontrol() const;
+  bool Suruyor() const;  // the player drives: AracAktif[0] is active
+  // Puts PAracKonum where the walker or, while driving, the vehicle stands.
+  void FollowControlled();
 
   // Store layout file.
   void SaveStoreChanges();
@@ -424,6 +454,7 @@ class GameManager : public engine::Component {
   static void ReflectStock(Registry& type);
   static void ReflectStocker(Registry& type);
   static void ReflectUnlocks(Registry& type);
+  static void ReflectVehicle(Registry& type);
 
  private:
   engine::SettingsStore& settings() const;

@@ -10,18 +10,29 @@
 
 namespace minimap {
 
+namespace {
+
+// The icon called `name` in `icons`, or their end.
+template <class Icons>
+auto FindIcon(Icons& icons, const std::string& name) {
+  return std::find_if(icons.begin(), icons.end(),
+                      [&name](const auto& icon) { return icon.name == name; });
+}
+
+}  // namespace
+
 DK_REFLECT(Minimap) {
   DK_FIELD(target);
   DK_FIELD(arrow);
   DK_FIELD(iconLayer);
   DK_OP(RemoveIcon);
   DK_OP(iconCount);
+  DK_FIELD(iconCount);
 }
 
 void Minimap::AddIcon(const std::string& name, engine::TextureRef picture,
                       engine::Vec3 worldPosition) {
-  auto known = std::find_if(icons_.begin(), icons_.end(),
-                            [&name](const Placed& icon) { return icon.name == name; });
+  auto known = FindIcon(icons_, name);
   if (known == icons_.end() || !known->object) {
     if (known != icons_.end()) icons_.erase(known);
     engine::Transform& layer = iconLayer ? iconLayer->transform() : transform();
@@ -38,18 +49,21 @@ void Minimap::AddIcon(const std::string& name, engine::TextureRef picture,
 }
 
 void Minimap::RemoveIcon(const std::string& name) {
-  const auto known = std::find_if(icons_.begin(), icons_.end(),
-                                  [&name](const Placed& icon) { return icon.name == name; });
+  const auto known = FindIcon(icons_, name);
   if (known == icons_.end()) return;
   if (known->object) scene().Destroy(*known->object);
   icons_.erase(known);
 }
 
 engine::GameObject* Minimap::Icon(const std::string& name) const {
-  for (const Placed& icon : icons_) {
-    if (icon.name == name) return icon.object.get();
-  }
-  return nullptr;
+  const auto known = FindIcon(icons_, name);
+  return known == icons_.end() ? nullptr : known->object.get();
+}
+
+std::optional<engine::Vec3> Minimap::IconPosition(const std::string& name) const {
+  const auto known = FindIcon(icons_, name);
+  if (known == icons_.end()) return std::nullopt;
+  return known->position;
 }
 
 void Minimap::Place(engine::RectTransform& box, engine::Vec3 worldPosition) const {

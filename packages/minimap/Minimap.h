@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ class Minimap : public engine::Component {
   void RemoveIcon(const std::string& name);
   // The icon called `name`, or null.
   engine::GameObject* Icon(const std::string& name) const;
+  // Where in the world the icon called `name` stands; none for a name the map does not show.
+  std::optional<engine::Vec3> IconPosition(const std::string& name) const;
   int iconCount() const { return static_cast<int>(icons_.size()); }
 
   // Centres `box` (a child of this object's box) on `worldPosition`, kept whole inside the map.

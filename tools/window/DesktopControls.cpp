@@ -14,6 +14,7 @@
 #include "game/Controls/Joystick.h"
 #include "packages/touchstick/OnScreenStick.h"
 #include "packages/touchstick/ScreenGeometry.h"
+#include "packages/vehicle/DriveInput.h"
 
 namespace desktop {
 
@@ -98,6 +99,37 @@ void DesktopControls::Apply(engine::Application& app, engine::MouseDrag drag,
   }
   Walk(*scene, input);
   Look(app, *scene, drag, realDeltaSeconds);
+  Press(door_, "e", {kGetIn, kGetOut}, *scene, input);
+  Press(horn_, "h", {kHorn}, *scene, input);
+  Tilt(input, drag.position);
+}
+
+void DesktopControls::Press(Finger& finger, const char* key,
+                            std::initializer_list<const char*> targets, engine::Scene& scene,
+                            engine::Input& input) {
+  if (paused_ || !input.GetKey(key)) {
+    Lift(finger, input);
+    return;
+  }
+  engine::GameObject* target = finger.stick.get();
+  if (input.GetKeyDown(key) || !target) {
+    target = nullptr;
+    for (const char* name : targets) {
+      engine::GameObject* shown = scene.Find(name);
+      if (shown && shown->activeInHierarchy()) {
+        target = shown;
+        break;
+      }
+    }
+  }
+  Hold(finger, target, scene, input, Vec2(0.0f));
+}
+
+void DesktopControls::Tilt(engine::Input& input, Vec2 mouse) {
+  if (mouse == mouse_) return;  // a script's own tilt stands until the mouse moves
+  mouse_ = mouse;
+  const float width = static_cast<float>(input.screenWidth());
+  input.SetAxis(vehicle::kTiltAxis, std::clamp(2.0f * mouse.x / width - 1.0f, -1.0f, 1.0f));
 }
 
 void DesktopControls::TogglePause(engine::Application& app, engine::Scene& scene) {

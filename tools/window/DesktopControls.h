@@ -4,6 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/platform/MouseDrag.h"
 
+#include <initializer_list>
+
 namespace engine {
 class Application;
 class GameObject;
@@ -22,17 +24,27 @@ namespace desktop {
 // (or over the look pad) holds a finger on the look pad, pushed so that the view turns
 // kLookDegreesPerPixel for each pixel the mouse moves (up to the pad's full push). Escape
 // pauses (time scale 0, the help panel shown) and resumes; closing the help panel resumes too.
+//
+// The vehicle reads W, S, A, D, the arrows and Space itself. E holds a finger on the get-in
+// button while it shows (at the vehicle's door) or else on the get-out button, so releasing E
+// gets in or out; H holds one on the horn. Tilting the device is the mouse's place across the
+// window: the "Tilt" axis runs from -1 at the left edge to 1 at the right.
 class DesktopControls {
  public:
   // Far above the ids real fingers get, and apart from touch 0, the mouse.
   static constexpr int kWalkFingerId = 9001;
   static constexpr int kLookFingerId = 9002;
+  static constexpr int kDoorFingerId = 9003;
+  static constexpr int kHornFingerId = 9004;
   static constexpr float kLookDegreesPerPixel = 0.25f;
 
   // Object names the HUD gives the controls this drives.
   static constexpr const char* kWalkStick = "WalkJoystick";
   static constexpr const char* kLookPad = "joystick";
   static constexpr const char* kHelpPanel = "YardimPanel";
+  static constexpr const char* kGetIn = "AracBinBtn";
+  static constexpr const char* kGetOut = "AracInBtn";
+  static constexpr const char* kHorn = "KornaBtn";
 
   // Whether a left press at `screen` (pixels, origin bottom-left) looks around instead of
   // touching: true on the right half of the screen over nothing but the look pad, unpaused.
@@ -54,6 +66,10 @@ class DesktopControls {
   void TogglePause(engine::Application& app, engine::Scene& scene);
   void Resume(engine::Application& app, engine::Scene& scene);
   void Walk(engine::Scene& scene, engine::Input& input);
+  // While `key` is held, a finger on the first of `targets` showing when it went down.
+  void Press(Finger& finger, const char* key, std::initializer_list<const char*> targets,
+             engine::Scene& scene, engine::Input& input);
+  void Tilt(engine::Input& input, engine::Vec2 mouse);
   void Look(engine::Application& app, engine::Scene& scene, engine::MouseDrag drag,
             float realDeltaSeconds);
   // The scene's object of that name, looked up again once the one found is gone.
@@ -69,6 +85,9 @@ class DesktopControls {
   engine::Ref<engine::GameObject> lookPad_;
   Finger walk_{kWalkFingerId};
   Finger look_{kLookFingerId};
+  Finger door_{kDoorFingerId};
+  Finger horn_{kHornFingerId};
+  engine::Vec2 mouse_{-1.0f};  // where the mouse was at the last tilt fed
   bool paused_ = false;
   float scaleBeforePause_ = 1.0f;
 };

@@ -113,6 +113,7 @@ struct HookRecorder : SceneSystem {
   explicit HookRecorder(Scene&) {}
   void OnInput() override { events.push_back("system.Input"); }
   void OnFixedStep(float) override { events.push_back("system.FixedStep"); }
+  void OnFixedStepsDone(float) override { events.push_back("system.FixedStepsDone"); }
   void OnUpdate() override { events.push_back("system.Update"); }
   void OnLateUpdate() override { events.push_back("system.LateUpdate"); }
   void OnEndOfFrame() override { events.push_back("system.EndOfFrame"); }
@@ -140,10 +141,11 @@ TEST_F(Apps, FrameRunsEveryStepInTheDocumentedOrder) {
   app.LoadScene(0);
   app.Step();
   const std::vector<std::string> firstFrame{
-      "system.Input", "system.FixedStep",  // nothing has started before the fixed step
-      "Start",        "Update",           "system.Update",
-      "invoked",      "LateUpdate",       "system.LateUpdate",
-      "render",       "system.EndOfFrame"};
+      "system.Input",
+      "system.FixedStep",  // nothing has started before the fixed step
+      "system.FixedStepsDone", "Start",   "Update",
+      "system.Update",         "invoked", "LateUpdate",
+      "system.LateUpdate",     "render",  "system.EndOfFrame"};
   EXPECT_EQ(events, firstFrame);
 
   events.clear();
@@ -152,6 +154,7 @@ TEST_F(Apps, FrameRunsEveryStepInTheDocumentedOrder) {
   const std::vector<std::string> secondFrame{"system.Input",
                                              "FixedUpdate",
                                              "system.FixedStep",
+                                             "system.FixedStepsDone",
                                              "Update",
                                              "system.Update",
                                              "routine.NextFrame",

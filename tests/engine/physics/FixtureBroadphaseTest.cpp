@@ -10,7 +10,7 @@
 
 #include <btBulletCollisionCommon.h>
 
-#include "engine/physics/FixtureBroadphase.h"
+#include "engine/physics/bullet/FixtureBroadphase.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/FixtureTree.h"
+#include "engine/physics/bullet/FixtureTree.h"
 
 namespace {
 

@@ -37,7 +37,8 @@ class TriggerLog : public engine::Component {
 };
 
 // A bare scene with a clock, run frame by frame the way the frame loop does: fixed steps
-// (FixedUpdate, then physics), Start, Update, end-of-frame destruction.
+// (FixedUpdate, then physics), the after-fixed-steps hook, Start, Update, end-of-frame
+// destruction.
 class PhysicsFixture : public ::testing::Test {
  protected:
   engine::PhysicsWorld& physics() { return scene_.System<engine::PhysicsWorld>(); }
@@ -52,6 +53,9 @@ class PhysicsFixture : public ::testing::Test {
           world->Step(clock_.fixedDeltaTime());
         }
         clock_.SetInFixedStep(false);
+      }
+      if (auto* world = scene_.FindSystem<engine::PhysicsWorld>()) {
+        world->OnFixedStepsDone(clock_.fixedStepFraction());
       }
       scene_.RunStarts();
       scene_.RunUpdates();

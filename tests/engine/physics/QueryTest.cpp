@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,6 +53,30 @@ TEST_F(QueryTest, RaycastFindsTheNearestSolid) {
   EXPECT_FALSE(physics().Raycast(Vec3(0.0f), kForward, 4.0f)) << "out of reach";
   ASSERT_TRUE(physics().Raycast(Vec3(0.0f, 0.0f, 20.0f), -kForward, 100.0f, &hit));
   EXPECT_EQ(hit.collider, &far);
+}
+
+// Wheels and cameras cast rays at the town's ground, a box kilometres wide: it is hit exactly,
+// turned or not, however far from its middle; a ray that starts inside it does not hit it.
+TEST_F(QueryTest, RaycastHitsAHugeBoxExactly) {
+  auto& ground = Box("Ground", Vec3(0.0f, -0.5f, 0.0f), Vec3(3000.0f, 1.0f, 3000.0f));
+  Box("Slab", Vec3(40.0f, 2.0f, 0.0f), Vec3(4.0f, 1.0f, 4.0f))
+      .transform()
+      .SetEulerAngles(Vec3(0.0f, 0.0f, 30.0f));
+  Frame();
+  for (float z : {0.0f, 120.0f, 1400.0f}) {
+    RaycastHit hit;
+    ASSERT_TRUE(physics().Raycast(Vec3(3.0f, 0.52f, z), Vec3(0, -1, 0), 1.0f, &hit)) << z;
+    EXPECT_EQ(hit.collider, &ground);
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-5f) << z;
+    EXPECT_NEAR(hit.distance, 0.52f, 1e-5f) << z;
+    ExpectNear(hit.normal, Vec3(0, 1, 0), 1e-5f);
+  }
+  RaycastHit tilted;
+  ASSERT_TRUE(physics().Raycast(Vec3(40.0f, 10.0f, 0.0f), Vec3(0, -1, 0), 20.0f, &tilted));
+  const float up = 0.5f / std::cos(glm::radians(30.0f));  // half its height along the ray
+  EXPECT_NEAR(tilted.point.y, 2.0f + up, 1e-4f);
+  ExpectNear(tilted.normal, Vec3(-0.5f, std::sqrt(3.0f) / 2.0f, 0.0f), 1e-4f);
+  EXPECT_FALSE(physics().Raycast(Vec3(0.0f, -0.5f, 0.0f), Vec3(0, 1, 0), 0.2f));
 }
 
 TEST_F(QueryTest, RaycastRefusesAnUnusableRay) {

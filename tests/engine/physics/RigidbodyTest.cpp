@@ -122,6 +122,21 @@ INSTANTIATE_TEST_SUITE_P(
         FreezeCase{"All", RigidbodyConstraints::FreezeAll, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Game code pushing a body in FixedUpdate and freezing it in the same step (a car parked as it
+// brakes): the push must not turn into a creep the frozen axes can never stop.
+TEST_F(RigidbodyTest, APushJustBeforeAFreezeLeavesTheBodyStill) {
+  Floor();
+  Rigidbody& crate = Crate(Vec3(0.0f, 0.5f, 0.0f));
+  Frame(50);
+  crate.AddForce(Vec3(500.0f, 0.0f, 300.0f));
+  crate.constraints = RigidbodyConstraints::FreezeAll;
+  Frame();
+  const Vec3 frozen = crate.transform().position();
+  Frame(50);
+  EXPECT_EQ(crate.transform().position(), frozen);
+  EXPECT_EQ(crate.velocity(), Vec3(0.0f));
+}
+
 TEST_F(RigidbodyTest, KinematicMovePositionArrivesAtTheNextStep) {
   Rigidbody& body = Crate(Vec3(0.0f));
   body.isKinematic = true;

@@ -441,8 +441,19 @@ TEST_F(TriggerTest, AZoneUnderAParentThatWasNotANumberJoinsOnceItIs) {
   EXPECT_THAT(TakeLog(), ElementsAre("zone Enter Walker/Musteri", "mover Enter Door/Kapi"));
 }
 
-TEST_F(TriggerTest, ATriggerMeetingTriggersOnlyPassesSolidsUnheard) {
-  // A zone carried by the player, moving through a wall and a marker at once.
+// A zone carried by the player, moving through a wall and a marker at once: meeting triggers
+// only it hears the marker, meeting solids only the wall, and both otherwise.
+TEST_F(TriggerTest, AZoneMeetingOneKindOnlyPassesTheOtherUnheard) {
+  struct Case {
+    bool triggersOnly;
+    bool solidsOnly;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {true, false, {"zone Enter Marker/Waypoint"}},
+      {false, true, {"zone Enter Wall/Untagged"}},
+      {false, false, {"zone Enter Wall/Untagged", "zone Enter Marker/Waypoint"}},
+  };
   Box("Wall", kInside, Vec3(2.0f));
   auto& marker = Box("Marker", kInside, Vec3(1.0f), true);
   marker.gameObject().SetTag("Waypoint");
@@ -451,16 +462,21 @@ TEST_F(TriggerTest, ATriggerMeetingTriggersOnlyPassesSolidsUnheard) {
   GameObject& zone = scene_.CreateObject("Zone", &player.transform());
   auto& reach = zone.AddComponent<engine::SphereCollider>();
   reach.SetTrigger(true);
-  reach.SetMeetsTriggersOnly(true);
   zone.AddComponent<TriggerLog>(log_, "zone");
+  for (const Case& c : cases) {
+    reach.SetMeetsTriggersOnly(c.triggersOnly);
+    reach.SetMeetsSolidsOnly(c.solidsOnly);
+    player.transform().SetPosition(kFarAway);
+    Frame();
+    TakeLog();
+    player.transform().SetPosition(kInside);
+    Frame();
+    EXPECT_EQ(TakeLog(), c.heard) << c.triggersOnly << c.solidsOnly;
+  }
+  // A change of kind is taken at the next step: the marker leaves, the wall stays.
+  reach.SetMeetsSolidsOnly(true);
   Frame();
-  player.transform().SetPosition(kInside);
-  Frame();
-  EXPECT_THAT(TakeLog(), ElementsAre("zone Enter Marker/Waypoint"));
-  // Back to meeting everything at the next step.
-  reach.SetMeetsTriggersOnly(false);
-  Frame();
-  EXPECT_THAT(TakeLog(), ElementsAre("zone Enter Wall/Untagged", "zone Stay Marker/Waypoint"));
+  EXPECT_THAT(TakeLog(), ElementsAre("zone Exit Marker/Waypoint", "zone Stay Wall/Untagged"));
 }
 
 // A walker's ball (on a kinematic body) and a box zone 2 m wide at the origin; the ball is

@@ -36,5 +36,20 @@ TEST(Clock, DeltaTimeIsScaledAndALongStallIsCapped) {
   EXPECT_FLOAT_EQ(clock.deltaTime(), Clock::kFixedDeltaTime);
 }
 
+TEST(Clock, TheStepFractionSaysHowFarTheFrameIsPastTheLastStep) {
+  // 60 Hz frames over 50 Hz steps: five frames span four steps and a sixth of one.
+  const float expected[] = {5.0f / 6.0f, 4.0f / 6.0f, 3.0f / 6.0f, 2.0f / 6.0f, 1.0f / 6.0f, 0.0f};
+  Clock clock;
+  for (float fraction : expected) {
+    clock.BeginFrame(1.0f / 60.0f);
+    while (clock.TakeFixedStep()) {
+    }
+    EXPECT_NEAR(clock.fixedStepFraction(), fraction, 1e-3f);
+  }
+  clock.SetTimeScale(0.0f);
+  clock.BeginFrame(1.0f / 60.0f);
+  EXPECT_NEAR(clock.fixedStepFraction(), 0.0f, 1e-3f) << "a stopped clock stays on its step";
+}
+
 }  // namespace
 }  // namespace engine

@@ -113,6 +113,17 @@ TEST_F(HudMinimapTest, TheMapsStreetsAreTheTownsStreets) {
   }
 }
 
+TEST_F(HudMinimapTest, TheParkedVehicleIsMarkedWhereItStands) {
+  app().Step();  // the controller starts and parks the vehicle
+  engine::GameObject& icon = Named("Aracicon");
+  EXPECT_EQ(icon.transform().parent(), &Named("MapIcons").transform());
+  EXPECT_EQ(icon.GetComponent<engine::Image>()->sprite, content::MapVehiclePicture());
+  const Vec3 parked = manager().SeciliArac()->transform().position();
+  const Vec2 at = GroundOf(icon);
+  EXPECT_NEAR(at.x, parked.x, 0.05f);
+  EXPECT_NEAR(at.y, parked.z, 0.05f);
+}
+
 TEST_F(HudMinimapTest, TheArrowStandsOnThePlayerAndTurnsWithIt) {
   engine::GameObject& arrow = Named("MapPlayerArrow");
   const auto& pictures = content::MapArrowPictures();

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Image.h"
+#include "game/Common/SoundSlots.h"
 #include "tests/game/ContentHud/HudFixture.h"
 
 namespace hudtest {
@@ -17,7 +18,7 @@ class SoundsTest : public HudFixture {};
 
 TEST_F(SoundsTest, EverySlotButTheFirstIsAClipNamedAfterIt) {
   const auto& clips = manager().Sesler;
-  ASSERT_EQ(clips.size(), 8u);
+  ASSERT_EQ(clips.size(), static_cast<std::size_t>(game::sounds::Count));
   EXPECT_TRUE(clips[0].empty());
   for (std::size_t slot = 1; slot < clips.size(); ++slot) {
     EXPECT_FALSE(clips[slot].empty()) << slot;

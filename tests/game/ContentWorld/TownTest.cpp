@@ -108,9 +108,11 @@ TEST_F(TownTest, ManagerArraysHoldEveryStoreNamedAfterTheirField) {
   EXPECT_EQ(m().NesneUretKonum->name(), "NesneUretKonum");
   ASSERT_TRUE(m().PAracKonum);
   EXPECT_EQ(m().PAracKonum->name(), "PAracKonum");
-  ASSERT_EQ(m().MainCam.size(), 1u);
-  ASSERT_TRUE(m().MainCam[0]);
+  // The walker's eye and the driving camera both follow the quality's far clip.
+  ASSERT_EQ(m().MainCam.size(), 2u);
+  ASSERT_TRUE(m().MainCam[0] && m().MainCam[1]);
   EXPECT_EQ(m().MainCam[0]->gameObject().name(), "MainCam[0]");
+  EXPECT_EQ(&m().MainCam[1]->gameObject(), m().AracAktif[0].get());
 }
 
 TEST_F(TownTest, StoresStartClosed) {

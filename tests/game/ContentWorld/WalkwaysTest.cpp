@@ -10,6 +10,7 @@
 #include "content/GameLevel/People.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Animator.h"
 #include "game/GameLevel/GameManager.h"
@@ -73,10 +74,13 @@ TEST_F(WalkwaysTest, WaypointsAndTheWayBetweenThemAreClearOfWallsTreesAndLamps) 
   }
 }
 
+// The zone rides on the marker that follows the player on foot and driving, a moving body.
 TEST_F(WalkwaysTest, TheSpawnZoneTravelsWithThePlayerAndTheLimitIsForty) {
   auto* spawner = world.scene().FindObjectOfType<game::PedestrianSpawner>();
   ASSERT_NE(spawner, nullptr);
-  EXPECT_TRUE(spawner->transform().IsChildOf(world.Player().transform()));
+  ASSERT_TRUE(world.manager().PAracKonum);
+  EXPECT_TRUE(spawner->transform().IsChildOf(world.manager().PAracKonum->transform()));
+  EXPECT_NE(spawner->gameObject().GetComponent<engine::Collider>()->attachedRigidbody(), nullptr);
   EXPECT_EQ(spawner->pediSystemManager.get(), &pedestrians());
   EXPECT_EQ(pedestrians().maxSpawnLimit, 40);
 }

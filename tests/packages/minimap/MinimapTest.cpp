@@ -55,11 +55,13 @@ TEST_F(MinimapTest, IconsGoOnByNameAndAnotherAddMovesThem) {
   EXPECT_EQ(map->Icon("Aracicon"), icon);
   EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite, van);
   ExpectAt(At(*icon), {0.25f, 0.75f});
+  EXPECT_EQ(map->IconPosition("Aracicon"), Vec3(-50.0f, 0.0f, 25.0f));
 
   map->AddIcon("Spot", car, {0.0f, 0.0f, 0.0f});
   map->RemoveIcon("Aracicon");
   map->RemoveIcon("Nothing by this name");
   EXPECT_EQ(map->Icon("Aracicon"), nullptr);
+  EXPECT_EQ(map->IconPosition("Aracicon"), std::nullopt);
   EXPECT_EQ(map->iconCount(), 1);
   scene.FlushDestroyed();
   EXPECT_EQ(scene.Find("Aracicon", true), nullptr);

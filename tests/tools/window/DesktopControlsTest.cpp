@@ -236,3 +236,52 @@ TEST_F(DesktopControlsTest, TheHelpButtonOpensTheHelpWithoutPausing) {
 
 }  // namespace
 }  // namespace desktoptest
+
+namespace desktoptest {
+namespace {
+
+// At the vehicle's door E gets in; inside, W drives, H sounds the horn while held and E gets
+// out again.
+TEST_F(DesktopControlsTest, EGetsInAndOutAndHSoundsTheHorn) {
+  auto& manager = *level.scene().FindObjectOfType<game::GameManager>();
+  level.Named("KarsilamaPanel").SetActive(false);  // the first start's welcome
+  // Beside the driver's door of the car parked at store 0.
+  level.player().transform().SetPosition(Vec3(-58.3f, 0.9f, 2.6f));
+  level.Step(5);
+  ASSERT_TRUE(level.Named(desktop::DesktopControls::kGetIn).activeInHierarchy());
+  level.Tap("e");
+  EXPECT_TRUE(manager.Suruyor());
+  Hold({"w"}, true);
+  level.Step(90);
+  Hold({"w"}, false);
+  EXPECT_LT(level.Named("Araclar[0]").transform().position().x, -59.0f) << "driven off west";
+  level.app().audio().TakePlayed();
+  Hold({"h"}, true);
+  level.Step(2);
+  EXPECT_THAT(level.app().audio().TakePlayed(), Contains("Sesler[8]"));
+  EXPECT_TRUE(voice().isPlaying());
+  Hold({"h"}, false);
+  level.Step(2);
+  EXPECT_FALSE(voice().isPlaying());
+  level.Tap("e");
+  EXPECT_FALSE(manager.Suruyor());
+}
+
+TEST_F(DesktopControlsTest, TheMouseAcrossTheWindowTiltsTheDevice) {
+  const float width = static_cast<float>(level.input().screenWidth());
+  struct Case {
+    float x;
+    float tilt;
+  };
+  for (const Case& c :
+       {Case{0.0f, -1.0f}, Case{0.25f, -0.5f}, Case{0.5f, 0.0f}, Case{1.0f, 1.0f}}) {
+    level.Step(1, engine::MouseDrag{false, {}, {c.x * width, 100.0f}});
+    EXPECT_NEAR(level.input().GetAxis("Tilt"), c.tilt, 1e-4f) << c.x;
+  }
+  level.input().SetAxis("Tilt", 0.3f);
+  level.Step(1, engine::MouseDrag{false, {}, {width, 100.0f}});
+  EXPECT_NEAR(level.input().GetAxis("Tilt"), 0.3f, 1e-4f) << "a mouse standing still leaves it";
+}
+
+}  // namespace
+}  // namespace desktoptest

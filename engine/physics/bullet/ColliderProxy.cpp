@@ -1,9 +1,9 @@
-#include "engine/physics/ColliderProxy.h"
+#include "engine/physics/bullet/ColliderProxy.h"
 
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/BulletShapes.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionGroups.h"
+#include "engine/physics/bullet/BulletMath.h"
+#include "engine/physics/bullet/BulletShapes.h"
 
 namespace engine {
 
@@ -50,7 +50,9 @@ int ColliderProxy::group() const {
 
 int ColliderProxy::mask() const {
   const int meets = collision::MaskOf(group());
-  return isTrigger && triggersOnly ? meets & collision::kTriggers : meets;
+  if (!isTrigger) return meets;
+  if (triggersOnly) return meets & collision::kTriggers;
+  return solidsOnly ? meets & ~collision::kTriggers : meets;
 }
 
 void ColliderProxy::Build(ColliderRole placedRole, Vec3 worldPosition, Quat worldRotation) {

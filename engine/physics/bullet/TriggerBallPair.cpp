@@ -1,6 +1,6 @@
-#include "engine/physics/TriggerBallPair.h"
+#include "engine/physics/bullet/TriggerBallPair.h"
 
-#include "engine/physics/ColliderProxy.h"
+#include "engine/physics/bullet/ColliderProxy.h"
 
 namespace engine {
 

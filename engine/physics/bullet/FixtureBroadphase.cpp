@@ -1,4 +1,4 @@
-#include "engine/physics/FixtureBroadphase.h"
+#include "engine/physics/bullet/FixtureBroadphase.h"
 
 #include <LinearMath/btAabbUtil2.h>
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -32,6 +33,16 @@ class BodyProxy {
   std::optional<btTransform> kinematicTarget;
   bool warnedBadPose = false;
   bool inWorld = false;  // in Bullet's world (PhysicsWorld::RefreshBody)
+  // An interpolated body's poses after its last two steps, and whether its transform shows a
+  // pose between them rather than the last step's.
+  struct Steps {
+    Vec3 fromPosition{0.0f};
+    Quat fromRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 toPosition{0.0f};
+    Quat toRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool known = false;
+    bool drawnBetween = false;
+  } steps;
 
   btRigidBody& body() { return *body_; }
   const btRigidBody& body() const { return *body_; }
@@ -44,9 +55,14 @@ class BodyProxy {
   void SetKinematic(bool kinematic);
   // Mass, gravity and constraints from the component, applied when they differ.
   void ApplySettings(float mass, bool useGravity, RigidbodyConstraints constraints, Vec3 gravity);
+  // Bullet's body sits at the centre of mass; the transform stays where it is.
+  void SetCenterOfMass(Vec3 local);
+  Vec3 centerOfMass() const { return centerOfMass_; }
 
+  // Poses are the transform's (the object's origin), not the centre of mass's.
   void Teleport(Vec3 worldPosition, Quat worldRotation);
   void MoveKinematic(Vec3 worldPosition, Quat worldRotation);
+  std::pair<Vec3, Quat> pose() const;
 
   void AddChild(ColliderProxy& child, Vec3 localPosition, Quat localRotation);
   void MoveChild(ColliderProxy& child, Vec3 localPosition, Quat localRotation);
@@ -58,11 +74,15 @@ class BodyProxy {
   void SetAngularVelocity(Vec3 velocity);
   bool IsSleeping() const;
   void AddForce(Vec3 force, ForceMode mode);
+  void AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode);
   void WakeUp() { body_->activate(true); }
 
  private:
   void UpdateMassProperties();
   void UpdateGravity();
+  btTransform BulletPose(Vec3 worldPosition, Quat worldRotation) const;
+  // The force or impulse the mode asks for, and whether it acts at once.
+  std::pair<btVector3, bool> Push(Vec3 force, ForceMode mode) const;
 
   std::unique_ptr<btCompoundShape> compound_;
   std::unique_ptr<btRigidBody> body_;
@@ -71,6 +91,7 @@ class BodyProxy {
   bool useGravity_ = true;
   RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
   Vec3 gravity_{0.0f};
+  Vec3 centerOfMass_{0.0f};
 };
 
 }  // namespace engine

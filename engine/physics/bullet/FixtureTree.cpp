@@ -1,4 +1,4 @@
-#include "engine/physics/FixtureTree.h"
+#include "engine/physics/bullet/FixtureTree.h"
 
 #include <algorithm>
 

@@ -1,15 +1,17 @@
-#include "engine/physics/BulletScene.h"
+#include "engine/physics/bullet/BulletScene.h"
 
 #include <algorithm>
 
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btAabbUtil2.h>
 
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/ColliderProxy.h"
 #include "engine/physics/CollisionGroups.h"
-#include "engine/physics/FixtureBroadphase.h"
-#include "engine/physics/TriggerBallPair.h"
+#include "engine/physics/bullet/BulletMath.h"
+#include "engine/physics/bullet/ColliderProxy.h"
+#include "engine/physics/bullet/FixtureBroadphase.h"
+#include "engine/physics/bullet/TriggerBallPair.h"
 
 namespace engine {
 namespace {
@@ -35,10 +37,19 @@ int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) {
 class RayCallback : public btCollisionWorld::ClosestRayResultCallback {
  public:
   RayCallback(const btVector3& from, const btVector3& to, const QueryFilter& filter)
-      : ClosestRayResultCallback(from, to), filter_(filter) {}
+      : ClosestRayResultCallback(from, to), filter_(filter) {
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return Accepts(filter_, ObjectOf(*proxy));
+    const btCollisionObject& object = ObjectOf(*proxy);
+    if (!Accepts(filter_, object)) return false;
+    const btCollisionShape& shape = *object.getCollisionShape();
+    if (shape.getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
+    // Bullet casts rays at convex shapes by iteration, whose error grows with the shape: on a
+    // street's ground it is centimetres, and a wheel riding on it bumps. A box is hit exactly.
+    const_cast<RayCallback*>(this)->HitBox(object, static_cast<const btBoxShape&>(shape));
+    return false;
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorld) override {
     ColliderProxy* proxy =
@@ -51,6 +62,24 @@ class RayCallback : public btCollisionWorld::ClosestRayResultCallback {
   ColliderProxy* hit = nullptr;
 
  private:
+  void HitBox(const btCollisionObject& object, const btBoxShape& box) {
+    const btTransform& pose = object.getWorldTransform();
+    const btTransform toBox = pose.inverse();
+    const btVector3 from = toBox(m_rayFromWorld);
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    if (btOutcode(from, half) == 0) return;  // a ray starting inside does not hit it
+    btScalar fraction = m_closestHitFraction;
+    btVector3 normal;
+    if (!btRayAabb(from, toBox(m_rayToWorld), -half, half, fraction, normal)) return;
+    ColliderProxy* proxy = Usable(ProxyOf(object, -1));
+    if (!proxy) return;
+    hit = proxy;
+    m_closestHitFraction = fraction;
+    m_collisionObject = &object;
+    m_hitNormalWorld = pose.getBasis() * -normal;  // btRayAabb's points into the box
+    m_hitPointWorld.setInterpolate3(m_rayFromWorld, m_rayToWorld, fraction);
+  }
+
   QueryFilter filter_;
 };
 
@@ -226,6 +255,14 @@ void BulletScene::AddBody(btRigidBody& body, int group) {
 
 void BulletScene::RemoveBody(btRigidBody& body) {
   world_->removeRigidBody(&body);
+}
+
+void BulletScene::AddAction(btActionInterface& action) {
+  world_->addAction(&action);
+}
+
+void BulletScene::RemoveAction(btActionInterface& action) {
+  world_->removeAction(&action);
 }
 
 void BulletScene::UpdateAabb(btCollisionObject& object) {

@@ -1,8 +1,8 @@
-#include "engine/physics/BulletShapes.h"
+#include "engine/physics/bullet/BulletShapes.h"
 
 #include <algorithm>
 
-#include "engine/physics/BulletMath.h"
+#include "engine/physics/bullet/BulletMath.h"
 
 namespace engine {
 namespace {

@@ -49,6 +49,7 @@ class ColliderProxy final : private TransformWatcher {
   const void* mover = nullptr;  // the body or character it moves with; null when static
   bool isTrigger = false;
   bool triggersOnly = false;  // a trigger that meets triggers only
+  bool solidsOnly = false;    // a trigger that meets solids only
   ColliderShape scaledShape;
   Vec3 scale{1.0f};  // the lossy scale scaledShape was made for
   ColliderRole role = ColliderRole::StaticSolid;

@@ -33,6 +33,9 @@ class BulletScene {
   void RemoveObject(btCollisionObject& object);
   void AddBody(btRigidBody& body, int group);
   void RemoveBody(btRigidBody& body);
+  // Run at every step, after the bodies have moved (a raycast vehicle).
+  void AddAction(btActionInterface& action);
+  void RemoveAction(btActionInterface& action);
   // After moving an object that does not update itself (a sleeping one).
   void UpdateAabb(btCollisionObject& object);
 

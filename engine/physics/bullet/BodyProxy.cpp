@@ -1,4 +1,4 @@
-#include "engine/physics/BodyProxy.h"
+#include "engine/physics/bullet/BodyProxy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,10 +6,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/ColliderProxy.h"
 #include "engine/physics/CollisionGroups.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/bullet/BulletMath.h"
+#include "engine/physics/bullet/ColliderProxy.h"
 
 namespace engine {
 namespace {
@@ -89,6 +89,13 @@ void BodyProxy::ApplySettings(float mass, bool useGravity, RigidbodyConstraints 
         FreeAxes(constraints, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
     body_->setLinearVelocity(body_->getLinearVelocity() * body_->getLinearFactor());
     body_->setAngularVelocity(body_->getAngularVelocity() * body_->getAngularFactor());
+    // Forces added since the last step went in through the old factors; left as they are, a
+    // frozen axis would take them as a velocity it could then never lose.
+    const btVector3 force = body_->getTotalForce();
+    const btVector3 torque = body_->getTotalTorque();
+    body_->clearForces();
+    body_->applyCentralForce(force);
+    body_->applyTorque(torque);
     body_->activate(true);
   }
 }
@@ -129,8 +136,37 @@ void BodyProxy::UpdateGravity() {
   if (falls) body_->activate(true);
 }
 
+btTransform BodyProxy::BulletPose(Vec3 worldPosition, Quat worldRotation) const {
+  return ToBullet(worldPosition + worldRotation * centerOfMass_, worldRotation);
+}
+
+std::pair<Vec3, Quat> BodyProxy::pose() const {
+  const btTransform& pose = body_->getWorldTransform();
+  const Quat rotation = FromBullet(pose.getRotation());
+  return {FromBullet(pose.getOrigin()) - rotation * centerOfMass_, rotation};
+}
+
+void BodyProxy::SetCenterOfMass(Vec3 local) {
+  if (local == centerOfMass_ || !IsFinite(local)) return;
+  const auto [position, rotation] = pose();
+  // The children are placed about the centre of mass: they move the other way.
+  const btVector3 shift = ToBullet(centerOfMass_ - local);
+  for (int i = 0; i < compound_->getNumChildShapes(); ++i) {
+    btTransform child = compound_->getChildTransform(i);
+    child.setOrigin(child.getOrigin() + shift);
+    compound_->updateChildTransform(i, child, false);
+  }
+  compound_->recalculateLocalAabb();
+  centerOfMass_ = local;
+  const btTransform moved = BulletPose(position, rotation);
+  body_->setWorldTransform(moved);
+  body_->setInterpolationWorldTransform(moved);
+  UpdateMassProperties();
+  body_->activate(true);
+}
+
 void BodyProxy::Teleport(Vec3 worldPosition, Quat worldRotation) {
-  const btTransform pose = ToBullet(worldPosition, worldRotation);
+  const btTransform pose = BulletPose(worldPosition, worldRotation);
   body_->setWorldTransform(pose);
   body_->setInterpolationWorldTransform(pose);
   body_->activate(true);
@@ -138,11 +174,12 @@ void BodyProxy::Teleport(Vec3 worldPosition, Quat worldRotation) {
 
 void BodyProxy::MoveKinematic(Vec3 worldPosition, Quat worldRotation) {
   // Leaving the interpolation pose behind gives the body the velocity of the move.
-  body_->setWorldTransform(ToBullet(worldPosition, worldRotation));
+  body_->setWorldTransform(BulletPose(worldPosition, worldRotation));
 }
 
 void BodyProxy::AddChild(ColliderProxy& child, Vec3 localPosition, Quat localRotation) {
-  compound_->addChildShape(ToBullet(localPosition, localRotation), child.shape.get());
+  compound_->addChildShape(ToBullet(localPosition - centerOfMass_, localRotation),
+                           child.shape.get());
   UpdateMassProperties();
   body_->activate(true);
 }
@@ -150,7 +187,7 @@ void BodyProxy::AddChild(ColliderProxy& child, Vec3 localPosition, Quat localRot
 void BodyProxy::MoveChild(ColliderProxy& child, Vec3 localPosition, Quat localRotation) {
   for (int i = 0; i < compound_->getNumChildShapes(); ++i) {
     if (compound_->getChildShape(i) != child.shape.get()) continue;
-    compound_->updateChildTransform(i, ToBullet(localPosition, localRotation));
+    compound_->updateChildTransform(i, ToBullet(localPosition - centerOfMass_, localRotation));
     UpdateMassProperties();
     body_->activate(true);
     return;
@@ -187,23 +224,41 @@ bool BodyProxy::IsSleeping() const {
   return body_->getActivationState() == ISLAND_SLEEPING;
 }
 
-void BodyProxy::AddForce(Vec3 force, ForceMode mode) {
-  if (kinematic_ || !IsFinite(force)) return;
+std::pair<btVector3, bool> BodyProxy::Push(Vec3 force, ForceMode mode) const {
   const btVector3 f = ToBullet(force);
   const float mass = 1.0f / body_->getInvMass();
   switch (mode) {
     case ForceMode::Force:
-      body_->applyCentralForce(f);
-      break;
+      return {f, false};
     case ForceMode::Acceleration:
-      body_->applyCentralForce(f * mass);
-      break;
+      return {f * mass, false};
     case ForceMode::Impulse:
-      body_->applyCentralImpulse(f);
-      break;
+      return {f, true};
     case ForceMode::VelocityChange:
-      body_->applyCentralImpulse(f * mass);
-      break;
+      return {f * mass, true};
+  }
+  return {btVector3(0, 0, 0), false};
+}
+
+void BodyProxy::AddForce(Vec3 force, ForceMode mode) {
+  if (kinematic_ || !IsFinite(force)) return;
+  const auto [push, atOnce] = Push(force, mode);
+  if (atOnce) {
+    body_->applyCentralImpulse(push);
+  } else {
+    body_->applyCentralForce(push);
+  }
+  body_->activate(true);
+}
+
+void BodyProxy::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) {
+  if (kinematic_ || !IsFinite(force) || !IsFinite(worldPoint)) return;
+  const auto [push, atOnce] = Push(force, mode);
+  const btVector3 arm = ToBullet(worldPoint) - body_->getCenterOfMassPosition();
+  if (atOnce) {
+    body_->applyImpulse(push, arm);
+  } else {
+    body_->applyForce(push, arm);
   }
   body_->activate(true);
 }

@@ -4,7 +4,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 
-#include "engine/physics/FixtureTree.h"
+#include "engine/physics/bullet/FixtureTree.h"
 
 namespace engine {
 
