@@ -14,6 +14,7 @@ constexpr int kSegments = 24;
 constexpr int kSphereRings = 16;
 constexpr int kCapsuleRingsPerCap = 8;
 constexpr float kRadius = 0.5f;
+constexpr float kBevel = 0.06f;
 constexpr float kPi = std::numbers::pi_v<float>;
 
 std::uint32_t NextIndex(const MeshData& mesh) {
@@ -109,6 +110,37 @@ void AddCap(MeshData& mesh, float y, bool top) {
   }
 }
 
+// A flat convex polygon, its corners in order either way round, as a fan turned to face
+// `normal`; uvs project the corners onto the box face `normal` is nearest to, as the box's own.
+void AddPolygon(MeshData& mesh, std::span<const Vec3> corners, Vec3 normal) {
+  struct Face {
+    Vec3 normal, right, up;
+  };
+  static constexpr Face kFaces[] = {
+      {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
+      {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+      {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+  };
+  const Face* nearest = &kFaces[0];
+  for (const Face& face : kFaces) {
+    if (glm::dot(face.normal, normal) > glm::dot(nearest->normal, normal)) nearest = &face;
+  }
+  const std::uint32_t base = NextIndex(mesh);
+  for (const Vec3& corner : corners) {
+    AddVertex(mesh, corner, normal,
+              {glm::dot(corner, nearest->right) + 0.5f, glm::dot(corner, nearest->up) + 0.5f});
+  }
+  const Vec3 turn = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+  const bool forward = glm::dot(turn, normal) > 0.0f;
+  for (std::uint32_t i = 1; i + 1 < corners.size(); ++i) {
+    if (forward) {
+      AddTriangle(mesh, base, base + i, base + i + 1);
+    } else {
+      AddTriangle(mesh, base, base + i + 1, base + i);
+    }
+  }
+}
+
 }  // namespace
 
 std::string_view ToString(PrimitiveMesh mesh) {
@@ -125,6 +157,10 @@ std::string_view ToString(PrimitiveMesh mesh) {
       return "Plane";
     case PrimitiveMesh::Quad:
       return "Quad";
+    case PrimitiveMesh::BevelledBox:
+      return "BevelledBox";
+    case PrimitiveMesh::Cone:
+      return "Cone";
   }
   return "Unknown";
 }
@@ -192,6 +228,87 @@ MeshData MakeQuadMesh() {
   return mesh;
 }
 
+MeshData MakeBevelledBoxMesh() {
+  constexpr float h = 0.5f;
+  constexpr float in = h - kBevel;
+  MeshData mesh;
+  // The faces, inset by the bevel: axis k on side s.
+  for (int k = 0; k < 3; ++k) {
+    const int i = (k + 1) % 3;
+    const int j = (k + 2) % 3;
+    for (float s : {-1.0f, 1.0f}) {
+      std::array<Vec3, 4> corners;
+      const float square[4][2] = {{-in, -in}, {in, -in}, {in, in}, {-in, in}};
+      for (int c = 0; c < 4; ++c) {
+        corners[c][k] = s * h;
+        corners[c][i] = square[c][0];
+        corners[c][j] = square[c][1];
+      }
+      Vec3 normal(0.0f);
+      normal[k] = s;
+      AddPolygon(mesh, corners, normal);
+    }
+  }
+  // The edges between faces i and j, running along axis l.
+  for (int l = 0; l < 3; ++l) {
+    const int i = (l + 1) % 3;
+    const int j = (l + 2) % 3;
+    for (float si : {-1.0f, 1.0f}) {
+      for (float sj : {-1.0f, 1.0f}) {
+        std::array<Vec3, 4> corners;
+        const float along[4] = {-in, -in, in, in};
+        const bool onFaceI[4] = {true, false, false, true};
+        for (int c = 0; c < 4; ++c) {
+          corners[c][l] = along[c];
+          corners[c][i] = si * (onFaceI[c] ? h : in);
+          corners[c][j] = sj * (onFaceI[c] ? in : h);
+        }
+        Vec3 normal(0.0f);
+        normal[i] = si;
+        normal[j] = sj;
+        AddPolygon(mesh, corners, glm::normalize(normal));
+      }
+    }
+  }
+  // A triangle across each corner.
+  for (float sx : {-1.0f, 1.0f}) {
+    for (float sy : {-1.0f, 1.0f}) {
+      for (float sz : {-1.0f, 1.0f}) {
+        const std::array<Vec3, 3> corners{Vec3{sx * h, sy * in, sz * in},
+                                          Vec3{sx * in, sy * h, sz * in},
+                                          Vec3{sx * in, sy * in, sz * h}};
+        AddPolygon(mesh, corners, glm::normalize(Vec3{sx, sy, sz}));
+      }
+    }
+  }
+  return mesh;
+}
+
+MeshData MakeConeMesh() {
+  constexpr float half = 0.5f;
+  MeshData mesh;
+  // The side's normal leans up by the slope: radius over height.
+  const float lean = std::atan2(kRadius, 2.0f * half);
+  const std::uint32_t base = NextIndex(mesh);
+  for (int j = 0; j <= kSegments; ++j) {
+    const float u = static_cast<float>(j) / kSegments;
+    const Vec3 rim = LatheDirection(kPi / 2.0f, u * 2.0f * kPi);
+    AddVertex(mesh, rim * kRadius + Vec3(0.0f, -half, 0.0f),
+              LatheDirection(kPi / 2.0f - lean, u * 2.0f * kPi), {u, 0.0f});
+    // The tip has a vertex for each face, leaning the face's middle way.
+    if (j == kSegments) break;
+    const float middle = (static_cast<float>(j) + 0.5f) / kSegments;
+    AddVertex(mesh, {0.0f, half, 0.0f}, LatheDirection(kPi / 2.0f - lean, middle * 2.0f * kPi),
+              {middle, 1.0f});
+  }
+  for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(kSegments); ++j) {
+    const std::uint32_t rim = base + 2 * j;
+    AddTriangle(mesh, rim, rim + 1, rim + 2);
+  }
+  AddCap(mesh, -half, false);
+  return mesh;
+}
+
 MeshData MakePrimitiveMesh(PrimitiveMesh mesh) {
   switch (mesh) {
     case PrimitiveMesh::Box:
@@ -206,14 +323,18 @@ MeshData MakePrimitiveMesh(PrimitiveMesh mesh) {
       return MakePlaneMesh();
     case PrimitiveMesh::Quad:
       return MakeQuadMesh();
+    case PrimitiveMesh::BevelledBox:
+      return MakeBevelledBoxMesh();
+    case PrimitiveMesh::Cone:
+      return MakeConeMesh();
   }
   return MakeBoxMesh();  // an out-of-range value (a bad cast) still draws something
 }
 
 const MeshData& PrimitiveMeshData(PrimitiveMesh mesh) {
-  static const std::array<MeshData, 6> meshes = {
-      MakeBoxMesh(),     MakeCylinderMesh(), MakeSphereMesh(),
-      MakeCapsuleMesh(), MakePlaneMesh(),    MakeQuadMesh(),
+  static const std::array<MeshData, kPrimitiveMeshCount> meshes = {
+      MakeBoxMesh(),   MakeCylinderMesh(), MakeSphereMesh(),      MakeCapsuleMesh(),
+      MakePlaneMesh(), MakeQuadMesh(),     MakeBevelledBoxMesh(), MakeConeMesh(),
   };
   const auto index = static_cast<std::size_t>(mesh);
   return index < meshes.size() ? meshes[index] : meshes[0];

@@ -28,7 +28,7 @@ std::size_t DrawList::MeshSlot(PrimitiveMesh mesh) {
 bool DrawList::HasCoarseDetail(std::size_t meshSlot) {
   const auto mesh = static_cast<PrimitiveMesh>(meshSlot);
   return mesh == PrimitiveMesh::Sphere || mesh == PrimitiveMesh::Capsule ||
-         mesh == PrimitiveMesh::Cylinder;
+         mesh == PrimitiveMesh::Cylinder || mesh == PrimitiveMesh::Cone;
 }
 
 std::size_t DrawList::DetailFor(std::size_t meshSlot, float pixels) {
@@ -93,7 +93,8 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
                       material ? &material->mainTexture() : &kNoTexture, box,
                       OcclusionBuffer::Cover::None});
     unsorted_.push_back({model, glm::mat3(1.0f), color.ToRgba8(), static_cast<std::uint8_t>(slot),
-                         static_cast<std::uint8_t>(detail), mirrored});
+                         static_cast<std::uint8_t>(detail), mirrored, false,
+                         material ? material->tileSize() : Vec2(0.0f)});
   }
   for (Item& item : items_) item.cover = occlusion_.Covers(item.bounds);
   occluded_ = std::erase_if(

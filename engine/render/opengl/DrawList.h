@@ -42,7 +42,7 @@ struct DrawRun {
 // into buffers that keep their capacity, so a steady scene allocates nothing.
 class DrawList {
  public:
-  static constexpr std::size_t kMeshSlots = 6;
+  static constexpr std::size_t kMeshSlots = kPrimitiveMeshCount;
   // The slot of a built-in mesh; an out-of-range value (a bad cast) draws as a box.
   static std::size_t MeshSlot(PrimitiveMesh mesh);
 

@@ -11,6 +11,31 @@ namespace {
 
 constexpr std::uint32_t kUnused = ~std::uint32_t{0};
 
+// The object's own axes in the world, one unit long (a squashed-flat axis keeps its world one).
+glm::mat3 UnitAxes(const Mat4& model) {
+  glm::mat3 axes(model);
+  for (int i = 0; i < 3; ++i) {
+    const float length = glm::length(axes[i]);
+    axes[i] = length > 1e-6f ? axes[i] / length : glm::mat3(1.0f)[i];
+  }
+  return axes;
+}
+
+// A tiled material's texture coordinates: the corner's world position along the object's own
+// axes, so that neighbouring parts line up and a turned part's grain turns with it, on the
+// plane its face mostly faces, in repeats of the tile.
+Vec2 TiledUv(const glm::mat3& axes, Vec3 world, Vec3 normal, Vec2 tileSize) {
+  const Vec3 along = world * axes;
+  const Vec3 facing = glm::abs(normal);
+  Vec2 metres{along.x, along.y};
+  if (facing.y >= facing.x && facing.y >= facing.z) {
+    metres = {along.x, along.z};
+  } else if (facing.x >= facing.z) {
+    metres = {along.z, along.y};
+  }
+  return metres / tileSize;
+}
+
 }  // namespace
 
 void MergedGeometry::Build(const DrawList& list, const SceneMeshes& meshes, Vec3 eye) {
@@ -36,6 +61,8 @@ void MergedGeometry::Build(const DrawList& list, const SceneMeshes& meshes, Vec3
           projected_.push_back({at, valid});
         }
       }
+      const bool tiled = instance.tileSize.x > 0.0f && instance.tileSize.y > 0.0f;
+      const glm::mat3 axes = tiled ? UnitAxes(instance.model) : glm::mat3(1.0f);
       const std::size_t second = instance.mirrored ? 2 : 1;
       const std::size_t third = instance.mirrored ? 1 : 2;
       // Only the corners of kept triangles become vertices, numbered as they are first used.
@@ -43,8 +70,11 @@ void MergedGeometry::Build(const DrawList& list, const SceneMeshes& meshes, Vec3
       const auto use = [&](std::uint32_t corner) {
         if (remap_[corner] == kUnused) {
           remap_[corner] = static_cast<std::uint32_t>(vertices_.size());
-          vertices_.push_back({placed_[corner], instance.normalMatrix * mesh.normals[corner],
-                               mesh.uvs[corner], instance.color});
+          const Vec2 uv =
+              tiled ? TiledUv(axes, placed_[corner], mesh.normals[corner], instance.tileSize)
+                    : mesh.uvs[corner];
+          vertices_.push_back(
+              {placed_[corner], instance.normalMatrix * mesh.normals[corner], uv, instance.color});
         }
         indices_.push_back(remap_[corner]);
       };
