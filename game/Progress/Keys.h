@@ -15,6 +15,8 @@ inline constexpr std::string_view ilkkitGame = "ilkkitGame";
 inline constexpr std::string_view SesDuzeyi = "SesDuzeyi";
 inline constexpr std::string_view qualityIndexPref = "qualityIndexPref";
 inline constexpr std::string_view HamgiKalite = "HamgiKalite";  // sic: both levels spell it so
+// The company name the player enters in the garage (text): on the vehicles and the shop signs.
+inline constexpr std::string_view CompanyName = "CompanyName";
 inline constexpr std::string_view FSusp = "FSusp";
 inline constexpr std::string_view RSusp = "RSusp";
 inline constexpr std::string_view KutuUrunAdeti = "KutuUrunAdeti";
