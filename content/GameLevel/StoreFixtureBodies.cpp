@@ -99,16 +99,6 @@ Vec3 MiddleOfLevels(const FixtureType& s) {
   return {0.0f, (LevelY(s, 0) + TopLevelY(s)) / 2.0f + 0.15f, 0.0f};
 }
 
-// The price rail along a board's front edge at height y, with a tag under every item place.
-void PriceRail(GameObject& trim, const FixtureType& s, float x, float y, float front,
-               const MaterialRef& rail) {
-  AddSlab(trim, "Price rail", {-x, y - 0.07f, front - 0.012f}, {x, y, front + 0.01f}, rail);
-  const float tags = game::kItemSpacing * static_cast<float>(s.rafSinir) / 2.0f;
-  AddSlab(trim, "Price tags", {-tags, y - 0.062f, front - 0.014f},
-          {tags, y - 0.01f, front - 0.012f},
-          SharedPaint("Price tags " + std::to_string(s.rafSinir), look::PriceTags(s.rafSinir)));
-}
-
 // Four upright posts at the corners of a length x depth rectangle.
 void Posts(GameObject& body, float length, float depth, float height, float thickness,
            const MaterialRef& material) {
@@ -134,9 +124,10 @@ FixtureLayout DisplayShelf(const FixtureType& s, GameObject& body, GameObject& t
   const float inside = x - 0.05f;
   AddSlab(body, "Plinth", {-inside, 0, -z + 0.04f}, {inside, s.firstLevel - 0.03f, z - 0.03f},
           Plinth());
+  // The back is the biggest thing in view along an aisle: plain paint, cheap to fill.
   const MaterialRef back =
       chilled ? SharedPaint(std::string(s.templateName) + " lining", look::Plastic(s.palette.board))
-              : SharedPaint(std::string(s.templateName) + " back", look::Pegboard(s.palette.frame));
+              : m.frame;
   AddSlab(body, "Back", {-inside, 0, z - 0.03f}, {inside, top, z}, back);
   AddBevelled(body, "Left side", {-x, 0, -z}, {-inside, top, z}, m.frame);
   AddBevelled(body, "Right side", {inside, 0, -z}, {x, top, z}, m.frame);
@@ -146,7 +137,8 @@ FixtureLayout DisplayShelf(const FixtureType& s, GameObject& body, GameObject& t
   for (int level = 0; level < s.sections; ++level) {
     const float y = LevelY(s, level);
     AddSlab(body, "Board", {-inside, y - 0.03f, -z + 0.01f}, {inside, y, z - 0.03f}, m.board);
-    PriceRail(trim, s, inside, y, -z + 0.01f, m.trim);
+    // A plain rail: shelves stand close to the eye, where every textured pixel costs.
+    AddSlab(trim, "Price rail", {-inside, y - 0.07f, -z - 0.002f}, {inside, y, -z + 0.02f}, m.trim);
     layout.sections.push_back({FirstSlotX(s.rafSinir), y, -0.015f});
   }
   float height = top;
@@ -338,7 +330,7 @@ FixtureLayout Register(const FixtureType& s, GameObject& body, GameObject& trim)
           SharedPaint("Scanner glass", look::Plastic(kScannerGlass)));
   AddBevelled(trim, "Till", {tillX, counter + 0.04f, -0.05f}, {x - 0.05f, tillTop, 0.33f}, m.trim);
   AddSlab(trim, "Keypad", {tillX + 0.04f, tillTop, -0.02f}, {tillX + 0.22f, tillTop + 0.01f, 0.14f},
-          SharedPaint("Keypad", look::Keypad(kKeys)));
+          SharedPaint("Keypad", look::Plastic(kKeys)));
   AddSlab(trim, "Screen stand", {tillX + 0.2f, tillTop, 0.18f},
           {tillX + 0.28f, tillTop + 0.2f, 0.24f}, m.trim);
   AddBevelled(trim, "Screen", {tillX + 0.02f, tillTop + 0.2f, 0.24f},
@@ -377,10 +369,10 @@ FixtureLayout Plant(const FixtureType& s, GameObject& body, GameObject& trim) {
         SharedPaint("Bark", look::Bark()));
   const MaterialRef leaves = SharedPaint("Potted leaves", look::Leaves(s.palette.trim));
   const MaterialRef dark = SharedPaint("Dark leaves", look::Leaves(kLeafDark));
-  Round(trim, "Crown", PrimitiveMesh::Sphere, {0, 1.3f, 0}, {0.7f, 0.7f, 0.7f}, leaves);
-  Round(trim, "Upper leaves", PrimitiveMesh::Sphere, {0.12f, 1.55f, 0.08f}, {0.42f, 0.4f, 0.42f},
+  Round(trim, "Crown", PrimitiveMesh::Icosphere, {0, 1.3f, 0}, {0.7f, 0.7f, 0.7f}, leaves);
+  Round(trim, "Upper leaves", PrimitiveMesh::Icosphere, {0.12f, 1.55f, 0.08f}, {0.42f, 0.4f, 0.42f},
         dark);
-  Round(trim, "Lower leaves", PrimitiveMesh::Sphere, {-0.15f, 1.1f, -0.1f}, {0.4f, 0.36f, 0.4f},
+  Round(trim, "Lower leaves", PrimitiveMesh::Icosphere, {-0.15f, 1.1f, -0.1f}, {0.4f, 0.36f, 0.4f},
         dark);
   FixtureLayout layout;
   layout.footprint = {0.75f, 1.8f, 0.75f};

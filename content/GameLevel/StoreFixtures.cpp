@@ -46,7 +46,7 @@ const std::array<FixtureType, kFixtureTypeCount> kFixtures{{
     {4, "PottedPlant_4", "Potted plant", K::Plant, 0, 0, kOpen, 0.0f, 0.0f, false,
      {{0.72f, 0.38f, 0.22f}, {0.30f, 0.22f, 0.14f}, {0.20f, 0.55f, 0.25f}}},
     {5, "TallShelf_5", "Tall display shelf", K::DisplayShelf, 4, 8, 0, 0.15f, 0.45f, false,
-     {{0.30f, 0.32f, 0.36f}, {0.85f, 0.86f, 0.88f}, {0.95f, 0.60f, 0.10f}, S::Painted, S::Steel}},
+     {{0.30f, 0.32f, 0.36f}, {0.85f, 0.86f, 0.88f}, {0.95f, 0.60f, 0.10f}}},
     {6, "ChilledDisplay_6", "Chilled display", K::ChilledDisplay, 3, 6, 1, 0.45f, 0.45f, false,
      {{0.95f, 0.96f, 0.98f}, {0.75f, 0.85f, 0.92f}, {0.10f, 0.40f, 0.75f}}},
     {7, "ExpressRegister_7", "Second cash register", K::Register, 1, 5, 1, 0.0f, 0.0f, true,

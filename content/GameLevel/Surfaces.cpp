@@ -20,7 +20,8 @@ using engine::Vec2;
 constexpr Color kWoodLight{1.0f, 0.93f, 0.84f, 1.0f};
 constexpr Color kWoodDark{0.66f, 0.54f, 0.42f, 1.0f};
 
-// Neutral grain and brushing, tinted by the finish's colour.
+// Neutral grain, brushing, mottling and weave, tinted by the finishes' colours: one texture
+// serves many finishes, and every texture in view costs the renderer a draw.
 const TextureRef& WoodGrain() {
   static const TextureRef t = engine::MakeWoodTexture("Wood", 128, kWoodLight, kWoodDark, 11);
   return t;
@@ -28,11 +29,6 @@ const TextureRef& WoodGrain() {
 const TextureRef& Brushing() {
   static const TextureRef t =
       engine::MakeBrushedMetalTexture("Brushed steel", 64, Color::white, 12);
-  return t;
-}
-const TextureRef& Paintwork() {
-  static const TextureRef t = engine::MakeMottledTexture("Paintwork", 128, Color::white,
-                                                         {0.93f, 0.93f, 0.92f, 1.0f}, 3, 0.02f, 13);
   return t;
 }
 const TextureRef& Cast() {
@@ -78,7 +74,11 @@ Finish Rubber(Color color) {
 }
 
 Finish Plaster(Color color) {
-  return Tiled(color, Paintwork(), 2.5f);
+  return Tiled(color, Cast(), 3.0f);
+}
+
+Finish FlatPaint(Color color) {
+  return {color};
 }
 
 Finish Concrete(Color color) {
@@ -112,17 +112,8 @@ Finish FloorTiles() {
   return Tiled(Color::white, t, 2.4f, 0.35f);
 }
 
-Finish CeilingPanels() {
-  static const TextureRef t = engine::MakeBlockTexture("Ceiling panels", 64, 64,
-                                                       {.columns = 2,
-                                                        .rows = 2,
-                                                        .jointPixels = 2,
-                                                        .block = {0.95f, 0.95f, 0.93f, 1.0f},
-                                                        .joint = {0.72f, 0.72f, 0.70f, 1.0f},
-                                                        .toneVariation = 0.02f,
-                                                        .grain = 0.05f},
-                                                       18);
-  return Tiled(Color::white, t, 1.2f);
+Finish Ceiling() {
+  return {{0.95f, 0.95f, 0.93f, 1.0f}};
 }
 
 Finish Asphalt() {
@@ -146,21 +137,15 @@ Finish Paving() {
 }
 
 Finish Grass() {
-  static const TextureRef t = engine::MakeMottledTexture("Grass", 128, {0.30f, 0.48f, 0.22f, 1.0f},
-                                                         {0.40f, 0.57f, 0.27f, 1.0f}, 4, 0.12f, 21);
-  return Tiled(Color::white, t, 6.0f);
+  return Tiled({0.38f, 0.56f, 0.28f, 1.0f}, Cast(), 5.0f);
 }
 
 Finish Leaves(Color color) {
-  static const TextureRef t = engine::MakeMottledTexture("Leaves", 64, {0.72f, 0.78f, 0.70f, 1.0f},
-                                                         Color::white, 6, 0.18f, 22);
-  return Tiled(color, t, 0.8f);
+  return Tiled(color, Cast(), 0.8f);
 }
 
 Finish Bark() {
-  static const TextureRef t = engine::MakeWoodTexture("Bark", 64, {0.46f, 0.34f, 0.22f, 1.0f},
-                                                      {0.26f, 0.18f, 0.11f, 1.0f}, 23);
-  return Tiled(Color::white, t, 0.6f);
+  return Tiled({0.50f, 0.36f, 0.24f, 1.0f}, WoodGrain(), 0.5f);
 }
 
 Finish Fabric(Color color) {
@@ -172,43 +157,6 @@ Finish Belt() {
       engine::MakeStripesTexture("Belt ribs", 16, 4, 4, {0.13f, 0.13f, 0.14f, 1.0f},
                                  {0.07f, 0.07f, 0.08f, 1.0f}, engine::StripeDirection::Vertical);
   return Tiled(Color::white, t, 0.08f, 0.1f);
-}
-
-Finish Keypad(Color keys) {
-  static const TextureRef t = engine::MakeBlockTexture("Keypad", 32, 32,
-                                                       {.columns = 4,
-                                                        .rows = 4,
-                                                        .jointPixels = 3,
-                                                        .block = Color::white,
-                                                        .joint = {0.15f, 0.15f, 0.16f, 1.0f},
-                                                        .toneVariation = 0.0f,
-                                                        .grain = 0.0f},
-                                                       27);
-  return {keys, t, Vec2(0.0f), 0.3f};
-}
-
-Finish PriceTags(int slots) {
-  // A white card a place, with a coloured band along its top and a bar code; no figures, as
-  // the prices are the player's to set.
-  static std::map<int, TextureRef> strips;
-  const int n = std::clamp(slots, 1, 32);
-  TextureRef& strip = strips[n];
-  if (!strip) {
-    constexpr int kPerTag = 32;
-    constexpr int kHeight = 16;
-    const auto fill = [](int x, int y) {
-      const int in = x % kPerTag;
-      // Between the cards the clear channel shows the rail's dark groove.
-      constexpr engine::Rgba8 kChannel{88, 90, 96, 255};
-      if (in < 6 || in >= kPerTag - 6 || y < 2 || y >= kHeight - 1) return kChannel;
-      if (y >= kHeight - 5) return engine::Rgba8{246, 196, 40, 255};
-      const bool bar = y >= 3 && y < 7 && in >= 9 && in < 23 && (in * 7 % 5) < 3;
-      return bar ? engine::Rgba8{30, 30, 32, 255} : engine::Rgba8{250, 250, 246, 255};
-    };
-    strip = std::make_shared<const engine::Texture>("Price tags " + std::to_string(n), kPerTag * n,
-                                                    kHeight, fill);
-  }
-  return {Color::white, strip};
 }
 
 Finish Cardboard(Color color) {
@@ -259,26 +207,33 @@ Finish Cladding(Color color) {
   return {color, t, {1.2f, 8.0f}, 0.25f};
 }
 
-Finish WindowBays(int variant) {
-  static const std::array<TextureRef, 4> walls = [] {
-    constexpr std::array<Color, 4> kWalls{{{0.86f, 0.78f, 0.66f, 1.0f},
-                                           {0.80f, 0.72f, 0.78f, 1.0f},
-                                           {0.76f, 0.82f, 0.86f, 1.0f},
-                                           {0.88f, 0.86f, 0.78f, 1.0f}}};
-    std::array<TextureRef, 4> made;
-    for (std::size_t i = 0; i < made.size(); ++i) {
-      engine::WindowBay bay;
-      bay.wall = kWalls[i];
-      bay.frame = {0.95f, 0.95f, 0.93f, 1.0f};
-      bay.glass = {0.34f, 0.44f, 0.54f, 1.0f};
-      bay.windowWidth = 0.46f;
-      bay.windowHeight = 0.5f;
-      made[i] =
-          engine::MakeWindowBayTexture("Window bays " + std::to_string(i), 64, 64, bay, 26 + i);
-    }
-    return made;
-  }();
-  return {Color::white, walls[static_cast<std::size_t>(variant) % walls.size()], Vec2(3.0f)};
+Finish WindowBays(Color wall) {
+  static const TextureRef t = engine::MakeWindowBayTexture("Window bays", 64, 64,
+                                                           {.wall = Color::white,
+                                                            .frame = {0.98f, 0.98f, 0.97f, 1.0f},
+                                                            .glass = {0.38f, 0.48f, 0.58f, 1.0f},
+                                                            .windowWidth = 0.46f,
+                                                            .windowHeight = 0.5f},
+                                                           26);
+  return {wall, t, Vec2(3.0f)};
+}
+
+Finish Canvas(Color stripe) {
+  // Stripes a quarter of a repeat wide woven into the weave, one texture a colour.
+  static std::map<std::uint32_t, TextureRef> canvases;
+  const engine::Rgba8 key = stripe.ToRgba8();
+  TextureRef& canvas = canvases[static_cast<std::uint32_t>(key.r) << 16 |
+                                static_cast<std::uint32_t>(key.g) << 8 | key.b];
+  if (!canvas) {
+    const TextureRef& weave = Weave();
+    canvas = std::make_shared<const engine::Texture>(
+        "Canvas", weave->width(), weave->height(), [&](int x, int y) {
+          const Color thread = Color::FromRgba8(weave->pixel(x, y));
+          const bool coloured = (x * 4 / weave->width()) % 2 == 1;
+          return (thread * (coloured ? stripe : Color{0.97f, 0.97f, 0.95f, 1.0f})).ToRgba8();
+        });
+  }
+  return {Color::white, canvas, {1.0f, 1.0f}};
 }
 
 Finish Glass(Color tint, float opacity) {

@@ -18,14 +18,17 @@ Finish Wood(engine::Color tint);
 Finish Plastic(engine::Color color);
 // Matte black rubber: belts, mats, tyres, seals.
 Finish Rubber(engine::Color color = {0.10f, 0.10f, 0.11f, 1.0f});
-// A painted wall.
+// A painted wall: the brush marks in the paint (outside, where a wall is seen whole), or the
+// colour alone (inside, where shelves stand in front of it and a software renderer pays for
+// every textured pixel).
 Finish Plaster(engine::Color color);
+Finish FlatPaint(engine::Color color);
 // Poured and cast concrete, stone sills and kerbs.
 Finish Concrete(engine::Color color);
 Finish Bricks();
-// The sales floor's big ceramic tiles, and the ceiling's panels.
+// The sales floor's big ceramic tiles, and a plain white ceiling (its lamps make the pattern).
 Finish FloorTiles();
-Finish CeilingPanels();
+Finish Ceiling();
 Finish Asphalt();
 Finish Paving();
 Finish Grass();
@@ -35,11 +38,6 @@ Finish Bark();
 Finish Fabric(engine::Color color);
 // The ribbed belt of a checkout counter, ribs across x.
 Finish Belt();
-// A till's keypad: once over the face it is on.
-Finish Keypad(engine::Color keys);
-// A shelf's price tags, one under each of `slots` item places 0.5 m apart: once over a strip
-// exactly as long as the places.
-Finish PriceTags(int slots);
 // Corrugated board of cartons and cargo boxes, and cartons stacked on a pallet.
 Finish Cardboard(engine::Color color);
 Finish CartonStack();
@@ -48,8 +46,10 @@ Finish Pegboard(engine::Color color);
 Finish WireDeck(engine::Color color);
 // Ribbed steel cladding.
 Finish Cladding(engine::Color color);
-// A facade of windows, one bay a repeat: `variant` picks one of a few walls.
-Finish WindowBays(int variant);
+// A facade of windows in a `wall` of that colour, one bay a repeat.
+Finish WindowBays(engine::Color wall);
+// Striped awning canvas: `stripe` alternating with white.
+Finish Canvas(engine::Color stripe);
 // See-through glass, `opacity` below 1, tinted.
 Finish Glass(engine::Color tint, float opacity);
 // A lamp's diffuser or a lit screen: the colour, glowing.

@@ -19,7 +19,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ProceduralTextures.h"
 #include "game/Common/StoreNames.h"
 #include "game/Common/Tags.h"
 #include "game/Customers/StoreFloor.h"
@@ -89,10 +88,8 @@ constexpr Color kRoof{0.45f, 0.45f, 0.46f, 1.0f};
 constexpr Color kStone{0.80f, 0.78f, 0.74f, 1.0f};
 constexpr Color kPlinthStone{0.50f, 0.50f, 0.52f, 1.0f};
 constexpr Color kStockRoomFloor{0.62f, 0.62f, 0.60f, 1.0f};
-constexpr Color kLampFrame{0.92f, 0.92f, 0.90f, 1.0f};
 constexpr Color kCeilingLight{1.0f, 0.98f, 0.90f, 1.0f};
 constexpr Color kDoorMat{0.20f, 0.20f, 0.22f, 1.0f};
-constexpr Color kAwningWhite{0.97f, 0.97f, 0.95f, 1.0f};
 // The sign's glow: enough to read it as lit on a bright day.
 constexpr float kSignGlow = 0.25f;
 
@@ -113,13 +110,13 @@ Color Scaled(Color c, float factor) {
 
 struct Paints {
   MaterialRef facade, bricks, band, inner, stockRoom, skirting, glass, frame, steel, roof, stone,
-      plinth, floor, stockFloor, ceiling, lampFrame, light, mat, sign, awning;
+      plinth, floor, stockFloor, ceiling, light, mat, sign, awning;
   explicit Paints(const StoreLook& look)
       : facade(Paint("Facade", surfaces::Plaster(look.facade))),
         bricks(Paint("Bricks", surfaces::Bricks())),
         band(Paint("Facade band", surfaces::PaintedMetal(look.sign))),
-        inner(Paint("Inner wall", surfaces::Plaster(kInnerWall))),
-        stockRoom(Paint("Stock room wall", surfaces::Plaster(kStockRoomWall))),
+        inner(Paint("Inner wall", surfaces::FlatPaint(kInnerWall))),
+        stockRoom(Paint("Stock room wall", surfaces::FlatPaint(kStockRoomWall))),
         skirting(Paint("Skirting", surfaces::Plastic(kSkirting))),
         glass(Paint("Shop window", surfaces::Glass(kGlass, kGlassOpacity))),
         frame(Paint("Window frame", surfaces::PaintedMetal(kAluminium))),
@@ -129,16 +126,11 @@ struct Paints {
         plinth(Paint("Plinth", surfaces::Concrete(kPlinthStone))),
         floor(Paint("Tiles", surfaces::FloorTiles())),
         stockFloor(Paint("Stock room floor", surfaces::Concrete(kStockRoomFloor))),
-        ceiling(Paint("Ceiling", surfaces::CeilingPanels())),
-        lampFrame(Paint("Lamp frame", surfaces::Plastic(kLampFrame))),
+        ceiling(Paint("Ceiling", surfaces::Ceiling())),
         light(Paint("Ceiling light", surfaces::Glow(kCeilingLight))),
         mat(Paint("Door mat", surfaces::Fabric(kDoorMat))),
         sign(Paint("Store sign", surfaces::PaintedMetal(look.sign))),
-        awning(Paint("Awning", Finish(Color::white,
-                                      engine::MakeStripesTexture("Awning stripes", 64, 16, 8,
-                                                                 kAwningWhite, look.sign,
-                                                                 engine::StripeDirection::Vertical),
-                                      {2.0f, 1.0f}))) {}
+        awning(Paint("Awning", surfaces::Canvas(look.sign))) {}
 };
 
 // An invisible volume the free-spot test of a carried fixture reacts to.
@@ -260,10 +252,8 @@ void BuildInterior(GameObject& building, const Paints& p) {
           p.mat);
   for (float lx : {-5.0f, 0.0f, 5.0f}) {
     for (float lz : {4.0f, 9.0f}) {
-      AddSlab(building, "Lamp frame", {lx - 0.8f, ceiling - 0.05f, lz - 0.3f},
-              {lx + 0.8f, ceiling, lz + 0.3f}, p.lampFrame);
-      AddSlab(building, "Ceiling light", {lx - 0.74f, ceiling - 0.06f, lz - 0.24f},
-              {lx + 0.74f, ceiling - 0.05f, lz + 0.24f}, p.light);
+      AddSlab(building, "Ceiling light", {lx - 0.8f, ceiling - 0.05f, lz - 0.3f},
+              {lx + 0.8f, ceiling, lz + 0.3f}, p.light);
     }
   }
 }

@@ -57,7 +57,6 @@ constexpr Color kCarGlass{0.10f, 0.12f, 0.15f, 1.0f};
 constexpr Color kHeadLight{1.0f, 0.98f, 0.90f, 1.0f};
 constexpr Color kTailLight{0.75f, 0.06f, 0.05f, 1.0f};
 constexpr Color kBumper{0.12f, 0.12f, 0.13f, 1.0f};
-constexpr Color kHubCap{0.75f, 0.76f, 0.78f, 1.0f};
 
 struct Paints {
   MaterialRef asphalt = Paint("Asphalt", surfaces::Asphalt());
@@ -67,7 +66,7 @@ struct Paints {
   MaterialRef bark = Paint("Bark", surfaces::Bark());
   MaterialRef leaves = Paint("Leaves", surfaces::Leaves(kLeaves));
   MaterialRef leavesDark = Paint("Dark leaves", surfaces::Leaves(kLeavesDark));
-  MaterialRef grate = Paint("Tree grate", surfaces::Pegboard(kGrate));
+  MaterialRef grate = Paint("Tree grate", surfaces::PaintedMetal(kGrate));
   MaterialRef lampPost = Paint("Lamp post", surfaces::PaintedMetal(kLampPost));
   MaterialRef lampGlow = Paint("Lamp glow", surfaces::Glow(kLampGlow));
   MaterialRef benchWood = Paint("Bench wood", surfaces::Wood(kBenchWood));
@@ -76,7 +75,6 @@ struct Paints {
   MaterialRef shopFront = Paint("Ground floor", surfaces::PaintedMetal(kShopFront));
   MaterialRef carGlass = Paint("Car glass", surfaces::Plastic(kCarGlass));
   MaterialRef tyre = Paint("Tyre", surfaces::Rubber());
-  MaterialRef hubCap = Paint("Hub cap", surfaces::BrushedSteel(kHubCap));
   MaterialRef bumper = Paint("Bumper", surfaces::Plastic(kBumper));
   MaterialRef headLight = Paint("Head light", surfaces::Glow(kHeadLight));
   MaterialRef tailLight = Paint("Tail light", surfaces::Plastic(kTailLight));
@@ -91,8 +89,29 @@ void BuildGround(GameObject& town) {
   auto& floor = ground.AddComponent<engine::BoxCollider>();
   floor.center = {0.0f, -0.5f, 0.0f};
   floor.size = size;
-  AddPart(ground, "Grass", PrimitiveMesh::Plane, {Vec3(0.0f), {size.x, 1.0f, size.z}, Vec3(0.0f)},
-          Paint("Grass", surfaces::Grass()));
+  // Grass only in the blocks between the streets: under a road it would be drawn for nothing.
+  const MaterialRef grass = Paint("Grass", surfaces::Grass());
+  const float avenueEdge = kAvenueHalfWidth + kSidewalkWidth;
+  const float backSouth = kBackStreetZ - 3.0f - kSidewalkWidth;
+  const float backNorth = kBackStreetZ + 3.0f + kSidewalkWidth;
+  const float sideEdge = kSideStreetHalfWidth + 2.0f;
+  const float west = kSideStreetX[0];
+  const float east = kSideStreetX[1];
+  const std::array<std::pair<float, float>, 3> blocksAcross{{{-kHalfLength, west - sideEdge},
+                                                             {west + sideEdge, east - sideEdge},
+                                                             {east + sideEdge, kHalfLength}}};
+  for (const auto& [x0, x1] : blocksAcross) {
+    AddSlab(town, "Grass", {x0, -0.01f, kSouthEdge}, {x1, 0.0f, -avenueEdge}, grass);
+    AddSlab(town, "Grass", {x0, -0.01f, backNorth}, {x1, 0.0f, kNorthEdge}, grass);
+    // Between the avenue and the back street the middle street splits the middle block.
+    const bool middle = x0 < kMiddleStreetX && x1 > kMiddleStreetX;
+    const float splitWest = middle ? kMiddleStreetX - sideEdge : x1;
+    AddSlab(town, "Grass", {x0, -0.01f, avenueEdge}, {splitWest, 0.0f, backSouth}, grass);
+    if (middle) {
+      AddSlab(town, "Grass", {kMiddleStreetX + sideEdge, -0.01f, avenueEdge}, {x1, 0.0f, backSouth},
+              grass);
+    }
+  }
 }
 
 // Spans of [from, to] left once the dropped kerbs at `gaps` are cut out of it.
@@ -205,11 +224,14 @@ void Tree(GameObject& town, const Paints& p, Vec3 at, int variant) {
   auto& trunk = tree.AddComponent<engine::BoxCollider>();
   trunk.center = {0.0f, 1.1f, 0.0f};
   trunk.size = {0.3f, 2.2f, 0.3f};
+  // A crown of faceted clumps, leaning a little one way or the other.
   const float lean = variant % 2 == 0 ? 0.35f : -0.3f;
-  AddPart(tree, "Crown", PrimitiveMesh::Sphere, {{0, 3.3f, 0}, {2.8f, 2.4f, 2.8f}, Vec3(0.0f)},
+  AddPart(tree, "Crown", PrimitiveMesh::Icosphere, {{0, 3.3f, 0}, {2.9f, 2.4f, 2.9f}, {0, 20, 0}},
           p.leaves);
-  AddPart(tree, "Upper crown", PrimitiveMesh::Sphere,
-          {{lean, 4.3f, -lean}, {1.9f, 1.7f, 1.9f}, Vec3(0.0f)}, p.leavesDark);
+  AddPart(tree, "Upper crown", PrimitiveMesh::Icosphere,
+          {{lean, 4.3f, -lean}, {1.9f, 1.7f, 1.9f}, {0, 55, 0}}, p.leavesDark);
+  AddPart(tree, "Side crown", PrimitiveMesh::Icosphere,
+          {{-0.9f, 3.0f, 0.5f + lean}, {1.5f, 1.3f, 1.5f}, {0, 80, 0}}, p.leavesDark);
 }
 
 // A street lamp on a plinth: a tapering post, an arm reaching over the road and a lantern
@@ -218,9 +240,7 @@ void Lamp(GameObject& town, const Paints& p, Vec3 at, float armDirection) {
   GameObject& lamp = AddPoint(town, "Street lamp", at);
   AddPart(lamp, "Plinth", PrimitiveMesh::Cylinder, {{0, 0.3f, 0}, {0.3f, 0.6f, 0.3f}, Vec3(0.0f)},
           p.lampPost);
-  AddPart(lamp, "Post", PrimitiveMesh::Cylinder, {{0, 2.5f, 0}, {0.14f, 4.0f, 0.14f}, Vec3(0.0f)},
-          p.lampPost);
-  AddPart(lamp, "Top", PrimitiveMesh::Cylinder, {{0, 4.75f, 0}, {0.09f, 0.5f, 0.09f}, Vec3(0.0f)},
+  AddPart(lamp, "Post", PrimitiveMesh::Cylinder, {{0, 2.75f, 0}, {0.13f, 4.5f, 0.13f}, Vec3(0.0f)},
           p.lampPost);
   auto& post = lamp.AddComponent<engine::BoxCollider>();
   post.center = {0.0f, 2.5f, 0.0f};
@@ -277,8 +297,6 @@ void ParkedCar(GameObject& town, const Paints& p, Vec3 at, float yaw, const Mate
       const float z = end * 1.35f;
       AddPart(car, "Wheel", PrimitiveMesh::Cylinder,
               {{side * 0.8f, 0.32f, z}, {0.64f, 0.22f, 0.64f}, {0.0f, 0.0f, 90.0f}}, p.tyre);
-      AddPart(car, "Hub cap", PrimitiveMesh::Cylinder,
-              {{side * 0.915f, 0.32f, z}, {0.36f, 0.01f, 0.36f}, {0.0f, 0.0f, 90.0f}}, p.hubCap);
       AddSlab(car, end > 0 ? "Head light" : "Tail light",
               {side * 0.78f - 0.14f, 0.72f, end * 2.1f - 0.02f},
               {side * 0.78f + 0.14f, 0.84f, end * 2.1f + 0.01f},
@@ -342,25 +360,25 @@ void BuildParkedCars(GameObject& town, const Paints& p) {
 
 struct Neighbour {
   Vec3 from, to;
-  int wall;  // which of the facades of windows
+  Color wall;
 };
 
 // The houses and blocks around: a solid block faced with windows over a darker ground floor,
 // a parapet and a flat roof.
 void BuildNeighbours(GameObject& town, const Paints& p) {
   static const std::array<Neighbour, 12> kNeighbours{{
-      {{-100, 0, -42}, {-74, 12, -16}, 0},
-      {{-70, 0, -42}, {-44, 9, -16}, 1},
-      {{-30, 0, -34}, {-23, 6, -16}, 3},
-      {{23, 0, -34}, {30, 6, -16}, 2},
-      {{44, 0, -42}, {70, 10, -16}, 0},
-      {{74, 0, -42}, {100, 14, -16}, 2},
-      {{-88, 0, 42}, {-72, 7, 56}, 3},
-      {{-64, 0, 42}, {-46, 8, 56}, 1},
-      {{-26, 0, 42}, {-8, 7, 56}, 2},
-      {{8, 0, 42}, {26, 9, 56}, 0},
-      {{46, 0, 42}, {64, 7, 56}, 2},
-      {{72, 0, 42}, {88, 8, 56}, 3},
+      {{-100, 0, -42}, {-74, 12, -16}, {0.86f, 0.78f, 0.66f}},
+      {{-70, 0, -42}, {-44, 9, -16}, {0.80f, 0.72f, 0.78f}},
+      {{-30, 0, -34}, {-23, 6, -16}, {0.90f, 0.88f, 0.80f}},
+      {{23, 0, -34}, {30, 6, -16}, {0.76f, 0.82f, 0.86f}},
+      {{44, 0, -42}, {70, 10, -16}, {0.86f, 0.80f, 0.72f}},
+      {{74, 0, -42}, {100, 14, -16}, {0.72f, 0.78f, 0.74f}},
+      {{-88, 0, 42}, {-72, 7, 56}, {0.95f, 0.85f, 0.70f}},
+      {{-64, 0, 42}, {-46, 8, 56}, {0.85f, 0.75f, 0.75f}},
+      {{-26, 0, 42}, {-8, 7, 56}, {0.80f, 0.85f, 0.80f}},
+      {{8, 0, 42}, {26, 9, 56}, {0.90f, 0.80f, 0.65f}},
+      {{46, 0, 42}, {64, 7, 56}, {0.75f, 0.80f, 0.90f}},
+      {{72, 0, 42}, {88, 8, 56}, {0.88f, 0.88f, 0.84f}},
   }};
   for (const Neighbour& n : kNeighbours) {
     AddSolidSlab(town, "Building", n.from, n.to, Paint("Facade", surfaces::WindowBays(n.wall)));

@@ -161,6 +161,8 @@ std::string_view ToString(PrimitiveMesh mesh) {
       return "BevelledBox";
     case PrimitiveMesh::Cone:
       return "Cone";
+    case PrimitiveMesh::Icosphere:
+      return "Icosphere";
   }
   return "Unknown";
 }
@@ -309,6 +311,47 @@ MeshData MakeConeMesh() {
   return mesh;
 }
 
+MeshData MakeIcosphereMesh() {
+  // The icosahedron's corners, then each face split in four, the new corners pushed out onto
+  // the sphere: 80 flat faces.
+  constexpr float phi = std::numbers::phi_v<float>;
+  const std::array<Vec3, 12> corners{{{-1, phi, 0},
+                                      {1, phi, 0},
+                                      {-1, -phi, 0},
+                                      {1, -phi, 0},
+                                      {0, -1, phi},
+                                      {0, 1, phi},
+                                      {0, -1, -phi},
+                                      {0, 1, -phi},
+                                      {phi, 0, -1},
+                                      {phi, 0, 1},
+                                      {-phi, 0, -1},
+                                      {-phi, 0, 1}}};
+  constexpr std::array<std::array<int, 3>, 20> kFaces{
+      {{0, 11, 5},  {0, 5, 1},  {0, 1, 7},  {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+       {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
+       {3, 8, 9},   {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}}};
+  const auto onSphere = [](Vec3 v) { return glm::normalize(v) * kRadius; };
+  MeshData mesh;
+  const auto facet = [&](Vec3 a, Vec3 b, Vec3 c) {
+    const std::array<Vec3, 3> triangle{a, b, c};
+    AddPolygon(mesh, triangle, glm::normalize(a + b + c));
+  };
+  for (const auto& face : kFaces) {
+    const Vec3 a = onSphere(corners[face[0]]);
+    const Vec3 b = onSphere(corners[face[1]]);
+    const Vec3 c = onSphere(corners[face[2]]);
+    const Vec3 ab = onSphere(a + b);
+    const Vec3 bc = onSphere(b + c);
+    const Vec3 ca = onSphere(c + a);
+    facet(a, ab, ca);
+    facet(b, bc, ab);
+    facet(c, ca, bc);
+    facet(ab, bc, ca);
+  }
+  return mesh;
+}
+
 MeshData MakePrimitiveMesh(PrimitiveMesh mesh) {
   switch (mesh) {
     case PrimitiveMesh::Box:
@@ -327,15 +370,20 @@ MeshData MakePrimitiveMesh(PrimitiveMesh mesh) {
       return MakeBevelledBoxMesh();
     case PrimitiveMesh::Cone:
       return MakeConeMesh();
+    case PrimitiveMesh::Icosphere:
+      return MakeIcosphereMesh();
   }
   return MakeBoxMesh();  // an out-of-range value (a bad cast) still draws something
 }
 
 const MeshData& PrimitiveMeshData(PrimitiveMesh mesh) {
-  static const std::array<MeshData, kPrimitiveMeshCount> meshes = {
-      MakeBoxMesh(),   MakeCylinderMesh(), MakeSphereMesh(),      MakeCapsuleMesh(),
-      MakePlaneMesh(), MakeQuadMesh(),     MakeBevelledBoxMesh(), MakeConeMesh(),
-  };
+  static const std::array<MeshData, kPrimitiveMeshCount> meshes = [] {
+    std::array<MeshData, kPrimitiveMeshCount> built;
+    for (std::size_t i = 0; i < built.size(); ++i) {
+      built[i] = MakePrimitiveMesh(static_cast<PrimitiveMesh>(i));
+    }
+    return built;
+  }();
   const auto index = static_cast<std::size_t>(mesh);
   return index < meshes.size() ? meshes[index] : meshes[0];
 }

@@ -15,11 +15,23 @@
 //   BevelledBox  1 x 1 x 1 cube whose edges and corners are cut off 0.06 deep along each axis
 //             (so scaled long, its bevel grows along that axis too): edges that catch the light.
 //   Cone      base diameter 1 at y = -0.5, tip at y = 0.5, with a base cap.
+//   Icosphere diameter 1 in 80 flat facets (an icosahedron split once): low-poly foliage and
+//             rocks at a tenth of the sphere's triangles.
 // Round shapes have 24 segments around; uv u runs around from +Z, v from bottom (0) to top (1).
 namespace engine {
 
-enum class PrimitiveMesh { Box, Cylinder, Sphere, Capsule, Plane, Quad, BevelledBox, Cone };
-inline constexpr std::size_t kPrimitiveMeshCount = 8;
+enum class PrimitiveMesh {
+  Box,
+  Cylinder,
+  Sphere,
+  Capsule,
+  Plane,
+  Quad,
+  BevelledBox,
+  Cone,
+  Icosphere,
+};
+inline constexpr std::size_t kPrimitiveMeshCount = 9;
 
 std::string_view ToString(PrimitiveMesh mesh);
 
@@ -31,6 +43,7 @@ MeshData MakePlaneMesh();
 MeshData MakeQuadMesh();
 MeshData MakeBevelledBoxMesh();
 MeshData MakeConeMesh();
+MeshData MakeIcosphereMesh();
 MeshData MakePrimitiveMesh(PrimitiveMesh mesh);
 
 // Built once per process and shared (renderers upload it, bounds read it).

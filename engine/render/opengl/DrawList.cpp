@@ -28,7 +28,8 @@ std::size_t DrawList::MeshSlot(PrimitiveMesh mesh) {
 bool DrawList::HasCoarseDetail(std::size_t meshSlot) {
   const auto mesh = static_cast<PrimitiveMesh>(meshSlot);
   return mesh == PrimitiveMesh::Sphere || mesh == PrimitiveMesh::Capsule ||
-         mesh == PrimitiveMesh::Cylinder || mesh == PrimitiveMesh::Cone;
+         mesh == PrimitiveMesh::Cylinder || mesh == PrimitiveMesh::Cone ||
+         mesh == PrimitiveMesh::Icosphere;
 }
 
 std::size_t DrawList::DetailFor(std::size_t meshSlot, float pixels) {
@@ -77,6 +78,9 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
                              ? 2.0f * glm::length(box.extents) * view.pixelsPerUnit / depth
                              : view.pixelsPerUnit;
     std::size_t detail = DetailFor(slot, pixels);
+    if (slot == MeshSlot(PrimitiveMesh::BevelledBox) && pixels < kBevelPixels) {
+      slot = MeshSlot(PrimitiveMesh::Box);  // the same unit cube, less its edges
+    }
     if (HasCoarseDetail(slot) && pixels < kStandInPixels) {
       model = model * boxToBounds_[slot];
       slot = MeshSlot(PrimitiveMesh::Box);

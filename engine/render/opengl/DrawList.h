@@ -57,6 +57,8 @@ class DrawList {
   static std::size_t DetailFor(std::size_t meshSlot, float pixels);
   // Smaller still, a round shape draws as the box around it: a few pixels look the same.
   static constexpr float kStandInPixels = 10.0f;
+  // A bevel is a pixel or two on a bevelled box smaller than this: it draws as the plain box.
+  static constexpr float kBevelPixels = 64.0f;
   // Opaque boxes at least this big on screen hide what is behind them: a few occlusion cells
   // across, so smaller ones would rarely cover a whole cell.
   static constexpr float kOccluderPixels = 64.0f;
