@@ -139,15 +139,15 @@ void Obstacle(GameObject& parent, const char* name, Vec3 from, Vec3 to) {
 }
 
 // A shop window in the opening from x0 to x1 (x0 < x1): the glass, see-through, in a frame of
-// glazing bars that splits it into three panes, on a stone sill.
+// glazing bars that split it into three panes, on a stone sill.
 void ShopWindow(GameObject& building, const Paints& p, float x0, float x1) {
   AddSolidSlab(building, "Shop window", {x0, kSill, 0.1f}, {x1, kWindowTop, 0.2f}, p.glass);
   const float z0 = 0.06f;
   const float z1 = 0.24f;
   AddSlab(building, "Window head", {x0, kWindowTop - kBar, z0}, {x1, kWindowTop, z1}, p.frame);
   AddSlab(building, "Window foot", {x0, kSill, z0}, {x1, kSill + kBar, z1}, p.frame);
-  for (float x :
-       {x0, x1 - kBar, x0 + (x1 - x0) / 3.0f - kBar / 2, x0 + 2 * (x1 - x0) / 3.0f - kBar / 2}) {
+  // The piers frame the sides; two mullions split it.
+  for (float x : {x0 + (x1 - x0) / 3.0f - kBar / 2, x0 + 2 * (x1 - x0) / 3.0f - kBar / 2}) {
     AddSlab(building, "Glazing bar", {x, kSill + kBar, z0}, {x + kBar, kWindowTop - kBar, z1},
             p.frame);
   }

@@ -132,13 +132,12 @@ std::vector<std::pair<float, float>> KerbRuns(float from, float to, std::span<co
   return runs;
 }
 
-// A road along `along` (x or z) from `from` to `to`, centred `middle` across it: asphalt, its
-// edge lines, sidewalks of `walk` width either side with kerbs (dropped at `gaps`), and a
-// dashed centre line when `dashed`.
+// A road along x or z from `from` to `to`, centred `middle` across it: asphalt and sidewalks
+// of `walk` width either side with kerbs (dropped at `gaps`); a main road also has its lines.
 struct Road {
   bool alongX;
   float from, to, middle, halfWidth, walk;
-  bool dashed;
+  bool mainRoad;  // lines along its edges and a dashed one down the middle
 };
 
 void BuildRoad(GameObject& town, const Paints& p, const Road& r, std::span<const float> gaps) {
@@ -158,13 +157,14 @@ void BuildRoad(GameObject& town, const Paints& p, const Road& r, std::span<const
       AddSlab(town, "Kerb", at(a, 0.0f, edge - side * 0.02f),
               at(b, kKerbTop, edge + side * kKerbWidth), p.kerb);
     }
+    if (!r.mainRoad) continue;
     const float line = edge - side * 0.35f;
     for (const auto& [a, b] : runs) {
       AddSlab(town, "Edge line", at(a, kRoadTop, line - kLineWidth / 2),
               at(b, kRoadTop + 0.004f, line + kLineWidth / 2), p.roadPaint);
     }
   }
-  if (!r.dashed) return;
+  if (!r.mainRoad) return;
   for (float a = r.from + kDashGap; a + kDashLength < r.to; a += kDashLength + kDashGap) {
     AddSlab(town, "Lane mark", at(a, kRoadTop, m - 0.08f),
             at(a + kDashLength, kRoadTop + 0.004f, m + 0.08f), p.roadPaint);
