@@ -234,6 +234,20 @@ void Tree(GameObject& town, const Paints& p, Vec3 at, int variant) {
           {{-0.9f, 3.0f, 0.5f + lean}, {1.5f, 1.3f, 1.5f}, {0, 80, 0}}, p.leavesDark);
 }
 
+// A conifer in a garden: two stacked cones on a short trunk, the trunk solid.
+void Conifer(GameObject& town, const Paints& p, Vec3 at, float height) {
+  GameObject& tree = AddPoint(town, "Conifer", at);
+  AddPart(tree, "Trunk", PrimitiveMesh::Cylinder, {{0, 0.5f, 0}, {0.3f, 1.0f, 0.3f}, Vec3(0.0f)},
+          p.bark);
+  auto& trunk = tree.AddComponent<engine::BoxCollider>();
+  trunk.center = {0.0f, 0.5f, 0.0f};
+  trunk.size = {0.3f, 1.0f, 0.3f};
+  AddPart(tree, "Lower boughs", PrimitiveMesh::Cone,
+          {{0, 0.8f + height * 0.3f, 0}, {2.4f, height * 0.6f, 2.4f}, Vec3(0.0f)}, p.leavesDark);
+  AddPart(tree, "Upper boughs", PrimitiveMesh::Cone,
+          {{0, 0.8f + height * 0.65f, 0}, {1.7f, height * 0.5f, 1.7f}, Vec3(0.0f)}, p.leavesDark);
+}
+
 // A street lamp on a plinth: a tapering post, an arm reaching over the road and a lantern
 // whose lens glows.
 void Lamp(GameObject& town, const Paints& p, Vec3 at, float armDirection) {
@@ -326,6 +340,11 @@ void BuildStreetFurniture(GameObject& town, const Paints& p) {
   for (float x : {-80.0f, -48.0f, -24.0f, 24.0f, 48.0f, 80.0f}) {
     Lamp(town, p, {x, 0.0f, southWalk}, 1.0f);
   }
+  // Conifers in the gardens between the houses beyond the back street.
+  for (const Vec3& at : {Vec3{-68, 0, 47}, Vec3{-28, 0, 46}, Vec3{-4, 0, 48}, Vec3{4, 0, 45},
+                         Vec3{28, 0, 47}, Vec3{68, 0, 46}}) {
+    Conifer(town, p, at, 5.0f + 0.5f * static_cast<float>(variant++ % 3));
+  }
   // Benches at the back of the south sidewalk, between its trees, facing the shops.
   for (float x : {-85.0f, -65.0f, -14.0f, 14.0f, 65.0f, 85.0f}) {
     Bench(town, p, {x, kWalkTop, -kStoreFrontZ + 0.6f}, 0.0f);
@@ -364,21 +383,22 @@ struct Neighbour {
 };
 
 // The houses and blocks around: a solid block faced with windows over a darker ground floor,
-// a parapet and a flat roof.
+// a parapet and a flat roof. Their heights are whole storeys of the window bays (3 m), so no
+// row of windows is cut off at the top.
 void BuildNeighbours(GameObject& town, const Paints& p) {
   static const std::array<Neighbour, 12> kNeighbours{{
       {{-100, 0, -42}, {-74, 12, -16}, {0.86f, 0.78f, 0.66f}},
       {{-70, 0, -42}, {-44, 9, -16}, {0.80f, 0.72f, 0.78f}},
       {{-30, 0, -34}, {-23, 6, -16}, {0.90f, 0.88f, 0.80f}},
       {{23, 0, -34}, {30, 6, -16}, {0.76f, 0.82f, 0.86f}},
-      {{44, 0, -42}, {70, 10, -16}, {0.86f, 0.80f, 0.72f}},
-      {{74, 0, -42}, {100, 14, -16}, {0.72f, 0.78f, 0.74f}},
-      {{-88, 0, 42}, {-72, 7, 56}, {0.95f, 0.85f, 0.70f}},
-      {{-64, 0, 42}, {-46, 8, 56}, {0.85f, 0.75f, 0.75f}},
-      {{-26, 0, 42}, {-8, 7, 56}, {0.80f, 0.85f, 0.80f}},
+      {{44, 0, -42}, {70, 9, -16}, {0.86f, 0.80f, 0.72f}},
+      {{74, 0, -42}, {100, 15, -16}, {0.72f, 0.78f, 0.74f}},
+      {{-88, 0, 42}, {-72, 6, 56}, {0.95f, 0.85f, 0.70f}},
+      {{-64, 0, 42}, {-46, 9, 56}, {0.85f, 0.75f, 0.75f}},
+      {{-26, 0, 42}, {-8, 6, 56}, {0.80f, 0.85f, 0.80f}},
       {{8, 0, 42}, {26, 9, 56}, {0.90f, 0.80f, 0.65f}},
-      {{46, 0, 42}, {64, 7, 56}, {0.75f, 0.80f, 0.90f}},
-      {{72, 0, 42}, {88, 8, 56}, {0.88f, 0.88f, 0.84f}},
+      {{46, 0, 42}, {64, 6, 56}, {0.75f, 0.80f, 0.90f}},
+      {{72, 0, 42}, {88, 9, 56}, {0.88f, 0.88f, 0.84f}},
   }};
   for (const Neighbour& n : kNeighbours) {
     AddSolidSlab(town, "Building", n.from, n.to, Paint("Facade", surfaces::WindowBays(n.wall)));
