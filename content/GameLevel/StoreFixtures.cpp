@@ -28,6 +28,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec3;
 using K = FixtureKind;
+using S = Surface;
 
 constexpr int kOpen = kAlwaysUnlocked;
 
@@ -42,7 +43,7 @@ const std::array<FixtureType, kFixtureTypeCount> kFixtures{{
     {2, "CashRegister_2", "Cash register", K::Register, 1, 5, kOpen, 0.0f, 0.0f, false,
      {{0.88f, 0.88f, 0.86f}, {0.35f, 0.35f, 0.38f}, {0.15f, 0.15f, 0.17f}}},
     {3, "BoxShelf_3", "Box shelf", K::BoxShelf, 3, 5, kOpen, 0.10f, 0.50f, false,
-     {{0.60f, 0.45f, 0.30f}, {0.75f, 0.60f, 0.42f}, {0.95f, 0.95f, 0.90f}}},
+     {{0.74f, 0.56f, 0.38f}, {0.84f, 0.68f, 0.48f}, {0.95f, 0.95f, 0.90f}, S::Wood, S::Wood}},
     {4, "PottedPlant_4", "Potted plant", K::Plant, 0, 0, kOpen, 0.0f, 0.0f, false,
      {{0.72f, 0.38f, 0.22f}, {0.30f, 0.22f, 0.14f}, {0.20f, 0.55f, 0.25f}}},
     {5, "TallShelf_5", "Tall display shelf", K::DisplayShelf, 4, 8, 0, 0.15f, 0.45f, false,
@@ -50,17 +51,17 @@ const std::array<FixtureType, kFixtureTypeCount> kFixtures{{
     {6, "ChilledDisplay_6", "Chilled display", K::ChilledDisplay, 3, 6, 1, 0.45f, 0.45f, false,
      {{0.95f, 0.96f, 0.98f}, {0.75f, 0.85f, 0.92f}, {0.10f, 0.40f, 0.75f}}},
     {7, "ExpressRegister_7", "Second cash register", K::Register, 1, 5, 1, 0.0f, 0.0f, true,
-     {{0.40f, 0.26f, 0.16f}, {0.80f, 0.80f, 0.82f}, {0.85f, 0.15f, 0.20f}}},
+     {{0.56f, 0.38f, 0.25f}, {0.80f, 0.80f, 0.82f}, {0.85f, 0.15f, 0.20f}, S::Wood, S::Steel}},
     {8, "LongGondola_8", "Long display gondola", K::DisplayShelf, 6, 10, 2, 0.12f, 0.42f, false,
-     {{0.55f, 0.38f, 0.24f}, {0.90f, 0.82f, 0.68f}, {0.15f, 0.45f, 0.30f}}},
+     {{0.74f, 0.54f, 0.36f}, {0.90f, 0.82f, 0.68f}, {0.15f, 0.45f, 0.30f}, S::Wood}},
     {9, "LargeStockRack_9", "Large stock rack", K::StockRack, 4, 4, 0, 0.15f, 0.55f, false,
      {{0.20f, 0.40f, 0.70f}, {0.62f, 0.62f, 0.60f}, {0.95f, 0.75f, 0.15f}}},
     {10, "FreezerChest_10", "Freezer display", K::FreezerChest, 2, 8, 3, 0.8f, 0.0f, false,
      {{0.92f, 0.95f, 0.98f}, {0.70f, 0.85f, 0.95f}, {0.55f, 0.60f, 0.65f}}},
     {11, "LargeBoxShelf_11", "Large box shelf", K::BoxShelf, 4, 6, 3, 0.10f, 0.45f, false,
-     {{0.35f, 0.36f, 0.38f}, {0.62f, 0.50f, 0.36f}, {0.90f, 0.75f, 0.20f}}},
+     {{0.35f, 0.36f, 0.38f}, {0.62f, 0.50f, 0.36f}, {0.90f, 0.75f, 0.20f}, S::Painted, S::Wood}},
     {12, "Fountain_12", "Decorative fountain", K::Fountain, 0, 0, 4, 0.0f, 0.0f, false,
-     {{0.78f, 0.76f, 0.72f}, {0.35f, 0.60f, 0.85f}, {0.70f, 0.68f, 0.64f}}},
+     {{0.78f, 0.76f, 0.72f}, {0.35f, 0.60f, 0.85f}, {0.70f, 0.68f, 0.64f}, S::Stone}},
 }};
 // clang-format on
 

@@ -23,10 +23,15 @@ enum class FixtureKind {
   Fountain,
 };
 
+// What a palette colour is laid on.
+enum class Surface { Painted, Wood, Steel, Stone };
+
 struct FixturePalette {
   engine::Color frame;  // uprights, cabinet, pot, basin
   engine::Color board;  // shelves, counter top, soil, water
   engine::Color trim;   // rails, signs, beams, till, foliage
+  Surface frameSurface = Surface::Painted;
+  Surface boardSurface = Surface::Painted;
 };
 
 inline constexpr int kAlwaysUnlocked = -1;

@@ -29,19 +29,32 @@ engine::Vec3 MeshScale(engine::PrimitiveMesh mesh, engine::Vec3 size) {
 
 }  // namespace
 
-MaterialRef Paint(std::string name, engine::Color color, engine::TextureRef texture) {
-  return std::make_shared<engine::Material>(std::move(name), color, std::move(texture));
+MaterialRef Paint(std::string name, const Finish& finish) {
+  auto material = std::make_shared<engine::Material>(std::move(name), finish.color, finish.texture);
+  material->SetTileSize(finish.tileSize);
+  material->SetGloss(finish.gloss);
+  material->SetEmission(finish.emission);
+  return material;
 }
 
-MaterialRef SharedPaint(const std::string& name, engine::Color color) {
+MaterialRef Paint(std::string name, engine::Color color, engine::TextureRef texture) {
+  return Paint(std::move(name), Finish{color, std::move(texture)});
+}
+
+MaterialRef SharedPaint(const std::string& name, const Finish& finish) {
   static std::map<std::string, MaterialRef, std::less<>> materials;
   MaterialRef& material = materials[name];
   if (!material) {
-    material = Paint(name, color);
-  } else if (!engine::ApproximatelyEqual(material->color(), color)) {
-    engine::Log::Warning("Material '" + name + "' asked for in two colours; the first is kept");
+    material = Paint(name, finish);
+  } else if (!engine::ApproximatelyEqual(material->color(), finish.color) ||
+             material->mainTexture() != finish.texture) {
+    engine::Log::Warning("Material '" + name + "' asked for in two looks; the first is kept");
   }
   return material;
+}
+
+MaterialRef SharedPaint(const std::string& name, engine::Color color) {
+  return SharedPaint(name, Finish{color});
 }
 
 engine::GameObject& AddPart(engine::GameObject& parent, std::string name,

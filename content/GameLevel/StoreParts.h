@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
@@ -18,10 +19,27 @@ namespace content {
 
 using MaterialRef = std::shared_ptr<engine::Material>;
 
+// How a surface looks: `color` tints `texture`, which repeats every `tileSize` metres along
+// the part (zero: once over each face); gloss and emission as the material has them.
+struct Finish {
+  Finish(engine::Color colour = engine::Color::white, engine::TextureRef image = nullptr,
+         engine::Vec2 tile = engine::Vec2(0.0f), float shine = 0.0f,
+         engine::Color glow = engine::Color::black)
+      : color(colour), texture(std::move(image)), tileSize(tile), gloss(shine), emission(glow) {}
+
+  engine::Color color;
+  engine::TextureRef texture;
+  engine::Vec2 tileSize;
+  float gloss;
+  engine::Color emission;
+};
+
 // A new material of its own.
+MaterialRef Paint(std::string name, const Finish& finish);
 MaterialRef Paint(std::string name, engine::Color color, engine::TextureRef texture = nullptr);
 // The one material of this name for the whole process, made on first use: for templates,
 // whose instances all look alike. Game code that recolours a renderer copies it first.
+MaterialRef SharedPaint(const std::string& name, const Finish& finish);
 MaterialRef SharedPaint(const std::string& name, engine::Color color);
 
 struct PartPose {

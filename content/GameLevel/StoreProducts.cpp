@@ -6,6 +6,7 @@
 #include "content/Catalogue/ProductParts.h"
 #include "content/Catalogue/Products.h"
 #include "content/GameLevel/StoreParts.h"
+#include "content/GameLevel/Surfaces.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ProceduralTextures.h"
 #include "game/Common/Tags.h"
@@ -25,18 +26,37 @@ constexpr float kBandOverhang = 0.005f;  // the band sits just proud of the cart
 constexpr float kCargoTapeDrop = 0.10f;  // how far the cargo tape reaches down the ends
 constexpr Color kCourierRed{0.80f, 0.12f, 0.10f, 1.0f};
 
-// Each part of the product as a child primitive; a lying part turns its long axis onto z.
-void AddProductParts(engine::GameObject& root, const Product& product) {
+// Packaging shines a little: bottles, cans and jars most, cartons and paper least.
+float GlossOf(engine::PrimitiveMesh mesh) {
+  switch (mesh) {
+    case engine::PrimitiveMesh::Cylinder:
+    case engine::PrimitiveMesh::Capsule:
+      return 0.5f;
+    case engine::PrimitiveMesh::Sphere:
+      return 0.35f;
+    default:
+      return 0.15f;
+  }
+}
+
+// Each part of the product as a child primitive; a lying part turns its long axis onto z. The
+// body is `body` when given (corrugated board for boxes), else the product's colour.
+void AddProductParts(engine::GameObject& root, const Product& product,
+                     const Finish* body = nullptr) {
   const std::string name(product.name);
   int index = 0;
   for (const ProductPart& part : ProductParts(product)) {
-    const char* role = index++ == 0 ? " body" : " accent";
+    const bool isBody = index++ == 0;
+    const char* role = isBody ? " body" : " accent";
     PartPose pose{part.center, part.extent, Vec3(0.0f)};
     if (part.lying) {
       pose.size = {part.extent.x, part.extent.z, part.extent.y};
       pose.eulerDegrees = {90.0f, 0.0f, 0.0f};
     }
-    AddPart(root, name + role, part.mesh, pose, SharedPaint(name + role, part.color));
+    const Finish finish = isBody && body
+                              ? *body
+                              : Finish(part.color, nullptr, engine::Vec2(0.0f), GlossOf(part.mesh));
+    AddPart(root, name + role, part.mesh, pose, SharedPaint(name + role, finish));
   }
 }
 
@@ -49,7 +69,7 @@ void BuildDisplayItem(engine::GameObject& root, const Product& product) {
 void BuildBoxedItem(engine::GameObject& root, const Product& product) {
   const Vec3 s = kCartonSize;
   AddSlab(root, "Carton", {-s.x / 2, 0, -s.z / 2}, {s.x / 2, s.y, s.z / 2},
-          SharedPaint("Carton", kCarton));
+          SharedPaint("Carton", surfaces::Cardboard(kCarton)));
   const float o = kBandOverhang;
   AddSlab(root, "Band", {-s.x / 2 - o, (s.y - kBandHeight) / 2, -s.z / 2 - o},
           {s.x / 2 + o, (s.y + kBandHeight) / 2, s.z / 2 + o},
@@ -61,7 +81,8 @@ void BuildBoxedItem(engine::GameObject& root, const Product& product) {
 void BuildCargoBox(engine::GameObject& root) {
   root.SetTag(game::tags::KargoKutu);
   const Product& box = ProductAt(kCargoBoxIndex);
-  AddProductParts(root, box);
+  const Finish board = surfaces::Cardboard(box.color);
+  AddProductParts(root, box, &board);
   const Vec3 h = box.size / 2.0f;
   const float top = box.size.y;
   // The tape over the top runs on down both ends.

@@ -28,6 +28,8 @@ inline constexpr float kSideStreetSidewalk = 2.0f;
 inline constexpr float kBackStreetZ = 33.0f;
 inline constexpr float kBackStreetHalfWidth = 3.0f;
 inline constexpr float kWholesalerFrontZ = -18.0f;
+// Near each end of the town the walkers cross the avenue and the back street.
+inline constexpr float kTownEnd = 104.0f;
 
 // A rectangle of ground: x and z from `min` to `max`.
 struct Footprint {
@@ -77,24 +79,25 @@ inline Footprint Asphalt(const Street& street, float margin = 0.0f) {
 }
 
 // The houses and blocks around the stores: corners of the solid box (y is the height) and the
-// colour of the walls between the window bands.
+// colour of the walls between the windows. Their heights are whole storeys of the window bays
+// (3 m), so no row of windows is cut off at the top.
 struct Neighbour {
   engine::Vec3 from, to;
   engine::Color wall;
 };
 inline constexpr std::array<Neighbour, 12> kNeighbours{{
-    {{-100, 0, -42}, {-74, 12, -16}, {0.85f, 0.78f, 0.68f}},
-    {{-70, 0, -42}, {-44, 9, -16}, {0.78f, 0.70f, 0.78f}},
+    {{-100, 0, -42}, {-74, 12, -16}, {0.86f, 0.78f, 0.66f}},
+    {{-70, 0, -42}, {-44, 9, -16}, {0.80f, 0.72f, 0.78f}},
     {{-30, 0, -34}, {-23, 6, -16}, {0.90f, 0.88f, 0.80f}},
-    {{23, 0, -34}, {30, 6, -16}, {0.80f, 0.86f, 0.90f}},
-    {{44, 0, -42}, {70, 10, -16}, {0.86f, 0.80f, 0.72f}},
-    {{74, 0, -42}, {100, 14, -16}, {0.72f, 0.78f, 0.74f}},
-    {{-88, 0, 42}, {-72, 7, 56}, {0.95f, 0.85f, 0.70f}},
-    {{-64, 0, 42}, {-46, 8, 56}, {0.85f, 0.75f, 0.75f}},
-    {{-26, 0, 42}, {-8, 7, 56}, {0.80f, 0.85f, 0.80f}},
+    {{23, 0, -34}, {30, 6, -16}, {0.76f, 0.82f, 0.86f}},
+    {{44, 0, -42}, {70, 9, -16}, {0.86f, 0.80f, 0.72f}},
+    {{74, 0, -42}, {100, 15, -16}, {0.72f, 0.78f, 0.74f}},
+    {{-88, 0, 42}, {-72, 6, 56}, {0.95f, 0.85f, 0.70f}},
+    {{-64, 0, 42}, {-46, 9, 56}, {0.85f, 0.75f, 0.75f}},
+    {{-26, 0, 42}, {-8, 6, 56}, {0.80f, 0.85f, 0.80f}},
     {{8, 0, 42}, {26, 9, 56}, {0.90f, 0.80f, 0.65f}},
-    {{46, 0, 42}, {64, 7, 56}, {0.75f, 0.80f, 0.90f}},
-    {{72, 0, 42}, {88, 8, 56}, {0.88f, 0.88f, 0.84f}},
+    {{46, 0, 42}, {64, 6, 56}, {0.75f, 0.80f, 0.90f}},
+    {{72, 0, 42}, {88, 9, 56}, {0.88f, 0.88f, 0.84f}},
 }};
 
 // The outer walls of store `index` (0..3; others are taken modulo 4), from TownStore.cpp.

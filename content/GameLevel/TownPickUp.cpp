@@ -19,6 +19,8 @@ constexpr float kPickUpScale = 10.0f;
 // Eight boxes in a row run 2.4 m from the point towards -x; the pad and the zone cover them.
 constexpr float kRowLength = 2.4f;
 constexpr Vec3 kZoneSize{kRowLength + 2.0f, 2.5f, 3.0f};
+// The pad's middle: painted just over the sidewalk's paving (0.03 m) it lies on.
+constexpr float kPadHeight = 0.036f;
 constexpr Color kPadYellow{0.95f, 0.80f, 0.10f, 1.0f};
 constexpr Color kPadGrey{0.45f, 0.45f, 0.45f, 1.0f};
 
@@ -35,7 +37,7 @@ engine::GameObject& BuildPickUpPoint(engine::Scene& scene, game::GameManager& ma
   static const engine::TextureRef hatching = engine::MakeStripesTexture(
       "Hatching", 32, 32, 4, kPadYellow, kPadGrey, engine::StripeDirection::Vertical);
   AddPart(area, "Pad", engine::PrimitiveMesh::Box,
-          {{0.0f, 0.017f, 0.0f}, {kRowLength + 0.8f, 0.01f, 1.4f}, Vec3(0.0f)},
+          {{0.0f, kPadHeight, 0.0f}, {kRowLength + 0.8f, 0.01f, 1.4f}, Vec3(0.0f)},
           Paint("Pick-up pad", Color::white, hatching));
   // The zone the player collects the boxes in.
   AddTriggerBox(area, {0.0f, kZoneSize.y / 2, 0.0f}, kZoneSize);

@@ -2,18 +2,24 @@
 // at the back, the interior volume that tells the game the player is inside, the obstacle
 // volumes that keep fixtures off the walls and out of the doorways, and the store's points.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "content/GameLevel/Customers.h"
 #include "content/GameLevel/StoreMetrics.h"
 #include "content/GameLevel/StoreParts.h"
+#include "content/GameLevel/StoreSign.h"
+#include "content/GameLevel/Surfaces.h"
 #include "content/GameLevel/TownParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
-#include "engine/render/ProceduralTextures.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/Common/StoreNames.h"
 #include "game/Common/Tags.h"
 #include "game/Customers/StoreFloor.h"
 #include "game/GameLevel/GameManager.h"
@@ -72,46 +78,62 @@ constexpr std::array<StoreLook, 4> kLooks{{
     {{0.78f, 0.84f, 0.92f}, {0.15f, 0.30f, 0.65f}},
 }};
 
-constexpr Color kGlass{0.62f, 0.78f, 0.86f, 1.0f};
-constexpr Color kDoorGlass{0.45f, 0.62f, 0.72f, 1.0f};
-constexpr Color kDoorFrame{0.25f, 0.27f, 0.30f, 1.0f};
+constexpr Color kGlass{0.70f, 0.84f, 0.90f, 1.0f};
+constexpr float kGlassOpacity = 0.3f;
+constexpr Color kAluminium{0.30f, 0.32f, 0.35f, 1.0f};
 constexpr Color kInnerWall{0.96f, 0.95f, 0.92f, 1.0f};
-constexpr Color kRoof{0.38f, 0.38f, 0.40f, 1.0f};
-constexpr Color kTileLight{0.92f, 0.92f, 0.90f, 1.0f};
-constexpr Color kTileDark{0.78f, 0.78f, 0.76f, 1.0f};
+constexpr Color kStockRoomWall{0.88f, 0.88f, 0.86f, 1.0f};
+constexpr Color kSkirting{0.30f, 0.30f, 0.32f, 1.0f};
+constexpr Color kRoof{0.45f, 0.45f, 0.46f, 1.0f};
+constexpr Color kStone{0.80f, 0.78f, 0.74f, 1.0f};
+constexpr Color kPlinthStone{0.50f, 0.50f, 0.52f, 1.0f};
+constexpr Color kStockRoomFloor{0.62f, 0.62f, 0.60f, 1.0f};
 constexpr Color kCeilingLight{1.0f, 0.98f, 0.90f, 1.0f};
 constexpr Color kLampGlow{0.85f, 0.83f, 0.76f, 1.0f};
 constexpr Color kDoorMat{0.20f, 0.20f, 0.22f, 1.0f};
-constexpr Color kSignPanel{0.97f, 0.96f, 0.92f, 1.0f};
-constexpr Color kAwningWhite{0.97f, 0.97f, 0.95f, 1.0f};
+// The sign's glow: enough to read it as lit on a bright day.
+constexpr float kSignGlow = 0.25f;
 
-// One 1 x 1 m tile per cell over the 18 x 14 m sales floor; every store has the same floor.
-const engine::TextureRef& FloorTiles() {
-  static const engine::TextureRef tiles =
-      engine::MakeCheckerTexture("Store tiles", 180, 140, 10, kTileLight, kTileDark);
-  return tiles;
+// Glazing bars: thick enough to read from across the avenue.
+constexpr float kBar = 0.07f;
+constexpr float kAwningDepth = 1.3f;
+constexpr float kAwningDrop = 0.45f;
+constexpr float kValance = 0.22f;
+// The sign box over the door, and its painted face.
+constexpr float kSignHalfWidth = 3.5f;
+constexpr float kSignBottom = 3.0f;
+constexpr float kSignTop = 3.88f;
+constexpr float kFaceHalfWidth = 3.3f;  // 8 : 1, as the face's texture
+
+Color Scaled(Color c, float factor) {
+  return {c.r * factor, c.g * factor, c.b * factor, c.a};
 }
 
 struct Paints {
-  MaterialRef facade, inner, glass, doorGlass, frame, roof, floor, light, mat, sign, signPanel,
-      awning;
+  MaterialRef facade, bricks, band, inner, stockRoom, skirting, glass, frame, steel, roof, stone,
+      plinth, floor, stockFloor, ceiling, light, mat, sign, awning;
   explicit Paints(const StoreLook& look)
-      : facade(Paint("Facade", look.facade)),
-        inner(Paint("Inner wall", kInnerWall)),
-        glass(Paint("Shop window", kGlass)),
-        doorGlass(Paint("Door glass", kDoorGlass)),
-        frame(Paint("Door frame", kDoorFrame)),
-        roof(Paint("Roof", kRoof)),
-        floor(Paint("Tiles", Color::white, FloorTiles())),
-        light(Paint("Ceiling light", kCeilingLight)),
-        mat(Paint("Door mat", kDoorMat)),
-        sign(Paint("Store sign", look.sign)),
-        signPanel(Paint("Sign panel", kSignPanel)),
-        awning(Paint("Awning", Color::white,
-                     engine::MakeStripesTexture("Awning stripes", 64, 16, 8, kAwningWhite,
-                                                look.sign, engine::StripeDirection::Vertical))) {
-    light->SetEmission(kLampGlow);  // the lamps glow whatever lights them
-  }
+      : facade(Paint("Facade", surfaces::Plaster(look.facade))),
+        bricks(Paint("Bricks", surfaces::Bricks())),
+        band(Paint("Facade band", surfaces::PaintedMetal(look.sign))),
+        inner(Paint("Inner wall", surfaces::FlatPaint(kInnerWall))),
+        stockRoom(Paint("Stock room wall", surfaces::FlatPaint(kStockRoomWall))),
+        skirting(Paint("Skirting", surfaces::Plastic(kSkirting))),
+        glass(Paint("Shop window", surfaces::Glass(kGlass, kGlassOpacity))),
+        frame(Paint("Window frame", surfaces::PaintedMetal(kAluminium))),
+        steel(Paint("Door steel", surfaces::BrushedSteel())),
+        roof(Paint("Roof", surfaces::Concrete(kRoof))),
+        stone(Paint("Sill stone", surfaces::Concrete(kStone))),
+        plinth(Paint("Plinth", surfaces::Concrete(kPlinthStone))),
+        floor(Paint("Tiles", surfaces::FloorTiles())),
+        stockFloor(Paint("Stock room floor", surfaces::Concrete(kStockRoomFloor))),
+        ceiling(Paint("Ceiling", surfaces::Ceiling())),
+        // The lamps glow whatever lights them, a little below their colour.
+        light(Paint("Ceiling light",
+                    Finish{kCeilingLight, nullptr, engine::Vec2(0.0f), 0.0f, kLampGlow})),
+        mat(Paint("Door mat", surfaces::Fabric(kDoorMat))),
+        sign(Paint("Store sign", surfaces::PaintedMetal(look.sign))),
+        awning(Paint("Awning", surfaces::Canvas(look.sign))) {}
 };
 
 // An invisible volume the free-spot test of a carried fixture reacts to.
@@ -119,8 +141,59 @@ void Obstacle(GameObject& parent, const char* name, Vec3 from, Vec3 to) {
   AddZone(parent, name, from, to).SetTag(game::tags::EngelArea);
 }
 
-// The shop front: a window either side of the door, each between two piers over a sill.
-void BuildFront(GameObject& building, const Paints& p) {
+// A shop window in the opening from x0 to x1 (x0 < x1): the glass, see-through, in a frame of
+// glazing bars that split it into three panes, on a stone sill.
+void ShopWindow(GameObject& building, const Paints& p, float x0, float x1) {
+  AddSolidSlab(building, "Shop window", {x0, kSill, 0.1f}, {x1, kWindowTop, 0.2f}, p.glass);
+  const float z0 = 0.06f;
+  const float z1 = 0.24f;
+  AddSlab(building, "Window head", {x0, kWindowTop - kBar, z0}, {x1, kWindowTop, z1}, p.frame);
+  AddSlab(building, "Window foot", {x0, kSill, z0}, {x1, kSill + kBar, z1}, p.frame);
+  // The piers frame the sides; two mullions split it.
+  for (float x : {x0 + (x1 - x0) / 3.0f - kBar / 2, x0 + 2 * (x1 - x0) / 3.0f - kBar / 2}) {
+    AddSlab(building, "Glazing bar", {x, kSill + kBar, z0}, {x + kBar, kWindowTop - kBar, z1},
+            p.frame);
+  }
+  AddSlab(building, "Window sill", {x0 - 0.08f, kSill - 0.06f, -0.12f}, {x1 + 0.08f, kSill, 0.06f},
+          p.stone);
+}
+
+// A striped canvas awning over the window from x0 to x1: sloping out from the wall, with a
+// scalloped-looking valance along its front edge.
+void Awning(GameObject& building, const Paints& p, float x0, float x1) {
+  const float slope = std::hypot(kAwningDepth, kAwningDrop);
+  const float angle = glm::degrees(std::atan2(kAwningDrop, kAwningDepth));
+  const float top = kWindowTop + 0.45f;
+  AddPart(building, "Awning", PrimitiveMesh::Box,
+          {{(x0 + x1) / 2, top - kAwningDrop / 2, -kAwningDepth / 2},
+           {x1 - x0, 0.03f, slope},
+           {-angle, 0.0f, 0.0f}},
+          p.awning);
+  AddSlab(building, "Valance", {x0, top - kAwningDrop - kValance, -kAwningDepth - 0.02f},
+          {x1, top - kAwningDrop, -kAwningDepth}, p.awning);
+  AddSlab(building, "Awning rail", {x0, top - 0.05f, -0.06f}, {x1, top + 0.03f, 0.0f}, p.frame);
+}
+
+// The sign box over the door, with its face for StoreSign to paint.
+void Sign(GameObject& building, const Paints& p, const StoreLook& look, int index) {
+  AddPart(building, "Sign", PrimitiveMesh::BevelledBox,
+          Span({-kSignHalfWidth, kSignBottom, -0.16f}, {kSignHalfWidth, kSignTop, 0.0f}), p.sign);
+  const float faceMiddle = (kSignBottom + kSignTop) / 2;
+  const float faceHalfHeight = kFaceHalfWidth / 8.0f;
+  GameObject& face = AddSlab(
+      building, "Sign face", {-kFaceHalfWidth, faceMiddle - faceHalfHeight, -0.18f},
+      {kFaceHalfWidth, faceMiddle + faceHalfHeight, -0.16f},
+      Paint("Sign face",
+            Finish(Color::white, nullptr, engine::Vec2(0.0f), 0.3f, Scaled(look.sign, kSignGlow))));
+  auto& sign = face.AddComponent<StoreSign>();
+  sign.storeName = std::string(game::kMarketName[static_cast<std::size_t>(index)]);
+  sign.plate = look.sign;
+  sign.face = engine::Ref<engine::MeshRenderer>(*face.GetComponent<engine::MeshRenderer>());
+}
+
+// The shop front: a window either side of the door, each between two piers over a sill, with
+// an awning over it; the sign over the door and a parapet along the top.
+void BuildFront(GameObject& building, const Paints& p, const StoreLook& look, int index) {
   const float x = kHalfWidth + kWall;
   for (float side : {-1.0f, 1.0f}) {
     const float outer = side * x;
@@ -131,39 +204,72 @@ void BuildFront(GameObject& building, const Paints& p) {
                  {outer - side * 1.0f, kWindowTop, kWall}, p.facade);
     AddSolidSlab(building, "Door pier", {inner, kSill, 0}, {inner + side * 1.0f, kWindowTop, kWall},
                  p.facade);
-    AddSolidSlab(building, "Shop window", {outer - side * 1.0f, kSill, 0.1f},
-                 {inner + side * 1.0f, kWindowTop, 0.2f}, p.glass);
-    AddSlab(building, "Awning", {outer - side * 1.2f, kWindowTop + 0.05f, -1.2f},
-            {inner + side * 0.8f, kWindowTop + 0.15f, 0}, p.awning);
+    const float a = outer - side * 1.0f;
+    const float b = inner + side * 1.0f;
+    ShopWindow(building, p, std::min(a, b), std::max(a, b));
+    Awning(building, p, std::min(a, b) - 0.2f, std::max(a, b) + 0.2f);
+    AddSlab(building, "Plinth", {outer, 0, -0.04f}, {inner, 0.3f, 0.0f}, p.plinth);
   }
   AddSolidSlab(building, "Lintel", {-kDoorHalfWidth, kDoorHeight, 0},
                {kDoorHalfWidth, kHeight, kWall}, p.facade);
-  AddSlab(building, "Cornice", {-x - 0.2f, kHeight, -0.2f}, {x + 0.2f, kHeight + 0.5f, 0.1f},
-          p.sign);
-  AddSlab(building, "Sign", {-3.5f, 2.75f, -0.15f}, {3.5f, 3.55f, 0}, p.sign);
-  AddSlab(building, "Sign panel", {-3.2f, 2.85f, -0.17f}, {3.2f, 3.45f, -0.15f}, p.signPanel);
+  // The door's surround.
+  AddSlab(building, "Door head", {-kDoorHalfWidth - 0.1f, kDoorHeight - 0.02f, -0.06f},
+          {kDoorHalfWidth + 0.1f, kDoorHeight + 0.1f, 0.02f}, p.frame);
+  for (float side : {-1.0f, 1.0f}) {
+    AddSlab(building, "Door jamb", {side * kDoorHalfWidth, 0, -0.06f},
+            {side * (kDoorHalfWidth + 0.1f), kDoorHeight, 0.02f}, p.frame);
+  }
+  Sign(building, p, look, index);
+  AddSlab(building, "Facade band", {-x, kHeight + 0.06f, -0.03f}, {x, kHeight + 0.22f, 0.0f},
+          p.band);
+  AddSlab(building, "Parapet", {-x, kHeight, 0}, {x, kHeight + 0.45f, kWall}, p.facade);
+  AddSlab(building, "Coping", {-x - 0.08f, kHeight + 0.45f, -0.08f},
+          {x + 0.08f, kHeight + 0.53f, kWall + 0.05f}, p.stone);
 }
 
-void BuildShell(GameObject& building, const Paints& p) {
-  const float x = kHalfWidth + kWall;
-  const float back = kBackZ + kWall;
-  BuildFront(building, p);
-  AddSolidSlab(building, "Left wall", {-x, 0, 0}, {-kHalfWidth, kHeight, back}, p.facade);
-  AddSolidSlab(building, "Right wall", {kHalfWidth, 0, 0}, {x, kHeight, back}, p.facade);
-  AddSolidSlab(building, "Back wall", {-x, 0, kBackZ}, {x, kHeight, back}, p.facade);
-  AddSlab(building, "Roof", {-x - 0.2f, kHeight, -0.2f}, {x + 0.2f, kHeight + 0.3f, back + 0.2f},
-          p.roof);
-  AddPart(building, "Floor", PrimitiveMesh::Plane,
-          {{0.0f, 0.01f, (kWall + kBackZ) / 2}, {2 * kHalfWidth, 1.0f, kBackZ - kWall}, Vec3(0.0f)},
-          p.floor);
+// The sales floor's inside: painted walls with a skirting and a band in the store's colour, the
+// tiled floor, a ceiling of panels and its lamps.
+void BuildInterior(GameObject& building, const Paints& p) {
+  const float lining = 0.02f;
+  const float x = kHalfWidth - lining;
+  const float back = kBackZ - lining;
+  const float ceiling = kHeight - 0.05f;
+  AddSlab(building, "Left lining", {-kHalfWidth, 0, kWall}, {-x, ceiling, kBackZ}, p.inner);
+  AddSlab(building, "Right lining", {x, 0, kWall}, {kHalfWidth, ceiling, kBackZ}, p.inner);
+  AddSlab(building, "Back lining", {-kHalfWidth, 0, back}, {kHalfWidth, ceiling, kBackZ}, p.inner);
+  for (const auto& [from, to] : {std::pair<Vec3, Vec3>{{-x, 0, kWall}, {-x + 0.02f, 0.12f, kBackZ}},
+                                 {{x - 0.02f, 0, kWall}, {x, 0.12f, kBackZ}},
+                                 {{-x, 0, back - 0.02f}, {x, 0.12f, back}}}) {
+    AddSlab(building, "Skirting", from, to, p.skirting);
+  }
+  for (const auto& [from, to] :
+       {std::pair<Vec3, Vec3>{{-x, 3.2f, kWall}, {-x + 0.01f, 3.45f, kBackZ}},
+        {{x - 0.01f, 3.2f, kWall}, {x, 3.45f, kBackZ}},
+        {{-x, 3.2f, back - 0.01f}, {x, 3.45f, back}}}) {
+    AddSlab(building, "Wall band", from, to, p.band);
+  }
+  AddSlab(building, "Floor", {-kHalfWidth, 0.0f, kWall}, {kHalfWidth, 0.01f, kBackZ}, p.floor);
+  AddSlab(building, "Ceiling", {-kHalfWidth, ceiling, kWall}, {kHalfWidth, kHeight, kBackZ},
+          p.ceiling);
   AddSlab(building, "Door mat", {-kDoorHalfWidth, 0.01f, kWall}, {kDoorHalfWidth, 0.025f, 1.5f},
           p.mat);
   for (float lx : {-5.0f, 0.0f, 5.0f}) {
     for (float lz : {4.0f, 9.0f}) {
-      AddSlab(building, "Ceiling light", {lx - 0.8f, kHeight - 0.06f, lz - 0.3f},
-              {lx + 0.8f, kHeight, lz + 0.3f}, p.light);
+      AddSlab(building, "Ceiling light", {lx - 0.8f, ceiling - 0.05f, lz - 0.3f},
+              {lx + 0.8f, ceiling, lz + 0.3f}, p.light);
     }
   }
+}
+
+void BuildShell(GameObject& building, const Paints& p, const StoreLook& look, int index) {
+  const float x = kHalfWidth + kWall;
+  const float back = kBackZ + kWall;
+  BuildFront(building, p, look, index);
+  AddSolidSlab(building, "Left wall", {-x, 0, 0}, {-kHalfWidth, kHeight, back}, p.bricks);
+  AddSolidSlab(building, "Right wall", {kHalfWidth, 0, 0}, {x, kHeight, back}, p.bricks);
+  AddSolidSlab(building, "Back wall", {-x, 0, kBackZ}, {x, kHeight, back}, p.bricks);
+  AddSlab(building, "Roof", {-x, kHeight, kWall}, {x, kHeight + 0.3f, back}, p.roof);
+  BuildInterior(building, p);
   GameObject& lamp = building.scene().CreateObject("Store light", &building.transform());
   lamp.transform().SetLocalPosition({0.0f, kHeight - 0.4f, kBackZ / 2});
   auto& light = lamp.AddComponent<engine::Light>();
@@ -172,16 +278,27 @@ void BuildShell(GameObject& building, const Paints& p) {
   light.intensity = 0.8f;
 }
 
+// The stock room's walls, its concrete floor and a frame round its doorway.
 void BuildStockRoom(GameObject& building, const Paints& p) {
   const float front = kStockRoomZ + kPartition;
   AddSolidSlab(building, "Stock room wall", {kStockRoomX, 0, kStockRoomZ},
-               {kStockDoorFrom, kHeight, front}, p.inner);
+               {kStockDoorFrom, kHeight, front}, p.stockRoom);
   AddSolidSlab(building, "Stock room wall", {kStockDoorTo, 0, kStockRoomZ},
-               {kHalfWidth, kHeight, front}, p.inner);
+               {kHalfWidth, kHeight, front}, p.stockRoom);
   AddSolidSlab(building, "Stock room lintel", {kStockDoorFrom, kStockDoorHeight, kStockRoomZ},
-               {kStockDoorTo, kHeight, front}, p.inner);
+               {kStockDoorTo, kHeight, front}, p.stockRoom);
   AddSolidSlab(building, "Stock room side wall", {kStockRoomX, 0, front},
-               {kStockRoomX + kPartition, kHeight, kBackZ}, p.inner);
+               {kStockRoomX + kPartition, kHeight, kBackZ}, p.stockRoom);
+  AddSlab(building, "Stock room floor", {kStockRoomX + kPartition, 0.0f, front},
+          {kHalfWidth, 0.015f, kBackZ}, p.stockFloor);
+  for (float z : {kStockRoomZ - 0.03f, front}) {
+    AddSlab(building, "Door frame", {kStockDoorFrom - 0.08f, kStockDoorHeight, z},
+            {kStockDoorTo + 0.08f, kStockDoorHeight + 0.08f, z + 0.03f}, p.frame);
+    for (float jamb : {kStockDoorFrom - 0.08f, kStockDoorTo}) {
+      AddSlab(building, "Door frame", {jamb, 0, z}, {jamb + 0.08f, kStockDoorHeight, z + 0.03f},
+              p.frame);
+    }
+  }
 }
 
 // Fixtures may not stand against the walls, in the entrance or in front of the stock room door.
@@ -203,20 +320,27 @@ void BuildObstacles(GameObject& store) {
            {kStockDoorTo + 0.3f, h, front + 1.5f});
 }
 
-// The sliding door: closed across the doorway, or open with both leaves behind the piers.
+// The sliding door: closed across the doorway, or open with both leaves behind the piers. Each
+// leaf is a see-through pane in a steel frame with a push bar.
 GameObject& BuildDoor(GameObject& store, std::string name, bool open, const Paints& p) {
   GameObject& door = AddPoint(store, std::move(name), {0.0f, 0.0f, kWall / 2});
   const float slide = open ? 2 * kDoorHalfWidth - 0.1f : 0.0f;
   const float z = open ? kWall / 2 + 0.12f : 0.0f;
+  const float top = kDoorHeight - 0.02f;
   for (float side : {-1.0f, 1.0f}) {
     const float from = side * (0.02f + slide);
     const float to = side * (kDoorHalfWidth + slide);
-    AddSlab(door, "Leaf", {from, 0.02f, z - 0.03f}, {to, kDoorHeight - 0.02f, z + 0.03f},
-            p.doorGlass);
-    AddSlab(door, "Leaf frame", {to - side * 0.06f, 0.02f, z - 0.04f},
-            {to, kDoorHeight - 0.02f, z + 0.04f}, p.frame);
-    AddSlab(door, "Handle", {from + side * 0.08f, 0.9f, z - 0.08f},
-            {from + side * 0.12f, 1.3f, z + 0.08f}, p.frame);
+    const float low = std::min(from, to);
+    const float high = std::max(from, to);
+    AddSlab(door, "Leaf", {low, 0.02f, z - 0.01f}, {high, top, z + 0.01f}, p.glass);
+    AddSlab(door, "Leaf head", {low, top - 0.08f, z - 0.03f}, {high, top, z + 0.03f}, p.steel);
+    AddSlab(door, "Leaf foot", {low, 0.02f, z - 0.03f}, {high, 0.14f, z + 0.03f}, p.steel);
+    for (float stile : {low, high - 0.06f}) {
+      AddSlab(door, "Leaf stile", {stile, 0.02f, z - 0.03f}, {stile + 0.06f, top, z + 0.03f},
+              p.steel);
+    }
+    AddSlab(door, "Push bar", {low + 0.1f, 1.0f, z - 0.07f}, {high - 0.1f, 1.05f, z - 0.03f},
+            p.steel);
   }
   if (!open) {
     // A closed store cannot be walked into.
@@ -236,14 +360,15 @@ Footprint StoreFootprint(int index) {
 }
 
 StoreObjects BuildStore(engine::Scene& scene, game::GameManager& manager, int index) {
-  const Paints paints(kLooks[static_cast<std::size_t>(index) % kLooks.size()]);
+  const StoreLook& look = kLooks[static_cast<std::size_t>(index) % kLooks.size()];
+  const Paints paints(look);
   StoreObjects objects;
   GameObject& store = scene.CreateObject(IndexedName("Magazalar", index));
   store.transform().SetPosition({kStoreX[static_cast<std::size_t>(index)], 0.0f, kStoreFrontZ});
   objects.store = &store;
 
   GameObject& building = scene.CreateObject("Building", &store.transform());
-  BuildShell(building, paints);
+  BuildShell(building, paints, look, index);
   BuildStockRoom(building, paints);
   BuildObstacles(store);
 

@@ -50,7 +50,6 @@ constexpr float kAvenueLane = kAvenueHalfWidth + 1.6f;
 constexpr float kBackLaneSouth = kBackStreetZ - 5.0f;
 constexpr float kBackLaneNorth = kBackStreetZ + 5.0f;
 constexpr float kSideLaneOffset = kSideStreetHalfWidth + 1.0f;
-constexpr float kTownEnd = 104.0f;
 // Where the avenue rings cross on the zebras either side of a side street.
 constexpr float kOuterCrossing = 37.5f;
 constexpr float kInnerCrossing = 34.5f;

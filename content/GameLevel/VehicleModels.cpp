@@ -54,6 +54,12 @@ constexpr Color kRim{0.72f, 0.73f, 0.75f, 1.0f};
 constexpr Color kHeadlight{1.0f, 0.97f, 0.86f, 1.0f};
 constexpr Color kTaillight{0.78f, 0.06f, 0.05f, 1.0f};
 
+// Made once: every vehicle shares the plate's material, and so its picture.
+const engine::TextureRef& PlateTexture() {
+  static const engine::TextureRef plate = engine::MakePlateTexture("Number plate", 104, 26, 2);
+  return plate;
+}
+
 struct Paints {
   MaterialRef body, glass, trim, headlight, taillight, plate;
   explicit Paints(const VehicleModel& model)
@@ -62,12 +68,11 @@ struct Paints {
         trim(SharedPaint("Vehicle trim", kTrim)),
         headlight(Paint("Headlight", kHeadlight)),
         taillight(Paint("Tail light", kTaillight)),
-        plate(SharedPaint("Number plate", Color::white)) {
+        plate(SharedPaint("Number plate", Finish{Color::white, PlateTexture()})) {
     body->SetGloss(0.55f);
     glass->SetGloss(0.8f);
     headlight->SetEmission(Color{0.9f, 0.86f, 0.7f, 1.0f});
     taillight->SetEmission(Color{0.35f, 0.02f, 0.02f, 1.0f});
-    plate->SetMainTexture(engine::MakePlateTexture("Number plate", 104, 26, 2));
   }
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Math.h"
 #include "engine/render/Color.h"
 #include "engine/render/Texture.h"
 
@@ -27,6 +28,12 @@ class Material {
   const TextureRef& mainTexture() const { return mainTexture_; }
   void SetMainTexture(TextureRef texture) { mainTexture_ = std::move(texture); }
   bool transparent() const { return color_.a < 1.0f; }
+  // How many metres along the surface one repeat of the main texture covers (u, v). Zero, the
+  // default, stretches the texture once over each face as the mesh's uvs say; above zero the
+  // texture keeps its size whatever the part's, and lines up across neighbouring parts (floors,
+  // walls, roads laid out of many slabs).
+  Vec2 tileSize() const { return tileSize_; }
+  void SetTileSize(Vec2 metres) { tileSize_ = metres; }
   // 0 is matte; towards 1 a tighter, brighter highlight of the sun (varnish, metal, glass).
   float gloss() const { return gloss_; }
   void SetGloss(float gloss) { gloss_ = gloss; }
@@ -39,6 +46,7 @@ class Material {
   std::string name_;
   Color color_;
   TextureRef mainTexture_;
+  Vec2 tileSize_{0.0f};
   float gloss_ = 0.0f;
   Color emission_ = Color::black;
 };

@@ -15,6 +15,7 @@ constexpr int kSegments = 24;
 constexpr int kSphereRings = 16;
 constexpr int kCapsuleRingsPerCap = 8;
 constexpr float kRadius = 0.5f;
+constexpr float kBevel = 0.06f;
 constexpr float kPi = std::numbers::pi_v<float>;
 // Light the bottom of a shape gets, next to what it stands on, and the rim of a floor tile
 // where it meets the walls.
@@ -142,6 +143,37 @@ void BakeRimOcclusion(MeshData& mesh) {
   }
 }
 
+// A flat convex polygon, its corners in order either way round, as a fan turned to face
+// `normal`; uvs project the corners onto the box face `normal` is nearest to, as the box's own.
+void AddPolygon(MeshData& mesh, std::span<const Vec3> corners, Vec3 normal) {
+  struct Face {
+    Vec3 normal, right, up;
+  };
+  static constexpr Face kFaces[] = {
+      {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
+      {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+      {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+  };
+  const Face* nearest = &kFaces[0];
+  for (const Face& face : kFaces) {
+    if (glm::dot(face.normal, normal) > glm::dot(nearest->normal, normal)) nearest = &face;
+  }
+  const std::uint32_t base = NextIndex(mesh);
+  for (const Vec3& corner : corners) {
+    AddVertex(mesh, corner, normal,
+              {glm::dot(corner, nearest->right) + 0.5f, glm::dot(corner, nearest->up) + 0.5f});
+  }
+  const Vec3 turn = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+  const bool forward = glm::dot(turn, normal) > 0.0f;
+  for (std::uint32_t i = 1; i + 1 < corners.size(); ++i) {
+    if (forward) {
+      AddTriangle(mesh, base, base + i, base + i + 1);
+    } else {
+      AddTriangle(mesh, base, base + i + 1, base + i);
+    }
+  }
+}
+
 }  // namespace
 
 std::string_view ToString(PrimitiveMesh mesh) {
@@ -158,6 +190,12 @@ std::string_view ToString(PrimitiveMesh mesh) {
       return "Plane";
     case PrimitiveMesh::Quad:
       return "Quad";
+    case PrimitiveMesh::BevelledBox:
+      return "BevelledBox";
+    case PrimitiveMesh::Cone:
+      return "Cone";
+    case PrimitiveMesh::Icosphere:
+      return "Icosphere";
   }
   return "Unknown";
 }
@@ -231,6 +269,131 @@ MeshData MakeQuadMesh() {
   return mesh;
 }
 
+MeshData MakeBevelledBoxMesh() {
+  constexpr float h = 0.5f;
+  constexpr float in = h - kBevel;
+  MeshData mesh;
+  // The faces, inset by the bevel: axis k on side s.
+  for (int k = 0; k < 3; ++k) {
+    const int i = (k + 1) % 3;
+    const int j = (k + 2) % 3;
+    for (float s : {-1.0f, 1.0f}) {
+      std::array<Vec3, 4> corners;
+      const float square[4][2] = {{-in, -in}, {in, -in}, {in, in}, {-in, in}};
+      for (int c = 0; c < 4; ++c) {
+        corners[c][k] = s * h;
+        corners[c][i] = square[c][0];
+        corners[c][j] = square[c][1];
+      }
+      Vec3 normal(0.0f);
+      normal[k] = s;
+      AddPolygon(mesh, corners, normal);
+    }
+  }
+  // The edges between faces i and j, running along axis l.
+  for (int l = 0; l < 3; ++l) {
+    const int i = (l + 1) % 3;
+    const int j = (l + 2) % 3;
+    for (float si : {-1.0f, 1.0f}) {
+      for (float sj : {-1.0f, 1.0f}) {
+        std::array<Vec3, 4> corners;
+        const float along[4] = {-in, -in, in, in};
+        const bool onFaceI[4] = {true, false, false, true};
+        for (int c = 0; c < 4; ++c) {
+          corners[c][l] = along[c];
+          corners[c][i] = si * (onFaceI[c] ? h : in);
+          corners[c][j] = sj * (onFaceI[c] ? in : h);
+        }
+        Vec3 normal(0.0f);
+        normal[i] = si;
+        normal[j] = sj;
+        AddPolygon(mesh, corners, glm::normalize(normal));
+      }
+    }
+  }
+  // A triangle across each corner.
+  for (float sx : {-1.0f, 1.0f}) {
+    for (float sy : {-1.0f, 1.0f}) {
+      for (float sz : {-1.0f, 1.0f}) {
+        const std::array<Vec3, 3> corners{Vec3{sx * h, sy * in, sz * in},
+                                          Vec3{sx * in, sy * h, sz * in},
+                                          Vec3{sx * in, sy * in, sz * h}};
+        AddPolygon(mesh, corners, glm::normalize(Vec3{sx, sy, sz}));
+      }
+    }
+  }
+  BakeStandingOcclusion(mesh);
+  return mesh;
+}
+
+MeshData MakeConeMesh() {
+  constexpr float half = 0.5f;
+  MeshData mesh;
+  // The side's normal leans up by the slope: radius over height.
+  const float lean = std::atan2(kRadius, 2.0f * half);
+  const std::uint32_t base = NextIndex(mesh);
+  for (int j = 0; j <= kSegments; ++j) {
+    const float u = static_cast<float>(j) / kSegments;
+    const Vec3 rim = LatheDirection(kPi / 2.0f, u * 2.0f * kPi);
+    AddVertex(mesh, rim * kRadius + Vec3(0.0f, -half, 0.0f),
+              LatheDirection(kPi / 2.0f - lean, u * 2.0f * kPi), {u, 0.0f});
+    // The tip has a vertex for each face, leaning the face's middle way.
+    if (j == kSegments) break;
+    const float middle = (static_cast<float>(j) + 0.5f) / kSegments;
+    AddVertex(mesh, {0.0f, half, 0.0f}, LatheDirection(kPi / 2.0f - lean, middle * 2.0f * kPi),
+              {middle, 1.0f});
+  }
+  for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(kSegments); ++j) {
+    const std::uint32_t rim = base + 2 * j;
+    AddTriangle(mesh, rim, rim + 1, rim + 2);
+  }
+  AddCap(mesh, -half, false);
+  BakeStandingOcclusion(mesh);
+  return mesh;
+}
+
+MeshData MakeIcosphereMesh() {
+  // The icosahedron's corners, then each face split in four, the new corners pushed out onto
+  // the sphere: 80 flat faces.
+  constexpr float phi = std::numbers::phi_v<float>;
+  const std::array<Vec3, 12> corners{{{-1, phi, 0},
+                                      {1, phi, 0},
+                                      {-1, -phi, 0},
+                                      {1, -phi, 0},
+                                      {0, -1, phi},
+                                      {0, 1, phi},
+                                      {0, -1, -phi},
+                                      {0, 1, -phi},
+                                      {phi, 0, -1},
+                                      {phi, 0, 1},
+                                      {-phi, 0, -1},
+                                      {-phi, 0, 1}}};
+  constexpr std::array<std::array<int, 3>, 20> kFaces{
+      {{0, 11, 5},  {0, 5, 1},  {0, 1, 7},  {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+       {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
+       {3, 8, 9},   {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}}};
+  const auto onSphere = [](Vec3 v) { return glm::normalize(v) * kRadius; };
+  MeshData mesh;
+  const auto facet = [&](Vec3 a, Vec3 b, Vec3 c) {
+    const std::array<Vec3, 3> triangle{a, b, c};
+    AddPolygon(mesh, triangle, glm::normalize(a + b + c));
+  };
+  for (const auto& face : kFaces) {
+    const Vec3 a = onSphere(corners[face[0]]);
+    const Vec3 b = onSphere(corners[face[1]]);
+    const Vec3 c = onSphere(corners[face[2]]);
+    const Vec3 ab = onSphere(a + b);
+    const Vec3 bc = onSphere(b + c);
+    const Vec3 ca = onSphere(c + a);
+    facet(a, ab, ca);
+    facet(b, bc, ab);
+    facet(c, ca, bc);
+    facet(ab, bc, ca);
+  }
+  BakeStandingOcclusion(mesh);
+  return mesh;
+}
+
 MeshData MakePrimitiveMesh(PrimitiveMesh mesh) {
   switch (mesh) {
     case PrimitiveMesh::Box:
@@ -245,15 +408,24 @@ MeshData MakePrimitiveMesh(PrimitiveMesh mesh) {
       return MakePlaneMesh();
     case PrimitiveMesh::Quad:
       return MakeQuadMesh();
+    case PrimitiveMesh::BevelledBox:
+      return MakeBevelledBoxMesh();
+    case PrimitiveMesh::Cone:
+      return MakeConeMesh();
+    case PrimitiveMesh::Icosphere:
+      return MakeIcosphereMesh();
   }
   return MakeBoxMesh();  // an out-of-range value (a bad cast) still draws something
 }
 
 const MeshData& PrimitiveMeshData(PrimitiveMesh mesh) {
-  static const std::array<MeshData, 6> meshes = {
-      MakeBoxMesh(),     MakeCylinderMesh(), MakeSphereMesh(),
-      MakeCapsuleMesh(), MakePlaneMesh(),    MakeQuadMesh(),
-  };
+  static const std::array<MeshData, kPrimitiveMeshCount> meshes = [] {
+    std::array<MeshData, kPrimitiveMeshCount> built;
+    for (std::size_t i = 0; i < built.size(); ++i) {
+      built[i] = MakePrimitiveMesh(static_cast<PrimitiveMesh>(i));
+    }
+    return built;
+  }();
   const auto index = static_cast<std::size_t>(mesh);
   return index < meshes.size() ? meshes[index] : meshes[0];
 }

@@ -15,12 +15,13 @@ inline constexpr std::string_view ilkkitGame = "ilkkitGame";
 inline constexpr std::string_view SesDuzeyi = "SesDuzeyi";
 inline constexpr std::string_view qualityIndexPref = "qualityIndexPref";
 inline constexpr std::string_view HamgiKalite = "HamgiKalite";  // sic: both levels spell it so
+// The company name the player enters in the garage (text): on the vehicles and the shop signs.
+inline constexpr std::string_view CompanyName = "CompanyName";
 inline constexpr std::string_view FSusp = "FSusp";
 inline constexpr std::string_view RSusp = "RSusp";
 inline constexpr std::string_view FCamber = "FCamber";
 inline constexpr std::string_view RCamber = "RCamber";
-inline constexpr std::string_view plaka = "plaka";              // the number plate's text
-inline constexpr std::string_view CompanyName = "CompanyName";  // painted on the vehicle
+inline constexpr std::string_view plaka = "plaka";  // the number plate's text
 inline constexpr std::string_view KutuUrunAdeti = "KutuUrunAdeti";
 inline constexpr std::string_view AktifKutuAdet = "AktifKutuAdet";
 inline constexpr std::string_view KutuUrunBolum = "KutuUrunBolum";

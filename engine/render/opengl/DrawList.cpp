@@ -35,7 +35,8 @@ std::size_t DrawList::MeshSlot(PrimitiveMesh mesh) {
 bool DrawList::HasCoarseDetail(std::size_t meshSlot) {
   const auto mesh = static_cast<PrimitiveMesh>(meshSlot);
   return mesh == PrimitiveMesh::Sphere || mesh == PrimitiveMesh::Capsule ||
-         mesh == PrimitiveMesh::Cylinder;
+         mesh == PrimitiveMesh::Cylinder || mesh == PrimitiveMesh::Cone ||
+         mesh == PrimitiveMesh::Icosphere;
 }
 
 std::size_t DrawList::DetailFor(std::size_t meshSlot, float pixels) {
@@ -105,7 +106,9 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
     if (casts && rises && view.casterViewProjection && casterBox.Intersects(box)) {
       const bool round = HasCoarseDetail(slot);
       const bool standIn = round && glm::length(box.size()) < kCasterStandInMetres * 1.7320508f;
-      const std::size_t casterSlot = standIn ? MeshSlot(PrimitiveMesh::Box) : slot;
+      // A bevel makes no difference to a shadow.
+      const bool asBox = standIn || slot == MeshSlot(PrimitiveMesh::BevelledBox);
+      const std::size_t casterSlot = asBox ? MeshSlot(PrimitiveMesh::Box) : slot;
       const std::size_t detail = round && !standIn ? kDetailLevels - 1 : 0;
       const MeshInstance caster{standIn ? model * boxToBounds_[slot] : model,
                                 glm::mat3(1.0f),
@@ -133,6 +136,9 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
                              ? 2.0f * glm::length(box.extents) * view.pixelsPerUnit / depth
                              : view.pixelsPerUnit;
     std::size_t detail = DetailFor(slot, pixels);
+    if (slot == MeshSlot(PrimitiveMesh::BevelledBox) && pixels < kBevelPixels) {
+      slot = MeshSlot(PrimitiveMesh::Box);  // the same unit cube, less its edges
+    }
     if (HasCoarseDetail(slot) && pixels < kStandInPixels) {
       model = model * boxToBounds_[slot];
       slot = MeshSlot(PrimitiveMesh::Box);
@@ -146,7 +152,7 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
                       OcclusionBuffer::Cover::None});
     unsorted_.push_back({model, glm::mat3(1.0f), color.ToRgba8(), SurfaceOf(material),
                          static_cast<std::uint8_t>(slot), static_cast<std::uint8_t>(detail),
-                         mirrored});
+                         mirrored, false, material ? material->tileSize() : Vec2(0.0f)});
   }
   for (const Caster& caster : casterItems_) {
     if (!sunOcclusion_.Hides(caster.bounds)) casters_.push_back(caster.instance);

@@ -56,7 +56,7 @@ struct DrawRun {
 // Rebuilt every frame into buffers that keep their capacity, so a steady scene allocates nothing.
 class DrawList {
  public:
-  static constexpr std::size_t kMeshSlots = 6;
+  static constexpr std::size_t kMeshSlots = kPrimitiveMeshCount;
   // The slot of a built-in mesh; an out-of-range value (a bad cast) draws as a box.
   static std::size_t MeshSlot(PrimitiveMesh mesh);
 
@@ -71,6 +71,8 @@ class DrawList {
   static std::size_t DetailFor(std::size_t meshSlot, float pixels);
   // Smaller still, a round shape draws as the box around it: a few pixels look the same.
   static constexpr float kStandInPixels = 10.0f;
+  // A bevel is a pixel or two on a bevelled box smaller than this: it draws as the plain box.
+  static constexpr float kBevelPixels = 64.0f;
   // Opaque boxes at least this big on screen hide what is behind them: a few occlusion cells
   // across, so smaller ones would rarely cover a whole cell.
   static constexpr float kOccluderPixels = 64.0f;

@@ -20,6 +20,31 @@ Rgba8 Occluded(Rgba8 color, float occlusion) {
   return {dim(color.r), dim(color.g), dim(color.b), color.a};
 }
 
+// The object's own axes in the world, one unit long (a squashed-flat axis keeps its world one).
+glm::mat3 UnitAxes(const Mat4& model) {
+  glm::mat3 axes(model);
+  for (int i = 0; i < 3; ++i) {
+    const float length = glm::length(axes[i]);
+    axes[i] = length > 1e-6f ? axes[i] / length : glm::mat3(1.0f)[i];
+  }
+  return axes;
+}
+
+// A tiled material's texture coordinates: the corner's world position along the object's own
+// axes, so that neighbouring parts line up and a turned part's grain turns with it, on the
+// plane its face mostly faces, in repeats of the tile.
+Vec2 TiledUv(const glm::mat3& axes, Vec3 world, Vec3 normal, Vec2 tileSize) {
+  const Vec3 along = world * axes;
+  const Vec3 facing = glm::abs(normal);
+  Vec2 metres{along.x, along.y};
+  if (facing.y >= facing.x && facing.y >= facing.z) {
+    metres = {along.x, along.z};
+  } else if (facing.x >= facing.z) {
+    metres = {along.z, along.y};
+  }
+  return metres / tileSize;
+}
+
 }  // namespace
 
 template <typename Keeps>
@@ -29,6 +54,8 @@ void MergedGeometry::AddInstance(const MeshInstance& instance, const MeshData& m
   for (const Vec3& position : mesh.positions) {
     placed_.push_back(Vec3(instance.model * Vec4(position, 1.0f)));
   }
+  const bool tiled = !positionsOnly && instance.tileSize.x > 0.0f && instance.tileSize.y > 0.0f;
+  const glm::mat3 axes = tiled ? UnitAxes(instance.model) : glm::mat3(1.0f);
   const std::size_t second = instance.mirrored ? 2 : 1;
   const std::size_t third = instance.mirrored ? 1 : 2;
   // Only the corners of kept triangles become vertices, numbered as they are first used.
@@ -39,9 +66,11 @@ void MergedGeometry::AddInstance(const MeshInstance& instance, const MeshData& m
       if (positionsOnly) {
         vertices_.push_back({placed_[corner], Vec3(0.0f), Vec2(0.0f), {}, {}});
       } else {
-        vertices_.push_back({placed_[corner], instance.normalMatrix * mesh.normals[corner],
-                             mesh.uvs[corner], Occluded(instance.color, mesh.occlusion[corner]),
-                             instance.surface});
+        const Vec2 uv =
+            tiled ? TiledUv(axes, placed_[corner], mesh.normals[corner], instance.tileSize)
+                  : mesh.uvs[corner];
+        vertices_.push_back({placed_[corner], instance.normalMatrix * mesh.normals[corner], uv,
+                             Occluded(instance.color, mesh.occlusion[corner]), instance.surface});
       }
     }
     indices_.push_back(remap_[corner]);

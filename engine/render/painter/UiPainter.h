@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/render/FontFiles.h"
 #include "engine/render/opengl/GlFramebuffer.h"
 #include "engine/render/opengl/GlPicturePass.h"
 #include "engine/render/painter/DrawDataSnapshot.h"
@@ -33,7 +34,7 @@ class WorldCanvasPass;
 // cannot start (logged), Draw does nothing.
 class UiPainter {
  public:
-  static constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  static constexpr const char* kDefaultFontFile = kRegularFontFile;
   // How long the caret of the focused input field shows, and hides, in unscaled seconds.
   static constexpr double kCaretBlinkHalfPeriod = 0.5;
 

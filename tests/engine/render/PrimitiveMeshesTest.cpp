@@ -67,6 +67,10 @@ TEST_P(PrimitiveMeshTest, ClosedShapesEncloseTheirVolume) {
 }
 
 const float kSphere = 4.0f / 3.0f * kPi * 0.125f;
+// A unit cube less its 12 bevelled edges and 8 corners, each cut 0.06 deep.
+// The 80 facets between corners on the sphere enclose 87% of it.
+const float kIcosphere = 0.45734f;
+const float kBevelledBox = 1.0f - 6.0f * 0.06f * 0.06f + 16.0f / 3.0f * 0.06f * 0.06f * 0.06f;
 INSTANTIATE_TEST_SUITE_P(
     Primitives, PrimitiveMeshTest,
     ::testing::Values(Shape{PrimitiveMesh::Box, {1, 1, 1}, 1.0f},
@@ -74,7 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Shape{PrimitiveMesh::Sphere, {1, 1, 1}, kSphere},
                       Shape{PrimitiveMesh::Capsule, {1, 2, 1}, kPi * 0.25f + kSphere},
                       Shape{PrimitiveMesh::Plane, {10, 0, 10}, 0.0f},
-                      Shape{PrimitiveMesh::Quad, {1, 1, 0}, 0.0f}),
+                      Shape{PrimitiveMesh::Quad, {1, 1, 0}, 0.0f},
+                      Shape{PrimitiveMesh::BevelledBox, {1, 1, 1}, kBevelledBox},
+                      Shape{PrimitiveMesh::Cone, {1, 1, 1}, kPi * 0.25f / 3.0f},
+                      Shape{PrimitiveMesh::Icosphere, {1, 1, 1}, kIcosphere}),
     [](const ::testing::TestParamInfo<Shape>& info) {
       return std::string(ToString(info.param.mesh));
     });

@@ -291,6 +291,25 @@ TEST_F(TownTest, TheStorePointsStandOnTheSidewalkOrJustInsideTheDoor) {
   }
 }
 
+// Each store's vehicle starts in the avenue's lane heading west and drives along it: the cars
+// parked at the kerbs leave that lane free its whole length.
+TEST_F(TownTest, ParkedCarsLeaveTheVehiclesLaneFree) {
+  constexpr float kLaneHalfWidth = 1.5f;
+  std::vector<engine::Bounds> parked;
+  for (const auto& object : world.scene().objects()) {
+    if (object->name() == "Parked car") parked.push_back(RenderedBounds(*object));
+  }
+  ASSERT_FALSE(parked.empty());
+  for (int i = 0; i < kStores; ++i) {
+    const float lane = m().AracSpawnKonumlar[i]->transform().position().z;
+    for (const engine::Bounds& car : parked) {
+      EXPECT_TRUE(car.max().z < lane - kLaneHalfWidth || car.min().z > lane + kLaneHalfWidth)
+          << "a car parked at x " << car.center.x << " z " << car.center.z << " stands in store "
+          << i << "'s lane";
+    }
+  }
+}
+
 // The delivery lays boxes out a tenth of their size, 0.03 apart, in the pick-up point's space.
 TEST_F(TownTest, PickUpPointsLayOutBoxesFullSizeInTheirZone) {
   const engine::Template& box = *m().Urunler.at(33);

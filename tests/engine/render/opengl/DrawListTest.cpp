@@ -138,6 +138,14 @@ TEST_F(DrawListTest, RoundShapesDrawCoarserTheSmallerTheyLook) {
   Add(PrimitiveMesh::Box, {0, 0, 40});
   Build();
   EXPECT_EQ(list_.instances()[0].detail, 0u);  // boxes have nothing to shed
+  // A bevelled box (diagonal 1.73 units) sheds its bevels once they are a pixel or two.
+  for (const auto& [depth, drawnAs] :
+       {std::pair{2.0f, PrimitiveMesh::BevelledBox}, std::pair{4.0f, PrimitiveMesh::Box}}) {
+    renderers_.clear();
+    Add(PrimitiveMesh::BevelledBox, {0, 0, depth});
+    Build();
+    EXPECT_EQ(list_.instances()[0].meshSlot, DrawList::MeshSlot(drawnAs)) << depth;
+  }
 }
 
 TEST_F(DrawListTest, SeeThroughInstancesComeLastFarToNear) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <vector>
@@ -158,6 +160,44 @@ TEST_F(MergedGeometryTest, MirroredInstancesKeepTheirFacesWindingOutward) {
   }
   // Each shows the eye its near, inner and bottom sides.
   EXPECT_EQ(kept, (std::array<std::size_t, 2>{6, 6}));
+}
+
+TEST_F(MergedGeometryTest, ATiledMaterialRepeatsByTheMetreAndLinesUpAcrossNeighbours) {
+  // The uvs of the corners of a slab's side facing the eye.
+  const auto nearSide = [&](Vec3 position, Vec3 scale, Vec2 tile) {
+    renderers_.clear();
+    AddBox(position, scale, Color::white);
+    renderers_.back()->sharedMaterial()->SetTileSize(tile);
+    Build();
+    std::vector<SceneVertex> side;
+    for (const SceneVertex& v : geometry_.vertices()) {
+      if (std::abs(v.position.z - (position.z - scale.z / 2)) < 1e-4f) side.push_back(v);
+    }
+    EXPECT_EQ(side.size(), 4u);
+    return side;
+  };
+  const auto span = [](const std::vector<SceneVertex>& side, int axis) {
+    const auto [low, high] =
+        std::minmax_element(side.begin(), side.end(),
+                            [&](const auto& a, const auto& b) { return a.uv[axis] < b.uv[axis]; });
+    return high->uv[axis] - low->uv[axis];
+  };
+  const auto uAt = [](const std::vector<SceneVertex>& side, float x) {
+    for (const SceneVertex& v : side) {
+      if (std::abs(v.position.x - x) < 1e-4f) return v.uv.x;
+    }
+    return -1e9f;
+  };
+  // Two slabs side by side, meeting at x = 0.
+  const std::vector<SceneVertex> left = nearSide({-1, 0, 5}, {2, 1, 0.2f}, {0.5f, 0.25f});
+  EXPECT_NEAR(span(left, 0), 4.0f, 1e-4f);  // 2 m at 0.5 m a repeat
+  EXPECT_NEAR(span(left, 1), 4.0f, 1e-4f);  // 1 m at 0.25 m
+  const std::vector<SceneVertex> right = nearSide({1.5f, 0, 5}, {3, 1, 0.2f}, {0.5f, 0.25f});
+  EXPECT_NEAR(span(right, 0), 6.0f, 1e-4f);
+  // Where they meet both have the same u: the pattern runs on without a jump.
+  EXPECT_NEAR(uAt(left, 0.0f), uAt(right, 0.0f), 1e-4f);
+  EXPECT_NEAR(span(nearSide({0, 0, 5}, {2, 1, 0.2f}, Vec2(0.0f)), 0), 1.0f, 1e-4f)
+      << "an untiled texture spans each face once";
 }
 
 TEST_F(MergedGeometryTest, ASteadySceneReusesItsBuffers) {
