@@ -47,6 +47,7 @@ void BuildHud(engine::Scene& scene, game::GameManager& manager) {
   BuildTablet(hud, main);
   BuildWarningBanner(hud, main);
 
+  BuildFuelPanels(hud, main, popups);
   BuildPopups(hud, popups);
   BuildFinishPanel(hud, popups);
   BuildFadeCover(hud, BuildCanvas(hud, "FadeCanvas", kFadeSortingOrder));

@@ -30,6 +30,7 @@ DK_REFLECT(GameManager) {
   GameManager::ReflectCustomers(type);
   GameManager::ReflectDay(type);
   GameManager::ReflectFeedback(type);
+  GameManager::ReflectFuel(type);
   GameManager::ReflectLayout(type);
   GameManager::ReflectOrder(type);
   GameManager::ReflectPayment(type);
@@ -145,6 +146,7 @@ void GameManager::Start() {
 
 void GameManager::Update() {
   RetryStoreDataSave();
+  BenzinYak();
   // The marker follows whoever the player controls.
   const engine::GameObject* controlled = Suruyor() ? SeciliArac() : Player();
   if (PAracKonum && controlled) {
