@@ -72,18 +72,19 @@ void BuildFuelPanels(HudBuilder& hud, engine::Transform& hudCanvas,
                      engine::Transform& popupCanvas) {
   game::GameManager& manager = hud.manager();
 
-  // The station's card under the money: what the player holds and what the stop cost.
+  // The station's card under the money, beside the help button and above the courier's: what
+  // the player holds and what the stop cost.
   engine::Image& pay =
-      hud.Panel(hudCanvas, "ParaPanel", {{0.0f, 1.0f}, {30.0f, -280.0f}, {440.0f, 150.0f}});
+      hud.Panel(hudCanvas, "ParaPanel", {{0.0f, 1.0f}, {130.0f, -190.0f}, {440.0f, 140.0f}});
   pay.raycastTarget = false;
-  hud.Label(pay.transform(), "ParaPanelTitle", {{0.5f, 1.0f}, {0.0f, -10.0f}, {400.0f, 44.0f}},
+  hud.Label(pay.transform(), "ParaPanelTitle", {{0.5f, 1.0f}, {0.0f, -8.0f}, {400.0f, 40.0f}},
             "Fuel station", hud_style::kSmallFont);
   engine::Text& money =
-      hud.Label(pay.transform(), "ParaText", {{0.0f, 0.0f}, {20.0f, 15.0f}, {230.0f, 70.0f}}, "0",
+      hud.Label(pay.transform(), "ParaText", {{0.0f, 0.0f}, {20.0f, 12.0f}, {230.0f, 70.0f}}, "0",
                 hud_style::kTitleFont, engine::TextAlignment::MiddleLeft);
   money.color = hud_style::kMoney;
   engine::Text& charge =
-      hud.Label(pay.transform(), "GiderText", {{1.0f, 0.0f}, {-20.0f, 15.0f}, {170.0f, 70.0f}}, "",
+      hud.Label(pay.transform(), "GiderText", {{1.0f, 0.0f}, {-20.0f, 12.0f}, {170.0f, 70.0f}}, "",
                 hud_style::kTitleFont, engine::TextAlignment::MiddleRight);
   charge.color = kCharge;
   pay.gameObject().SetActive(false);

@@ -31,8 +31,8 @@ constexpr std::array<Vec3, 6> kSpots{{{-38.0f, 0.0f, 20.0f},
 constexpr Vec3 kBay{2.6f, 0.02f, 5.2f};
 // The vehicle is in the spot once its body reaches the bay's middle.
 constexpr Vec3 kZone{1.2f, 2.0f, 2.4f};
-constexpr Color kBayPaint{0.80f, 0.82f, 0.86f, 1.0f};
-constexpr Color kBayStripe{0.70f, 0.72f, 0.77f, 1.0f};
+constexpr Color kBayPaint{0.93f, 0.93f, 0.95f, 1.0f};
+constexpr Color kBayStripe{0.80f, 0.82f, 0.88f, 1.0f};
 constexpr Color kBayBlue{0.15f, 0.40f, 0.85f, 1.0f};
 constexpr Color kBayWhite{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color kPost{0.30f, 0.32f, 0.35f, 1.0f};
