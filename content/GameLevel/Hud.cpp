@@ -49,6 +49,7 @@ void BuildHud(engine::Scene& scene, game::GameManager& manager) {
   BuildTablet(hud, main);
   BuildWarningBanner(hud, main);
 
+  BuildFuelPanels(hud, main, popups);
   BuildPopups(hud, popups);
   BuildFinishPanel(hud, popups);
   // Esc shows the help over whatever popup is open, the welcome of the first run included.

@@ -158,6 +158,7 @@ void BuildDrivingControls(HudBuilder& hud, engine::Transform& canvas) {
   BuildPedals(hud, panel.transform(), controls);
   BuildDriverButtons(hud, panel.transform());
   BuildSpeed(hud, panel.transform());
+  BuildFuelGauge(hud, panel.transform());
   panel.SetActive(false);
   manager.AracAktif.emplace_back(panel);
 

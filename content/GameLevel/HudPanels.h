@@ -19,6 +19,11 @@ void BuildTouchControls(HudBuilder& hud, engine::Transform& canvas);
 // The get-in button, and the pedals, steering, horn and driver's buttons shown while driving
 // (HudDriving.cpp).
 void BuildDrivingControls(HudBuilder& hud, engine::Transform& canvas);
+// The round fuel gauge on the driving controls (HudFuel.cpp).
+void BuildFuelGauge(HudBuilder& hud, engine::Transform& drivingPanel);
+// A fuel station's payment card on the HUD, and the out-of-fuel panel on the popup canvas,
+// under the money offer its advertisement button opens (HudFuel.cpp).
+void BuildFuelPanels(HudBuilder& hud, engine::Transform& hudCanvas, engine::Transform& popupCanvas);
 // Money, frame time, the minimap with the store markers, the tablet and shop-sign buttons.
 void BuildStatusBar(HudBuilder& hud, engine::Transform& canvas);
 // The minimap with its markers, the courier task's target and route, and its legend

@@ -48,6 +48,7 @@ void BuildTown(engine::Scene& scene, game::GameManager& manager) {
   }
   manager.TeslimKonumlar.emplace_back(&town::BuildWholesaler(scene, manager));
   town::BuildParkingSpots(scene, manager);
+  town::BuildFuelStations(scene);
   AddSun(scene);
 
   // The game moves the player to the selected store's start point; until then it stands at

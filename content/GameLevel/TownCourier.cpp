@@ -1,5 +1,6 @@
 // The courier task's parking spots around the block, each a painted bay with a parking sign,
-// hidden until a task sends the player there.
+// hidden until a task sends the player there. The bay is the marker's sprite: it turns blue
+// under the vehicle.
 
 #include <array>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/ProceduralTextures.h"
 #include "game/GameLevel/GameManager.h"
+#include "game/Vehicles/ParkManager.h"
 
 namespace content::town {
 
@@ -26,14 +28,17 @@ constexpr std::array<Vec3, 6> kSpots{{{-38.0f, 0.0f, 20.0f},
                                       {-38.0f, 0.0f, -32.0f},
                                       {38.0f, 0.0f, -32.0f}}};
 constexpr Vec3 kBay{2.6f, 0.02f, 5.2f};
+// The vehicle is in the spot once its body reaches the bay's middle.
+constexpr Vec3 kZone{1.2f, 2.0f, 2.4f};
+constexpr Color kBayPaint{0.93f, 0.93f, 0.95f, 1.0f};
+constexpr Color kBayStripe{0.80f, 0.82f, 0.88f, 1.0f};
 constexpr Color kBayBlue{0.15f, 0.40f, 0.85f, 1.0f};
-constexpr Color kBayStripe{0.12f, 0.34f, 0.74f, 1.0f};
 constexpr Color kBayWhite{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color kPost{0.30f, 0.32f, 0.35f, 1.0f};
 
 struct Paints {
   MaterialRef bay = Paint("Parking bay", Color::white,
-                          engine::MakeStripesTexture("Parking bay", 32, 32, 8, kBayBlue, kBayStripe,
+                          engine::MakeStripesTexture("Parking bay", 32, 32, 8, kBayPaint, kBayStripe,
                                                      engine::StripeDirection::Vertical));
   MaterialRef line = Paint("Parking line", kBayWhite);
   MaterialRef sign = Paint("Parking sign", kBayBlue);
@@ -56,6 +61,7 @@ GameObject& BuildSpot(engine::Scene& scene, GameObject& parent, const Paints& p,
       scene.CreateObject(IndexedName("KargoParkKonumlar", index), &parent.transform());
   spot.transform().SetLocalPosition(kSpots[static_cast<std::size_t>(index)]);
   const Vec3 h = kBay / 2.0f;
+  // The first mesh under the marker: ParkManager colours it.
   AddSlab(spot, "Bay", {-h.x, 0.03f, -h.z}, {h.x, 0.03f + kBay.y, h.z}, p.bay);
   for (float side : {-1.0f, 1.0f}) {
     AddSlab(spot, "Bay line", {side * h.x - 0.08f, 0.03f, -h.z}, {side * h.x + 0.08f, 0.055f, h.z},
@@ -66,6 +72,8 @@ GameObject& BuildSpot(engine::Scene& scene, GameObject& parent, const Paints& p,
   AddSlab(sign, "Sign plate", {-0.35f, -0.4f, -0.06f}, {0.35f, 0.4f, 0.06f}, p.sign);
   AddLetterP(sign, p, 0.06f);
   AddLetterP(sign, p, -0.08f);
+  AddTriggerBox(spot, {0.0f, kZone.y / 2.0f, 0.0f}, kZone);
+  spot.AddComponent<game::ParkManager>();
   spot.SetActive(false);
   return spot;
 }

@@ -50,6 +50,9 @@ engine::GameObject& BuildPickUpPoint(engine::Scene& scene, game::GameManager& ma
                                      int index);
 // The courier task's parking spots (KargoParkKonumlar, hidden until a task picks one).
 void BuildParkingSpots(engine::Scene& scene, game::GameManager& manager);
+// The fuel stations at both ends of the avenue, each with its BenzinManager zone
+// ("Benzinlik[i]") under the canopy (TownFuel.cpp).
+void BuildFuelStations(engine::Scene& scene);
 // The walking player at `start`, with its camera, selection trigger and carry point.
 void BuildPlayer(engine::Scene& scene, game::GameManager& manager, const engine::Transform& start);
 // Waypoint rings along both sidewalks of every street, the pedestrian manager and the spawn

@@ -31,6 +31,7 @@ DK_REFLECT(GameManager) {
   GameManager::ReflectDay(type);
   GameManager::ReflectEmployees(type);
   GameManager::ReflectFeedback(type);
+  GameManager::ReflectFuel(type);
   GameManager::ReflectLayout(type);
   GameManager::ReflectOrder(type);
   GameManager::ReflectPayment(type);
@@ -152,6 +153,7 @@ void GameManager::FixedUpdate() {
 
 void GameManager::Update() {
   RetryStoreDataSave();
+  BenzinYak();
   FollowControlled();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Aabb.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Color.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/CommittedFile.h"
 #include "engine/time/Routine.h"
@@ -194,6 +195,14 @@ class GameManager : public engine::Component {
   ObjectList SonKutu;
   engine::Ref<minimap::RouteNavigation> mapnav;
 
+  // Fuel (GameManagerFuel.cpp): the gauge's fill amount is the tank's level.
+  ObjectRef BenzinOverPanel;  // out of fuel, or at a station with no money
+  ObjectRef ParaPanel;        // a station's payment: the money and the amount charged
+  engine::Ref<engine::Image> BenzinCircle;
+  engine::Color BenzinRenk{0.25f, 0.80f, 0.35f, 1.0f};  // the gauge's colour above the low mark
+  LabelRef ParaText;
+  LabelRef GiderText;
+
   // Customers and advertising.
   engine::Ref<MusteriSpawner> musteriSpawner;  // the selected store's
   int MusteriKota = 0;                         // spawn attempts since the shop opened
@@ -309,6 +318,15 @@ class GameManager : public engine::Component {
   bool Suruyor() const;  // the player drives: AracAktif[0] is active
   // Puts PAracKonum where the walker or, while driving, the vehicle stands.
   void FollowControlled();
+
+  // Fuel: the throttle's flag, the out-of-fuel check, a full tank (GameManagerFuel.cpp).
+  void BenzinAzalt(bool i);
+  void BenzinBitti();
+  void BenzinEkle();
+  // The tank's level, the gauge's fill amount; full while the scene has no gauge.
+  float Benzin() const;
+  // Audio paused, the money reward chosen, the out-of-fuel panel up; time runs on.
+  void BenzinOverPanelAc();
 
   // Store layout file.
   void SaveStoreChanges();
@@ -445,6 +463,7 @@ class GameManager : public engine::Component {
   static void ReflectDay(Registry& type);
   static void ReflectEmployees(Registry& type);
   static void ReflectFeedback(Registry& type);
+  static void ReflectFuel(Registry& type);
   static void ReflectLayout(Registry& type);
   static void ReflectOrder(Registry& type);
   static void ReflectPayment(Registry& type);
@@ -500,6 +519,8 @@ class GameManager : public engine::Component {
   // The arranging screen put away when the rules end arranging: the stock list and controls,
   // and the edit prompt offered again while the player stands at the object.
   void PutArrangingScreenAway();
+  // The frame's burn, and the throttle's flag following the pedal (GameManagerFuel.cpp).
+  void BenzinYak();
 
   // Ordering and cargo (GameManagerOrder.cpp, GameManagerCargo.cpp).
   engine::GameObject* FaturaSatiri(int product) const;  // the invoice line, or none
