@@ -69,4 +69,12 @@ void BuildPopups(HudBuilder& hud, engine::Transform& canvas);
 // The day's end panel, over the popups (it offers the money panel BuildPopups made).
 void BuildFinishPanel(HudBuilder& hud, engine::Transform& canvas);
 
+// Advertisement buttons (HudReklam.cpp): a click selects reward `hangiOdul`
+// (game/Reklam/OdulKurallari.h), takes the banner away and shows a rewarded advertisement;
+// the other takes the banner away, for the controls that close a panel offering one.
+void OfferRewardedAd(HudBuilder& hud, engine::Button& button, int hangiOdul);
+void HideBannerOnClick(HudBuilder& hud, engine::Button& button);
+// Every `everyNth` click of the button shows an interstitial advertisement.
+void ShowInterstitialOnClick(HudBuilder& hud, engine::Button& button, int everyNth);
+
 }  // namespace content

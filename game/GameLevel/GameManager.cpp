@@ -19,12 +19,14 @@
 #include "game/Progress/FirstRun.h"
 #include "game/Progress/Keys.h"
 #include "game/Progress/SettingChecks.h"
+#include "game/Reklam/reklamkontrol.h"
 #include "packages/minimap/RouteNavigation.h"
 
 namespace game {
 
 DK_REFLECT(GameManager) {
   GameManager::ReflectStartUp(type);
+  GameManager::ReflectAds(type);
   GameManager::ReflectCargo(type);
   GameManager::ReflectCustomers(type);
   GameManager::ReflectDay(type);
@@ -121,6 +123,7 @@ void GameManager::Start() {
   ilkkitGameLevel();
   KayitSistemYukle();
   mapnav = scene().FindObjectOfType<minimap::RouteNavigation>(true);
+  reklam = engine::Ref<reklamkontrol>(scene().FindObjectOfType<reklamkontrol>(true));
   MagazaKonumAyarla();
   MusteriKonumlariUret();
   SiyahFadeBasla();
