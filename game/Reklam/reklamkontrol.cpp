@@ -45,9 +45,9 @@ DK_REFLECT(reklamkontrol) {
   DK_OP(ShowRewardedAd);
   DK_OP(ShowAd);
   DK_OP(ShowAdEvery);
-  DK_OP(rewardedReady);
-  DK_OP(interstitialReady);
-  DK_OP(bannerShown);
+  DK_FIELD(rewardedReady);
+  DK_FIELD(interstitialReady);
+  DK_FIELD(bannerShown);
   DK_FIELD(gameManager);
   DK_FIELD(garageParaText);
   DK_FIELD(odulSayisi);
