@@ -13,7 +13,9 @@ DK_REFLECT_PART(GameManager, Ads) {
   DK_FIELD(reklam);
 }
 
-void GameManager::HangiOdulSec(int i) { settings().SetInt(keys::HangiOdul, i); }
+void GameManager::HangiOdulSec(int i) {
+  settings().SetInt(keys::HangiOdul, i);
+}
 
 void GameManager::ReklamBannerGoster() {
   if (reklam) reklam->showBanner();

@@ -10,7 +10,7 @@ namespace game {
 
 DK_REFLECT(GDPRScript) {
   DK_OP(LoadConsentForm);
-  DK_OP(formLoaded);
+  DK_FIELD(formLoaded);
 }
 
 void GDPRScript::Start() {
@@ -19,8 +19,8 @@ void GDPRScript::Start() {
   ads::ConsentRequestParameters parameters;
   parameters.tagForUnderAgeOfConsent = false;
   parameters.consentDebugSettings.debugGeography = ads::DebugGeography::EEA;
-  ads::ConsentInformation::Of(scene()).Update(parameters,
-                                              AnaIsParcacigina(*mainQueue_, *this, &GDPRScript::OnConsentInfoUpdated));
+  ads::ConsentInformation::Of(scene()).Update(
+      parameters, AnaIsParcacigina(*mainQueue_, *this, &GDPRScript::OnConsentInfoUpdated));
 }
 
 void GDPRScript::OnConsentInfoUpdated(std::optional<ads::FormError> error) {

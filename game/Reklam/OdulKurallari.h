@@ -27,10 +27,10 @@ enum class OdulEtiket {
 
 // What one finished rewarded advertisement grants.
 struct OdulPlani {
-  int para = 0;                           // added to "Para"
-  OdulEtiket paraEtiketi = OdulEtiket::Yok;  // refreshed with the new money
+  int para = 0;                                // added to "Para"
+  OdulEtiket paraEtiketi = OdulEtiket::Yok;    // refreshed with the new money
   OdulEtiket alindiEtiketi = OdulEtiket::Yok;  // set to "Taken"
-  bool benzinDoldur = false;                 // GameManager.BenzinEkle
+  bool benzinDoldur = false;                   // GameManager.BenzinEkle
 };
 
 // The reward by scene and "HangiOdul"; `ucretTam` is the day-end bonus on offer.

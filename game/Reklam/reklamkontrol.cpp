@@ -28,6 +28,42 @@ constexpr const char* kOrnekAnahtarKelime = "dukkan-sample-keyword";
 constexpr std::string_view kBenzinEkle = "BenzinEkle";
 constexpr std::string_view kAlindi = "Taken";
 
+// What a slot's loads write to the log.
+struct SlotMetni {
+  const char* yukleniyor;
+  const char* yuklenemedi;
+  const char* yuklendi;
+};
+constexpr SlotMetni kRewardedMetni{
+    "Loading the rewarded ad.",
+    "Rewarded ad failed to load an ad with error : ", "Rewarded ad loaded with response : "};
+constexpr SlotMetni kInterstitialMetni{"Loading the interstitial ad.",
+                                       "interstitial ad failed to load an ad with error : ",
+                                       "Interstitial ad loaded with response : "};
+
+template <class Ad>
+void Bosalt(std::shared_ptr<Ad>& slot) {
+  if (!slot) return;
+  slot->Destroy();
+  slot = nullptr;
+}
+
+// A load's result into its slot; `enSon` false: a newer load is under way, and this one is let go.
+template <class Ad>
+void Doldur(std::shared_ptr<Ad>& slot, bool enSon, const SlotMetni& metin, std::shared_ptr<Ad> ad,
+            const std::optional<ads::AdError>& error) {
+  if (!enSon) {
+    if (ad) ad->Destroy();
+    return;
+  }
+  if (error || !ad) {
+    engine::Log::Error(metin.yuklenemedi + (error ? error->ToString() : std::string()));
+    return;
+  }
+  engine::Log::Info(metin.yuklendi + ad->GetResponseInfo().ToString());
+  slot = std::move(ad);
+}
+
 std::string Miktar(double amount) {
   std::ostringstream text;
   text << amount;
@@ -64,68 +100,39 @@ void reklamkontrol::Awake() {
 }
 
 void reklamkontrol::LoadRewardedAd() {
-  if (rewardedAd) {
-    rewardedAd->Destroy();
-    rewardedAd = nullptr;
-  }
+  Bosalt(rewardedAd);
   if (!anaKuyruk_) return;
-  engine::Log::Info("Loading the rewarded ad.");
+  engine::Log::Info(kRewardedMetni.yukleniyor);
   const int yukleme = ++rewardedYukleme_;
   auto yuklendi = AnaIsParcacigina(*anaKuyruk_, *this, &reklamkontrol::RewardedYuklendi);
-  ads::MobileAds::Of(scene()).LoadRewardedAd(
-      Rewardid, ads::AdRequest{},
-      [yukleme, yuklendi](std::shared_ptr<ads::RewardedAd> ad, std::optional<ads::AdError> error) {
-        yuklendi(yukleme, std::move(ad), std::move(error));
-      });
+  ads::MobileAds::Of(scene()).LoadRewardedAd(Rewardid, ads::AdRequest{},
+                                             [yukleme, yuklendi](auto ad, auto error) {
+                                               yuklendi(yukleme, std::move(ad), std::move(error));
+                                             });
 }
 
 void reklamkontrol::RewardedYuklendi(int yukleme, std::shared_ptr<ads::RewardedAd> ad,
                                      std::optional<ads::AdError> error) {
-  if (yukleme != rewardedYukleme_) {
-    if (ad) ad->Destroy();
-    return;
-  }
-  if (error || !ad) {
-    engine::Log::Error("Rewarded ad failed to load an ad with error : " +
-                       (error ? error->ToString() : std::string()));
-    return;
-  }
-  engine::Log::Info("Rewarded ad loaded with response : " + ad->GetResponseInfo().ToString());
-  rewardedAd = std::move(ad);
+  Doldur(rewardedAd, yukleme == rewardedYukleme_, kRewardedMetni, std::move(ad), error);
 }
 
 void reklamkontrol::LoadInterstitialAd() {
-  if (interstitial) {
-    interstitial->Destroy();
-    interstitial = nullptr;
-  }
+  Bosalt(interstitial);
   if (!anaKuyruk_) return;
-  engine::Log::Info("Loading the interstitial ad.");
+  engine::Log::Info(kInterstitialMetni.yukleniyor);
   const int yukleme = ++interstitialYukleme_;
   auto yuklendi = AnaIsParcacigina(*anaKuyruk_, *this, &reklamkontrol::InterstitialYuklendi);
   ads::AdRequest request;
   request.AddKeyword(kOrnekAnahtarKelime);
   ads::MobileAds::Of(scene()).LoadInterstitialAd(
-      interstitialid, request,
-      [yukleme, yuklendi](std::shared_ptr<ads::InterstitialAd> ad,
-                          std::optional<ads::AdError> error) {
+      interstitialid, request, [yukleme, yuklendi](auto ad, auto error) {
         yuklendi(yukleme, std::move(ad), std::move(error));
       });
 }
 
 void reklamkontrol::InterstitialYuklendi(int yukleme, std::shared_ptr<ads::InterstitialAd> ad,
                                          std::optional<ads::AdError> error) {
-  if (yukleme != interstitialYukleme_) {
-    if (ad) ad->Destroy();
-    return;
-  }
-  if (error || !ad) {
-    engine::Log::Error("interstitial ad failed to load an ad with error : " +
-                       (error ? error->ToString() : std::string()));
-    return;
-  }
-  engine::Log::Info("Interstitial ad loaded with response : " + ad->GetResponseInfo().ToString());
-  interstitial = std::move(ad);
+  Doldur(interstitial, yukleme == interstitialYukleme_, kInterstitialMetni, std::move(ad), error);
 }
 
 void reklamkontrol::RequestBanner() {
@@ -228,18 +235,23 @@ void reklamkontrol::BenzinDoldur() {
   GameManager* gm = gameManager.get();
   const engine::Operation* refill = gm ? gm->type().FindOperation(kBenzinEkle) : nullptr;
   if (!refill || !refill->parameters.empty()) {
-    engine::Log::Warning("A fuel reward, but this level has no GameManager.BenzinEkle to fill the tank");
+    engine::Log::Warning(
+        "A fuel reward, but this level has no GameManager.BenzinEkle to fill the tank");
     return;
   }
   refill->Call(*gm, {});
 }
 
-bool reklamkontrol::rewardedReady() const { return rewardedAd && rewardedAd->CanShowAd(); }
+bool reklamkontrol::rewardedReady() const {
+  return rewardedAd && rewardedAd->CanShowAd();
+}
 
 bool reklamkontrol::interstitialReady() const {
   return interstitial && interstitial->CanShowAd();
 }
 
-bool reklamkontrol::bannerShown() const { return bannerView && bannerView->shown(); }
+bool reklamkontrol::bannerShown() const {
+  return bannerView && bannerView->shown();
+}
 
 }  // namespace game

@@ -32,8 +32,7 @@ constexpr float kUnitsPerPoint = 1080.0f / 480.0f;
 // `at` there, moved by `offset`; a zero size stretches it over the parent.
 engine::GameObject& Box(engine::Transform& parent, std::string name, Vec2 at, Vec2 offset,
                         Vec2 size) {
-  engine::GameObject& object =
-      parent.gameObject().scene().CreateObject(std::move(name), &parent);
+  engine::GameObject& object = parent.gameObject().scene().CreateObject(std::move(name), &parent);
   auto& rect = engine::RectTransform::Require(object);
   if (size.x == 0.0f && size.y == 0.0f) {
     rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
@@ -87,13 +86,21 @@ void Badge(engine::Transform& parent, std::string name, Vec2 at, Vec2 offset, Ve
 
 const Creative& CreativeFor(int served) {
   static constexpr std::array<Creative, 4> kInventory{{
-      {"Kumru Coffee", "Fresh roast every morning, two streets from you.", "Find a shop",
+      {"Kumru Coffee",
+       "Fresh roast every morning, two streets from you.",
+       "Find a shop",
        {0.42f, 0.26f, 0.16f, 1.0f}},
-      {"Seagull Ferries", "Across the bay in twenty minutes.", "See the timetable",
+      {"Seagull Ferries",
+       "Across the bay in twenty minutes.",
+       "See the timetable",
        {0.10f, 0.36f, 0.62f, 1.0f}},
-      {"Olive Bakery", "Warm bread from six in the morning.", "Order now",
+      {"Olive Bakery",
+       "Warm bread from six in the morning.",
+       "Order now",
        {0.72f, 0.42f, 0.10f, 1.0f}},
-      {"Tulip Phones", "The new model is in the shops today.", "Learn more",
+      {"Tulip Phones",
+       "The new model is in the shops today.",
+       "Learn more",
        {0.42f, 0.20f, 0.56f, 1.0f}},
   }};
   return kInventory[static_cast<std::size_t>(served < 0 ? -served : served) % kInventory.size()];
@@ -102,9 +109,8 @@ const Creative& CreativeFor(int served) {
 AdPanel& BuildFullScreenAd(engine::Transform& overlay, FullScreenKind kind,
                            const Creative& creative, float seconds) {
   const bool rewarded = kind == FullScreenKind::Rewarded;
-  engine::GameObject& root =
-      Box(overlay, rewarded ? "RewardedAdPanel" : "InterstitialAdPanel", {0.5f, 0.5f},
-          {0.0f, 0.0f}, {0.0f, 0.0f});
+  engine::GameObject& root = Box(overlay, rewarded ? "RewardedAdPanel" : "InterstitialAdPanel",
+                                 {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
   Fill(root, kBackdrop);  // takes every tap meant for the game under it
   engine::Transform& at = root.transform();
   auto& panel = root.AddComponent<AdPanel>();
@@ -116,8 +122,8 @@ AdPanel& BuildFullScreenAd(engine::Transform& overlay, FullScreenKind kind,
   engine::Text& countdown =
       Words(at, "AdCountdownText", {1.0f, 1.0f}, {-250.0f, -36.0f}, {640.0f, 56.0f}, "", 32,
             engine::Color::white, engine::TextAlignment::MiddleRight);
-  engine::Button& close = Press(at, "AdCloseBtn", {1.0f, 1.0f}, {-40.0f, -28.0f},
-                                {180.0f, 72.0f}, rewarded ? "Close" : "Skip", kClose, kInk);
+  engine::Button& close = Press(at, "AdCloseBtn", {1.0f, 1.0f}, {-40.0f, -28.0f}, {180.0f, 72.0f},
+                                rewarded ? "Close" : "Skip", kClose, kInk);
   close.onClick.AddCall(panel, "Close");
   close.gameObject().SetActive(false);
 
@@ -128,17 +134,17 @@ AdPanel& BuildFullScreenAd(engine::Transform& overlay, FullScreenKind kind,
         engine::Color::white);
   Words(face, "AdLineText", {0.5f, 0.5f}, {0.0f, 0.0f}, {1200.0f, 90.0f}, creative.line, 42,
         engine::Color::white);
-  engine::GameObject& action = Box(face, "AdActionBox", {0.5f, 0.0f}, {0.0f, 80.0f},
-                                   {460.0f, 100.0f});
+  engine::GameObject& action =
+      Box(face, "AdActionBox", {0.5f, 0.0f}, {0.0f, 80.0f}, {460.0f, 100.0f});
   Fill(action, engine::Color::white).raycastTarget = false;
   Words(action.transform(), "AdActionText", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f},
         creative.action, 38, creative.color);
 
-  engine::GameObject& track = Box(at, "AdProgressTrack", {0.5f, 0.0f}, {0.0f, 120.0f},
-                                  {1280.0f, 18.0f});
+  engine::GameObject& track =
+      Box(at, "AdProgressTrack", {0.5f, 0.0f}, {0.0f, 120.0f}, {1280.0f, 18.0f});
   Fill(track, kTrack).raycastTarget = false;
-  engine::GameObject& bar = Box(track.transform(), "AdProgressBar", {0.5f, 0.5f}, {0.0f, 0.0f},
-                                {0.0f, 0.0f});
+  engine::GameObject& bar =
+      Box(track.transform(), "AdProgressBar", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
   engine::Image& fill = Fill(bar, kBadge);
   fill.raycastTarget = false;
   fill.imageType = engine::Image::ImageType::Filled;
@@ -180,8 +186,8 @@ ConsentFormView BuildConsentForm(engine::Transform& overlay) {
   engine::GameObject& root =
       Box(overlay, "ConsentFormPanel", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
   Fill(root, kBackdrop);
-  engine::GameObject& card = Box(root.transform(), "ConsentCard", {0.5f, 0.5f}, {0.0f, 0.0f},
-                                 {1300.0f, 760.0f});
+  engine::GameObject& card =
+      Box(root.transform(), "ConsentCard", {0.5f, 0.5f}, {0.0f, 0.0f}, {1300.0f, 760.0f});
   Fill(card, kTrack);
   engine::Transform& at = card.transform();
   Words(at, "ConsentTitleText", {0.5f, 1.0f}, {0.0f, -40.0f}, {1000.0f, 80.0f},

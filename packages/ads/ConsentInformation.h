@@ -34,7 +34,8 @@ struct FormError {
 };
 
 using FormErrorCallback = std::function<void(std::optional<FormError>)>;
-using FormLoadCallback = std::function<void(std::shared_ptr<ConsentForm>, std::optional<FormError>)>;
+using FormLoadCallback =
+    std::function<void(std::shared_ptr<ConsentForm>, std::optional<FormError>)>;
 
 // The consent component of one scene's ads SDK: what the law asks of this player and the form
 // that asks them. Offline, a player in the EEA (the debug geography) must choose once; the
@@ -45,9 +46,7 @@ class ConsentInformation : public engine::SceneSystem {
   static constexpr int kFormLoadFrames = 10;
 
   explicit ConsentInformation(engine::Scene& scene) : scene_(scene) {}
-  static ConsentInformation& Of(engine::Scene& scene) {
-    return scene.System<ConsentInformation>();
-  }
+  static ConsentInformation& Of(engine::Scene& scene) { return scene.System<ConsentInformation>(); }
 
   void Update(const ConsentRequestParameters& parameters, FormErrorCallback onUpdated);
   // As of the last update; main thread.

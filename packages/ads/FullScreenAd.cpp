@@ -15,7 +15,9 @@ void FullScreenAd::Loaded(int served) {
   response_ = {"offline-" + std::to_string(served), "OfflineNetwork"};
 }
 
-void FullScreenAd::Destroy() { Apply(AdEvent::Destroy); }
+void FullScreenAd::Destroy() {
+  Apply(AdEvent::Destroy);
+}
 
 AdPanel* FullScreenAd::BeginShow(FullScreenKind kind, float seconds) {
   if (!CanShowAd()) return nullptr;

@@ -7,7 +7,9 @@ namespace ads {
 void InterstitialAd::Show() {
   AdPanel* panel = BeginShow(FullScreenKind::Interstitial, kSeconds);
   if (!panel) return;
-  panel->onClosed = [self = std::static_pointer_cast<InterstitialAd>(shared_from_this())](bool) { self->ReportClosed({}); };
+  panel->onClosed = [self = std::static_pointer_cast<InterstitialAd>(shared_from_this())](bool) {
+    self->ReportClosed({});
+  };
 }
 
 }  // namespace ads

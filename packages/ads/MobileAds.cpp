@@ -56,7 +56,9 @@ void MobileAds::Schedule(int frames, std::function<void()> onMain, std::function
       {frame_ + std::max(frames, 0), nextOrder_++, std::move(onMain), std::move(callback)});
 }
 
-engine::SettingsStore* MobileAds::settings() const { return scene_.services().settings; }
+engine::SettingsStore* MobileAds::settings() const {
+  return scene_.services().settings;
+}
 
 AdOutcome MobileAds::OutcomeFor(std::string_view key) const {
   return ads::OutcomeFor(settings(), key);

@@ -39,7 +39,7 @@ using InterstitialLoadCallback =
 class MobileAds : public engine::SceneSystem {
  public:
   static constexpr int kInitializeFrames = 1;
-  static constexpr int kLoadFrames = 30;  // half a second at 60 frames a second
+  static constexpr int kLoadFrames = 30;             // half a second at 60 frames a second
   static constexpr int kOverlaySortingOrder = 1000;  // above every canvas of the game
 
   explicit MobileAds(engine::Scene& scene) : scene_(scene) {}

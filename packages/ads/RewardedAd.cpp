@@ -17,7 +17,8 @@ void RewardedAd::Show(std::function<void(Reward)> onUserEarnedReward) {
     sdk.Schedule(0, {}, grant);
     if (how == AdOutcome::RewardTwice) sdk.Schedule(0, {}, grant);
   };
-  panel->onClosed = [self = std::static_pointer_cast<RewardedAd>(shared_from_this()), how, grant](bool finished) {
+  panel->onClosed = [self = std::static_pointer_cast<RewardedAd>(shared_from_this()), how,
+                     grant](bool finished) {
     self->ReportClosed(finished && how == AdOutcome::LateReward ? grant : std::function<void()>{});
   };
 }

@@ -21,12 +21,12 @@ inline constexpr std::string_view ConsentGiven = "AdsConsentGiven";
 
 // What a load and a showing do.
 enum class AdOutcome {
-  Fill,           // loads; a rewarded one grants its reward when its countdown ends
-  NoFill,         // the load fails: nothing to show
-  LoadError,      // the load fails with a network error
-  ClosedEarly,    // loads, but the showing closes before its countdown ends: no reward
-  LateReward,     // the reward comes only after the advertisement has closed
-  RewardTwice,    // the reward is delivered twice for the one showing
+  Fill,         // loads; a rewarded one grants its reward when its countdown ends
+  NoFill,       // the load fails: nothing to show
+  LoadError,    // the load fails with a network error
+  ClosedEarly,  // loads, but the showing closes before its countdown ends: no reward
+  LateReward,   // the reward comes only after the advertisement has closed
+  RewardTwice,  // the reward is delivered twice for the one showing
 };
 
 // "no-fill", "error", "closed-early", "late-reward", "reward-twice"; anything else fills.

@@ -60,7 +60,9 @@ void AdsLevel::Wait(float seconds) {
   Step(static_cast<int>(std::ceil(seconds / app_->options().frameTime - 1e-4f)));
 }
 
-void AdsLevel::WaitForLoads() { Step(ads::MobileAds::kLoadFrames + 1); }
+void AdsLevel::WaitForLoads() {
+  Step(ads::MobileAds::kLoadFrames + 1);
+}
 
 bool AdsLevel::WatchRewarded() {
   reklam().ShowRewardedAd();

@@ -133,8 +133,8 @@ TEST_F(ReklamKontrolTest, EachShowingGrantsItsRewardOnceHoweverTheSdkDeliversIt)
 }
 
 TEST_F(ReklamKontrolTest, AFailedLoadOffersNothingUntilTheNextShowRequestLoadsAgain) {
-  AdsLevel level(kGameLevel, {{ads::test_keys::Rewarded, "no-fill"},
-                              {ads::test_keys::Interstitial, "error"}});
+  AdsLevel level(kGameLevel,
+                 {{ads::test_keys::Rewarded, "no-fill"}, {ads::test_keys::Interstitial, "error"}});
   level.settings().SetInt(game::keys::Para, 1000);
   level.settings().SetInt(game::keys::HangiOdul, 1);
   level.WaitForLoads();

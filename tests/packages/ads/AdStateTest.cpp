@@ -25,7 +25,7 @@ TEST(AdState, LoadsShowsOnceClosesAndStaysReleased) {
       {AdState::Loaded, AdEvent::Close, std::nullopt},
       {AdState::FailedToLoad, AdEvent::Show, std::nullopt},
       {AdState::FailedToLoad, AdEvent::LoadSucceeded, std::nullopt},  // a late fill is dropped
-      {AdState::Showing, AdEvent::Show, std::nullopt},  // an advertisement shows once
+      {AdState::Showing, AdEvent::Show, std::nullopt},                // an advertisement shows once
       {AdState::Showing, AdEvent::Close, AdState::Closed},
       {AdState::Closed, AdEvent::Show, std::nullopt},
       {AdState::Closed, AdEvent::Close, std::nullopt},

@@ -75,12 +75,12 @@ TEST_F(MobileAdsTest, LoadsReportOnTheCallbackThreadAfterTheirFrames) {
     Reports seen;
     fresh.app().settings().SetString(ads::test_keys::Rewarded, c.outcome);
     ads::MobileAds& network = ads::MobileAds::Of(fresh.scene());
-    network.LoadRewardedAd("unit", {},
-                           [&seen](std::shared_ptr<ads::RewardedAd> ad,
-                                   std::optional<ads::AdError> error) {
-                             seen.Add(error ? "failed " + std::to_string(error->code)
-                                            : (ad && ad->CanShowAd() ? "loaded" : "empty"));
-                           });
+    network.LoadRewardedAd(
+        "unit", {},
+        [&seen](std::shared_ptr<ads::RewardedAd> ad, std::optional<ads::AdError> error) {
+          seen.Add(error ? "failed " + std::to_string(error->code)
+                         : (ad && ad->CanShowAd() ? "loaded" : "empty"));
+        });
     fresh.Step(ads::MobileAds::kLoadFrames);
     EXPECT_TRUE(seen.events().empty());
     fresh.Step();
@@ -143,11 +143,11 @@ TEST_F(MobileAdsTest, RewardedShowingsReportByTheChosenOutcome) {
 TEST_F(MobileAdsTest, AnInterstitialCanBeSkippedOnceItsCountdownEnds) {
   std::shared_ptr<ads::InterstitialAd> shown;
   std::mutex lock;
-  sdk().LoadInterstitialAd("unit", {},
-                           [&](std::shared_ptr<ads::InterstitialAd> ad, std::optional<ads::AdError>) {
-                             std::lock_guard held(lock);
-                             shown = std::move(ad);
-                           });
+  sdk().LoadInterstitialAd(
+      "unit", {}, [&](std::shared_ptr<ads::InterstitialAd> ad, std::optional<ads::AdError>) {
+        std::lock_guard held(lock);
+        shown = std::move(ad);
+      });
   world.Step(ads::MobileAds::kLoadFrames + 1);
   ASSERT_TRUE(shown && shown->CanShowAd());
   shown->OnAdFullScreenContentClosed = [this] { reports.Add("closed"); };
