@@ -248,6 +248,7 @@ void GameManager::KargoParkGorevBaslat(ObjectRef UnlemObj) {
 }
 
 void GameManager::KargoTeslim() {
+  ReklamBannerGoster();
   if (mapnav) mapnav->RouteOff();
   KargoGorevVar = false;
   if (targeticon) targeticon->SetEnabled(false);
@@ -256,7 +257,6 @@ void GameManager::KargoTeslim() {
   SesCal(sounds::MoneyReceived);
   settings().SetInt(keys::HangiOdul, odul::Kargo);
   if (KargoReklamText) KargoReklamText->SetText("4.000");
-  ReklamBannerGoster();
   ShowObject(KargoPanel, true);
   AddMoney(kCourierPay);
   if (KargoTotalParaText) {
