@@ -98,6 +98,7 @@ void BuildFinishPanel(HudBuilder& hud, engine::Transform& canvas) {
       hud.TextButton(at, "FinishReklamBtn", {{0.0f, 1.0f}, {60.0f, -510.0f}, {800.0f, 100.0f}},
                      "Watch an ad for the bonus", hud_style::kButton);
   OfferRewardedAd(hud, watch, game::odul::GunSonu);
+  HideWatchOnceTaken(panel.gameObject(), *manager.ReklamliOdulText, watch);
 
   engine::Button& next =
       hud.TextButton(at, "FinishDevamBtn", {{0.5f, 0.0f}, {0.0f, 50.0f}, {440.0f, 120.0f}},

@@ -43,14 +43,16 @@ void HideBannerOnClose(HudBuilder& hud, const char* name) {
   }
 }
 
-// The button at the bottom of an offer's card that plays the advertisement for `hangiOdul`.
-void WatchButton(HudBuilder& hud, engine::Image& card, const char* name, const char* caption,
-                 int hangiOdul) {
+// The button at the bottom of an offer's card that plays the advertisement for `hangiOdul`;
+// a card that shows the reward stays open under the advertisement.
+engine::Button& WatchButton(HudBuilder& hud, engine::Image& card, const char* name,
+                            const char* caption, int hangiOdul, bool closesCard) {
   engine::Button& watch =
       hud.TextButton(card.transform(), name, {{0.5f, 0.0f}, {0.0f, 40.0f}, {560.0f, 100.0f}},
                      caption, hud_style::kConfirm);
   OfferRewardedAd(hud, watch, hangiOdul);
-  SetActiveOnClick(watch, card.gameObject(), false);
+  if (closesCard) SetActiveOnClick(watch, card.gameObject(), false);
+  return watch;
 }
 
 void BuildWelcome(HudBuilder& hud, engine::Transform& canvas) {
@@ -73,7 +75,7 @@ void BuildWelcome(HudBuilder& hud, engine::Transform& canvas) {
 void BuildMoneyOffer(HudBuilder& hud, engine::Transform& canvas) {
   engine::Image& offer = Popup(hud, canvas, "ReklamPanel", 460.0f, "Not enough money",
                                "Watch an advertisement to earn more money.");
-  WatchButton(hud, offer, "ReklamPanelIzleBtn", "Watch an ad: +4,000", game::odul::Para);
+  WatchButton(hud, offer, "ReklamPanelIzleBtn", "Watch an ad: +4,000", game::odul::Para, true);
   HideBannerOnClose(hud, "ReklamPanel");
   hud.manager().ReklamPanel = engine::Ref<engine::GameObject>(offer.gameObject());
 }
@@ -95,7 +97,9 @@ void BuildCourierResult(HudBuilder& hud, engine::Transform& canvas) {
       hud.Label(at, "KargoReklamText", {{0.5f, 0.0f}, {275.0f, 160.0f}, {200.0f, 70.0f}}, "4.000",
                 hud_style::kTitleFont, engine::TextAlignment::MiddleLeft);
   bonus.color = hud_style::kMoney;
-  WatchButton(hud, panel, "KargoReklamIzleBtn", "Watch an ad for the bonus", game::odul::Kargo);
+  engine::Button& watch = WatchButton(hud, panel, "KargoReklamIzleBtn", "Watch an ad for the bonus",
+                                      game::odul::Kargo, false);
+  HideWatchOnceTaken(panel.gameObject(), bonus, watch);
   HideBannerOnClose(hud, "KargoPanel");
   manager.KargoPanel = engine::Ref<engine::GameObject>(panel.gameObject());
   manager.KargoTotalParaText = engine::Ref<engine::Text>(money);

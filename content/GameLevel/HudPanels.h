@@ -6,6 +6,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -74,6 +75,8 @@ void BuildFinishPanel(HudBuilder& hud, engine::Transform& canvas);
 // the other takes the banner away, for the controls that close a panel offering one.
 void OfferRewardedAd(HudBuilder& hud, engine::Button& button, int hangiOdul);
 void HideBannerOnClick(HudBuilder& hud, engine::Button& button);
+// The watch button on `panel` shows while `bonus` is on offer, not once it reads "Taken".
+void HideWatchOnceTaken(engine::GameObject& panel, engine::Text& bonus, engine::Button& watch);
 // Every `everyNth` click of the button shows an interstitial advertisement.
 void ShowInterstitialOnClick(HudBuilder& hud, engine::Button& button, int everyNth);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace game {
 
 // The values of "HangiOdul": which reward the next rewarded advertisement of the game level
@@ -12,6 +14,7 @@ inline constexpr int Benzin = 3;   // a full tank; any value other than 0, 1 and
 }  // namespace odul
 
 inline constexpr int kGarageBuildIndex = 0;
+inline constexpr std::string_view kAlindi = "Taken";  // an offer whose reward was granted
 inline constexpr int kReklamParasi = 4000;
 
 // Where a reward shows.

@@ -26,7 +26,6 @@ namespace {
 constexpr const char* kOrnekAnahtarKelime = "dukkan-sample-keyword";
 // The fuel is the fuel code's: its refill is reached by name, as the panels' controls do.
 constexpr std::string_view kBenzinEkle = "BenzinEkle";
-constexpr std::string_view kAlindi = "Taken";
 
 // What a slot's loads write to the log.
 struct SlotMetni {
