@@ -195,7 +195,7 @@ ConsentFormView BuildConsentForm(engine::Transform& overlay) {
   Words(at, "ConsentBodyText", {0.5f, 0.5f}, {0.0f, 60.0f}, {1160.0f, 340.0f},
         "The game and its advertising partners use data from this device, such as its\n"
         "advertising identifier, to show advertisements that suit you and to measure them.\n\n"
-        "You can change your choice at any time in the game's settings.",
+        "Either way you play the same game: only the choice of advertisements differs.",
         32, engine::Color::white);
   ConsentFormView view{&root, nullptr, nullptr, nullptr};
   view.accept = &Press(at, "ConsentAcceptBtn", {0.5f, 0.0f}, {-270.0f, 60.0f}, {480.0f, 110.0f},
