@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/storage/SettingsStore.h"
 #include "packages/ads/AdPanel.h"
 #include "packages/ads/BannerView.h"
@@ -124,9 +125,9 @@ TEST_F(MobileAdsTest, RewardedShowingsReportByTheChosenOutcome) {
     ad.reset();
     engine::GameObject* panel = fresh.scene().Find("RewardedAdPanel");
     ASSERT_NE(panel, nullptr);
-    auto* countdown = panel->GetComponent<ads::AdPanel>();
+    const engine::Ref<ads::AdPanel> countdown(panel->GetComponent<ads::AdPanel>());
     fresh.Wait(ads::RewardedAd::kSeconds - 0.5f);
-    countdown->Close();  // refused while the countdown runs
+    if (countdown) countdown->Close();  // refused while the countdown runs
     fresh.Step();
     if (c.playerCloses) {
       EXPECT_EQ(fresh.scene().Find("AdCloseBtn"), nullptr);
