@@ -7,6 +7,19 @@
 
 namespace ads {
 
+namespace {
+
+template <class T, std::size_t N>
+T Lookup(const std::array<std::pair<std::string_view, T>, N>& names, std::string_view text,
+         T otherwise) {
+  for (const auto& [name, value] : names) {
+    if (text == name) return value;
+  }
+  return otherwise;
+}
+
+}  // namespace
+
 AdOutcome ParseAdOutcome(std::string_view text) {
   static constexpr std::array<std::pair<std::string_view, AdOutcome>, 5> kNames{{
       {"no-fill", AdOutcome::NoFill},
@@ -15,10 +28,7 @@ AdOutcome ParseAdOutcome(std::string_view text) {
       {"late-reward", AdOutcome::LateReward},
       {"reward-twice", AdOutcome::RewardTwice},
   }};
-  for (const auto& [name, outcome] : kNames) {
-    if (text == name) return outcome;
-  }
-  return AdOutcome::Fill;
+  return Lookup(kNames, text, AdOutcome::Fill);
 }
 
 AdOutcome OutcomeFor(const engine::SettingsStore* settings, std::string_view key) {
@@ -32,10 +42,7 @@ ConsentOutcome ParseConsentOutcome(std::string_view text) {
       {"no-form", ConsentOutcome::NoForm},
       {"form-error", ConsentOutcome::FormError},
   }};
-  for (const auto& [name, outcome] : kNames) {
-    if (text == name) return outcome;
-  }
-  return ConsentOutcome::ByGeography;
+  return Lookup(kNames, text, ConsentOutcome::ByGeography);
 }
 
 }  // namespace ads
