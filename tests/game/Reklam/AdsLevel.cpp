@@ -3,12 +3,22 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/ui/Text.h"
 #include "packages/ads/AdPanel.h"
 #include "packages/ads/MobileAds.h"
 #include "packages/ads/RewardedAd.h"
 
 namespace reklamtest {
+
+DK_REFLECT(BenzinliGameManager) {
+  DK_OP(BenzinEkle);
+}
+
+void BenzinliGameManager::BenzinEkle() {
+  ++dolumlar;
+  dolumThread = std::this_thread::get_id();
+}
 
 namespace {
 
@@ -22,8 +32,9 @@ void BuildGarage(engine::Scene& scene) {
   reklam.garageParaText = engine::Ref<engine::Text>(money);
 }
 
+template <class Manager>
 void BuildGameLevel(engine::Scene& scene) {
-  auto& m = scene.CreateObject("GameManager").AddComponent<game::GameManager>();
+  auto& m = scene.CreateObject("GameManager").AddComponent<Manager>();
   m.SetEnabled(false);
   m.TotalParaText = game::LabelRef(Label(scene, "TotalParaText"));
   m.TParatext = game::LabelRef(Label(scene, "TParatext"));
@@ -35,10 +46,11 @@ void BuildGameLevel(engine::Scene& scene) {
 
 }  // namespace
 
-AdsLevel::AdsLevel(int buildIndex, const Settings& setup) {
+AdsLevel::AdsLevel(int buildIndex, const Settings& setup, bool benzinsiz) {
   engine::SceneRegistry scenes;
   scenes.Add(kGarage, "Garage", BuildGarage);
-  scenes.Add(kGameLevel, "GameLevel", BuildGameLevel);
+  scenes.Add(kGameLevel, "GameLevel",
+             benzinsiz ? BuildGameLevel<game::GameManager> : BuildGameLevel<BenzinliGameManager>);
   app_ = std::make_unique<engine::Application>(std::move(scenes), engine::ApplicationOptions{});
   for (const auto& [key, value] : setup) settings().SetString(key, value);
   app_->LoadScene(buildIndex);
@@ -50,6 +62,10 @@ game::reklamkontrol& AdsLevel::reklam() {
 
 game::GameManager* AdsLevel::manager() {
   return scene().FindObjectOfType<game::GameManager>();
+}
+
+BenzinliGameManager* AdsLevel::benzinli() {
+  return scene().FindObjectOfType<BenzinliGameManager>();
 }
 
 const std::string& AdsLevel::TextOf(std::string_view name) {

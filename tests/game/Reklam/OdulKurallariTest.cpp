@@ -23,7 +23,7 @@ TEST(OdulKurallari, TheRewardGoesBySceneAndHangiOdul) {
       {1, 0, 4000, 4000, OdulEtiket::TParatext, OdulEtiket::ReklamliOdulText, false},
       {1, 1, 8000, 4000, OdulEtiket::TotalParaText, OdulEtiket::Yok, false},
       {1, 2, 8000, 4000, OdulEtiket::KargoTotalParaText, OdulEtiket::KargoReklamText, false},
-      {1, 3, 8000, 0, OdulEtiket::Yok, OdulEtiket::Yok, true},
+      {1, game::odul::Benzin, 8000, 0, OdulEtiket::Yok, OdulEtiket::Yok, true},
       {1, -1, 8000, 0, OdulEtiket::Yok, OdulEtiket::Yok, true},
       {1, 99, 8000, 0, OdulEtiket::Yok, OdulEtiket::Yok, true},
   };

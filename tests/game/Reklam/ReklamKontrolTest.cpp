@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
 #include "game/Progress/Keys.h"
+#include "game/Reklam/OdulKurallari.h"
 #include "packages/ads/AdPanel.h"
 #include "packages/ads/MobileAds.h"
 #include "packages/ads/RewardedAd.h"
@@ -59,7 +61,7 @@ TEST_F(ReklamKontrolTest, AFinishedRewardedAdvertisementPaysBySceneAndHangiOdul)
       {kGameLevel, 0, 9000, "TParatext", "9,000", "ReklamliOdulText"},
       {kGameLevel, 1, 5000, "TotalParaText", "5,000", nullptr},
       {kGameLevel, 2, 5000, "KargoTotalParaText", "5,000", "KargoReklamText"},
-      {kGameLevel, 3, 1000, nullptr, nullptr, nullptr},
+      {kGameLevel, game::odul::Benzin, 1000, nullptr, nullptr, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "scene " << c.scene << ", HangiOdul " << c.hangiOdul);
@@ -79,9 +81,21 @@ TEST_F(ReklamKontrolTest, AFinishedRewardedAdvertisementPaysBySceneAndHangiOdul)
       EXPECT_EQ(level.TextOf(c.takenLabel), "Taken");
     }
     EXPECT_TRUE(engine::Log::Contains("Rewarded ad rewarded the user. Type: coins, amount: 10."));
-    // A fuel reward is the fuel code's to give: without it the tank is left alone, and said so.
-    EXPECT_EQ(engine::Log::Contains("no GameManager.BenzinEkle"), c.hangiOdul == 3);
+    if (c.scene == kGameLevel) {
+      EXPECT_EQ(level.benzinli()->dolumlar, c.hangiOdul == game::odul::Benzin ? 1 : 0);
+    }
   }
+}
+
+TEST_F(ReklamKontrolTest, AFuelRewardWithoutTheFuelCodeLeavesTheTankAndSaysSo) {
+  AdsLevel level(kGameLevel, {}, true);
+  level.settings().SetInt(game::keys::Para, 1000);
+  level.settings().SetInt(game::keys::HangiOdul, game::odul::Benzin);
+  level.WaitForLoads();
+  ASSERT_TRUE(level.WatchRewarded());
+  EXPECT_EQ(level.Money(), 1000);
+  EXPECT_EQ(level.reklam().odulSayisi, 1);
+  EXPECT_TRUE(engine::Log::Contains("no GameManager.BenzinEkle"));
 }
 
 TEST_F(ReklamKontrolTest, TheRewardIsTheOneOfferedWhenThePlayerChoseToWatch) {
@@ -211,6 +225,18 @@ TEST_F(ReklamKontrolTest, TheRewardWaitsForTheMainThread) {
   EXPECT_EQ(level.TextOf("TotalParaText"), "5,000");
   EXPECT_EQ(level.reklam().odulSayisi, 1);
   EXPECT_TRUE(engine::Log::Contains("Rewarded ad rewarded the user."));
+}
+
+// The scene code a reward runs (here the fuel code's refill) runs on the main thread, while
+// the SDK reported the reward on its own.
+TEST_F(ReklamKontrolTest, TheRewardRunsOnTheMainThreadThoughTheSdkReportsOnItsOwn) {
+  AdsLevel level(kGameLevel);
+  level.settings().SetInt(game::keys::HangiOdul, game::odul::Benzin);
+  level.WaitForLoads();
+  ASSERT_TRUE(level.WatchRewarded());
+  ASSERT_EQ(level.benzinli()->dolumlar, 1);
+  EXPECT_EQ(level.benzinli()->dolumThread, std::this_thread::get_id());
+  EXPECT_NE(ads::MobileAds::Of(level.scene()).callbackThreadId(), std::this_thread::get_id());
 }
 
 TEST_F(ReklamKontrolTest, AControllerGoneBeforeItsReportIsLeftAlone) {

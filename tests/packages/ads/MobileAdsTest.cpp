@@ -12,6 +12,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "packages/ads/AdPanel.h"
 #include "packages/ads/BannerView.h"
+#include "packages/ads/ConsentInformation.h"
 #include "packages/ads/InterstitialAd.h"
 #include "packages/ads/MobileAds.h"
 #include "packages/ads/RewardedAd.h"
@@ -183,6 +184,35 @@ TEST_F(MobileAdsTest, ABannerShowsOnceFilledAndGoesWhenDestroyed) {
     banner->LoadAd({});  // a destroyed banner stays away
     fresh.Step(ads::MobileAds::kLoadFrames + 2);
     EXPECT_EQ(fresh.scene().Find("BannerAd"), nullptr);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ConsentInformation, ReportsOnTheCallbackThreadAndAsksInTheEeaOnly) {
+  const struct {
+    ads::DebugGeography geography;
+    ads::ConsentStatus status;
+  } cases[] = {{ads::DebugGeography::EEA, ads::ConsentStatus::Required},
+               {ads::DebugGeography::NotEEA, ads::ConsentStatus::NotRequired}};
+  for (const auto& c : cases) {
+    testsupport::TestWorld world;
+    Reports seen;
+    ads::ConsentInformation& consent = ads::ConsentInformation::Of(world.scene());
+    ads::ConsentRequestParameters parameters;
+    parameters.consentDebugSettings.debugGeography = c.geography;
+    consent.Update(parameters, [&seen](std::optional<ads::FormError> error) {
+      seen.Add(error ? "error" : "updated");
+    });
+    EXPECT_EQ(consent.status(), ads::ConsentStatus::Unknown);
+    world.Step(ads::ConsentInformation::kUpdateFrames + 1);
+    EXPECT_EQ(seen.events(), std::vector<std::string>{"updated"});
+    ASSERT_EQ(seen.threads().size(), 1u);
+    EXPECT_NE(seen.threads()[0], std::this_thread::get_id());
+    EXPECT_EQ(consent.status(), c.status);
+    EXPECT_TRUE(consent.IsConsentFormAvailable());
   }
 }
 
