@@ -10,6 +10,7 @@
 #include "game/Progress/Keys.h"
 #include "game/Reklam/OdulKurallari.h"
 #include "packages/ads/AdPanel.h"
+#include "packages/ads/InterstitialAd.h"
 #include "packages/ads/MobileAds.h"
 #include "packages/ads/RewardedAd.h"
 #include "packages/ads/TestSettings.h"
@@ -244,6 +245,42 @@ TEST_F(ReklamKontrolTest, AControllerGoneBeforeItsReportIsLeftAlone) {
   level.scene().Destroy(level.reklam().gameObject());
   level.WaitForLoads();  // the loads report to no one
   EXPECT_FALSE(engine::Log::Contains("Rewarded ad loaded with response"));
+}
+
+}  // namespace
+
+namespace {
+
+// The out-of-fuel panel stops the game before it offers its advertisement.
+TEST_F(ReklamKontrolTest, AnAdvertisementPlaysAndPaysWhileTheGameIsStopped) {
+  AdsLevel level(kGameLevel);
+  level.settings().SetInt(game::keys::Para, 0);
+  level.settings().SetInt(game::keys::HangiOdul, game::odul::Kargo);
+  level.WaitForLoads();
+  level.app().clock().SetTimeScale(0.0f);
+  ASSERT_TRUE(level.WatchRewarded());
+  EXPECT_EQ(level.Money(), 4000);
+  EXPECT_FALSE(level.reklam().rewardedReady());  // its reload waits for game time
+  level.app().clock().SetTimeScale(1.0f);
+  level.Wait(game::reklamkontrol::kYenidenYukle);
+  level.WaitForLoads();
+  EXPECT_TRUE(level.reklam().rewardedReady());
+}
+
+TEST_F(ReklamKontrolTest, ShowAdEveryShowsTheInterstitialOnEveryNthCall) {
+  AdsLevel level(kGameLevel);
+  level.WaitForLoads();
+  for (int call = 1; call <= 6; ++call) {
+    level.reklam().ShowAdEvery(3);
+    EXPECT_EQ(level.Shown("InterstitialAdPanel"), call % 3 == 0) << call;
+    level.Wait(ads::InterstitialAd::kSeconds);
+    if (engine::GameObject* panel = level.scene().Find("InterstitialAdPanel")) {
+      panel->GetComponent<ads::AdPanel>()->Close();
+    }
+    level.WaitForLoads();
+  }
+  level.reklam().ShowAdEvery(0);  // never
+  EXPECT_FALSE(level.Shown("InterstitialAdPanel"));
 }
 
 }  // namespace
