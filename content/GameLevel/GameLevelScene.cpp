@@ -2,6 +2,7 @@
 
 #include "content/GameLevel/Employees.h"
 #include "content/GameLevel/GameLevelParts.h"
+#include "content/Reklam/ReklamKontrol.h"
 #include "engine/core/Scene.h"
 #include "game/GameLevel/GameManager.h"
 
@@ -12,6 +13,7 @@ void BuildGameLevel(engine::Scene& scene) {
   AssignTemplates(manager);
   AssignEmployeeTemplates(manager);
   BuildTown(scene, manager);
+  AddReklamKontrol(scene);  // before the HUD, whose advertisement buttons call it
   BuildHud(scene, manager);
   AddSounds(scene, manager);
 }

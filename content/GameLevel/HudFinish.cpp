@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/GameLevel/DayChart.h"
 #include "game/GameLevel/GameManager.h"
+#include "game/Reklam/OdulKurallari.h"
 
 namespace content {
 
@@ -22,6 +23,7 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kPanelSize{1400.0f, 840.0f};
 constexpr engine::Color kBar{0.30f, 0.70f, 0.40f, 1.0f};
 constexpr engine::Color kBarTrack{0.12f, 0.14f, 0.18f, 1.0f};
+constexpr int kDaysPerInterstitial = 3;
 
 // A caption on the left and the value the game fills in on the right, one row of the summary.
 engine::Text& SummaryRow(HudBuilder& hud, engine::Transform& panel, const std::string& name,
@@ -92,12 +94,19 @@ void BuildFinishPanel(HudBuilder& hud, engine::Transform& canvas) {
       SummaryRow(hud, at, "ReklamliOdulText", "Bonus for an advertisement", 3));
   BuildChart(hud, at);
 
-  // Only the bonus is shown: nothing plays advertisements yet, and a button that led nowhere
-  // would be worse than none.
+  engine::Button& watch =
+      hud.TextButton(at, "FinishReklamBtn", {{0.0f, 1.0f}, {60.0f, -510.0f}, {800.0f, 100.0f}},
+                     "Watch an ad for the bonus", hud_style::kButton);
+  OfferRewardedAd(hud, watch, game::odul::GunSonu);
+  HideWatchOnceTaken(panel.gameObject(), *manager.ReklamliOdulText, watch);
+
   engine::Button& next =
       hud.TextButton(at, "FinishDevamBtn", {{0.5f, 0.0f}, {0.0f, 50.0f}, {440.0f, 120.0f}},
                      "Next day", hud_style::kConfirm, hud_style::kTitleFont);
   next.onClick.AddCall(manager, "NextLevel");
+  HideBannerOnClick(hud, next);
+  // Between days, now and then, an advertisement the player may skip.
+  ShowInterstitialOnClick(hud, next, kDaysPerInterstitial);
   SetActiveOnClick(next, panel.gameObject(), false);
   panel.gameObject().SetActive(false);
   manager.FinishPanel = engine::Ref<engine::GameObject>(panel.gameObject());

@@ -6,9 +6,11 @@
 #include "content/GameLevel/HudPanels.h"
 #include "content/GameLevel/HudWidgets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/GameLevel/GameManager.h"
+#include "game/Reklam/OdulKurallari.h"
 
 namespace content {
 
@@ -33,6 +35,26 @@ engine::Image& Popup(HudBuilder& hud, engine::Transform& canvas, const char* nam
   return panel;
 }
 
+// The close button Popup put on the card `name`: closing the offer takes the banner with it.
+void HideBannerOnClose(HudBuilder& hud, const char* name) {
+  const std::string close = std::string(name) + "KapatBtn";
+  if (engine::GameObject* button = hud.scene().Find(close, true)) {
+    HideBannerOnClick(hud, *button->GetComponent<engine::Button>());
+  }
+}
+
+// The button at the bottom of an offer's card that plays the advertisement for `hangiOdul`;
+// a card that shows the reward stays open under the advertisement.
+engine::Button& WatchButton(HudBuilder& hud, engine::Image& card, const char* name,
+                            const char* caption, int hangiOdul, bool closesCard) {
+  engine::Button& watch =
+      hud.TextButton(card.transform(), name, {{0.5f, 0.0f}, {0.0f, 40.0f}, {560.0f, 100.0f}},
+                     caption, hud_style::kConfirm);
+  OfferRewardedAd(hud, watch, hangiOdul);
+  if (closesCard) SetActiveOnClick(watch, card.gameObject(), false);
+  return watch;
+}
+
 void BuildWelcome(HudBuilder& hud, engine::Transform& canvas) {
   engine::Image& welcome =
       Popup(hud, canvas, "KarsilamaPanel", 500.0f, "Welcome to your store!",
@@ -51,8 +73,10 @@ void BuildWelcome(HudBuilder& hud, engine::Transform& canvas) {
 }
 
 void BuildMoneyOffer(HudBuilder& hud, engine::Transform& canvas) {
-  engine::Image& offer = Popup(hud, canvas, "ReklamPanel", 400.0f, "Not enough money",
+  engine::Image& offer = Popup(hud, canvas, "ReklamPanel", 460.0f, "Not enough money",
                                "Watch an advertisement to earn more money.");
+  WatchButton(hud, offer, "ReklamPanelIzleBtn", "Watch an ad: +4,000", game::odul::Para, true);
+  HideBannerOnClose(hud, "ReklamPanel");
   hud.manager().ReklamPanel = engine::Ref<engine::GameObject>(offer.gameObject());
 }
 
@@ -60,19 +84,23 @@ void BuildMoneyOffer(HudBuilder& hud, engine::Transform& canvas) {
 void BuildCourierResult(HudBuilder& hud, engine::Transform& canvas) {
   game::GameManager& manager = hud.manager();
   engine::Image& panel =
-      Popup(hud, canvas, "KargoPanel", 620.0f, "Delivery done!", "The courier task paid 250.");
+      Popup(hud, canvas, "KargoPanel", 720.0f, "Delivery done!", "The courier task paid 250.");
   engine::Transform& at = panel.transform();
   engine::Text& money =
       hud.Label(at, "KargoTotalParaText", {kCentre, {0.0f, -90.0f}, {600.0f, 70.0f}}, "0",
                 hud_style::kTitleFont);
   money.color = hud_style::kMoney;
-  hud.Label(at, "KargoReklamTitle", {{0.5f, 0.0f}, {-90.0f, 50.0f}, {480.0f, 70.0f}},
+  hud.Label(at, "KargoReklamTitle", {{0.5f, 0.0f}, {-90.0f, 160.0f}, {480.0f, 70.0f}},
             "Bonus for an advertisement:", hud_style::kBodyFont,
             engine::TextAlignment::MiddleRight);
   engine::Text& bonus =
-      hud.Label(at, "KargoReklamText", {{0.5f, 0.0f}, {275.0f, 50.0f}, {200.0f, 70.0f}}, "4.000",
+      hud.Label(at, "KargoReklamText", {{0.5f, 0.0f}, {275.0f, 160.0f}, {200.0f, 70.0f}}, "4.000",
                 hud_style::kTitleFont, engine::TextAlignment::MiddleLeft);
   bonus.color = hud_style::kMoney;
+  engine::Button& watch = WatchButton(hud, panel, "KargoReklamIzleBtn", "Watch an ad for the bonus",
+                                      game::odul::Kargo, false);
+  HideWatchOnceTaken(panel.gameObject(), bonus, watch);
+  HideBannerOnClose(hud, "KargoPanel");
   manager.KargoPanel = engine::Ref<engine::GameObject>(panel.gameObject());
   manager.KargoTotalParaText = engine::Ref<engine::Text>(money);
   manager.KargoReklamText = engine::Ref<engine::Text>(bonus);

@@ -6,6 +6,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -76,5 +77,15 @@ void BuildTutorialViewer(HudBuilder& hud, engine::Transform& canvas);
 void BuildPopups(HudBuilder& hud, engine::Transform& canvas);
 // The day's end panel, over the popups (it offers the money panel BuildPopups made).
 void BuildFinishPanel(HudBuilder& hud, engine::Transform& canvas);
+
+// Advertisement buttons (HudReklam.cpp): a click selects reward `hangiOdul`
+// (game/Reklam/OdulKurallari.h), takes the banner away and shows a rewarded advertisement;
+// the other takes the banner away, for the controls that close a panel offering one.
+void OfferRewardedAd(HudBuilder& hud, engine::Button& button, int hangiOdul);
+void HideBannerOnClick(HudBuilder& hud, engine::Button& button);
+// The watch button on `panel` shows while `bonus` is on offer, not once it reads "Taken".
+void HideWatchOnceTaken(engine::GameObject& panel, engine::Text& bonus, engine::Button& watch);
+// Every `everyNth` click of the button shows an interstitial advertisement.
+void ShowInterstitialOnClick(HudBuilder& hud, engine::Button& button, int everyNth);
 
 }  // namespace content

@@ -19,6 +19,7 @@
 #include "game/Progress/FirstRun.h"
 #include "game/Progress/Keys.h"
 #include "game/Progress/SettingChecks.h"
+#include "game/Reklam/reklamkontrol.h"
 #include "packages/minimap/Minimap.h"
 #include "packages/minimap/RouteNavigation.h"
 
@@ -26,6 +27,7 @@ namespace game {
 
 DK_REFLECT(GameManager) {
   GameManager::ReflectStartUp(type);
+  GameManager::ReflectAds(type);
   GameManager::ReflectCargo(type);
   GameManager::ReflectCustomers(type);
   GameManager::ReflectDay(type);
@@ -125,6 +127,7 @@ void GameManager::Start() {
   KayitSistemYukle();
   map = scene().FindObjectOfType<minimap::Minimap>(true);
   mapnav = scene().FindObjectOfType<minimap::RouteNavigation>(true);
+  reklam = engine::Ref<reklamkontrol>(scene().FindObjectOfType<reklamkontrol>(true));
   MagazaKonumAyarla();
   MusteriKonumlariUret();
   SiyahFadeBasla();

@@ -46,6 +46,7 @@ class KasaSiraAyarla;
 class MusteriKontrol;
 class MusteriSpawner;
 class RafKontrol;
+class reklamkontrol;
 
 using ObjectRef = engine::Ref<engine::GameObject>;
 using ObjectList = std::vector<ObjectRef>;
@@ -280,6 +281,7 @@ class GameManager : public engine::Component {
   ObjectRef rafSeciciObje;
   engine::Ref<Joystick> joystick;
   engine::Ref<minimap::Minimap> map;
+  engine::Ref<reklamkontrol> reklam;  // the scene's advertising controller, found at start
 
   // Start-up, frame loop, scene change, quit and pause.
   void Start() override;
@@ -452,12 +454,19 @@ class GameManager : public engine::Component {
   void KargoParkGorevBaslat(ObjectRef UnlemObj);
   void KargoTeslim();
 
-  // Money refused for lack of it: refusal sound and the panel offering more.
+  // Money refused for lack of it: the advertising banner, the refusal sound and the panel
+  // offering more.
   void ParaYetersiz();
+
+  // Advertising (GameManagerAds.cpp): which reward the next rewarded advertisement grants
+  // (values in game/Reklam/OdulKurallari.h).
+  void HangiOdulSec(int i);
+  void ReklamBannerGoster();  // the banner, when the scene has an advertising controller
 
   // Each concern registers its operations and fields in its own file (DK_REFLECT_PART).
   using Registry = engine::TypeBuilder<GameManager>;
   static void ReflectStartUp(Registry& type);
+  static void ReflectAds(Registry& type);
   static void ReflectCargo(Registry& type);
   static void ReflectCustomers(Registry& type);
   static void ReflectDay(Registry& type);

@@ -21,6 +21,7 @@
 #include "game/GameLevel/GameManager.h"
 #include "game/Progress/Keys.h"
 #include "game/Progress/SettingChecks.h"
+#include "game/Reklam/OdulKurallari.h"
 #include "game/Supply/CargoRules.h"
 #include "packages/minimap/RouteNavigation.h"
 
@@ -33,7 +34,6 @@ constexpr float kPickUpBoxStep = 0.03f;
 constexpr int kFrontRowBoxes = 8;
 constexpr char kEntrySeparator = ';';
 constexpr int kCourierPay = 250;
-constexpr int kCourierReward = 2;  // the reward slot of the courier task's advertisement
 
 ObjectRef PointAt(const ObjectList& points, int index) {
   return index >= 0 && index < static_cast<int>(points.size()) ? points[index] : ObjectRef();
@@ -248,13 +248,14 @@ void GameManager::KargoParkGorevBaslat(ObjectRef UnlemObj) {
 }
 
 void GameManager::KargoTeslim() {
+  ReklamBannerGoster();
   if (mapnav) mapnav->RouteOff();
   KargoGorevVar = false;
   if (targeticon) targeticon->SetEnabled(false);
   // The indicator goes with the task it showed.
   ShowObject(gorevGostergesi_, false);
   SesCal(sounds::MoneyReceived);
-  settings().SetInt(keys::HangiOdul, kCourierReward);
+  settings().SetInt(keys::HangiOdul, odul::Kargo);
   if (KargoReklamText) KargoReklamText->SetText("4.000");
   ShowObject(KargoPanel, true);
   AddMoney(kCourierPay);

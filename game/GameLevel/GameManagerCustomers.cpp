@@ -149,7 +149,8 @@ void GameManager::MusteriAzaltSpawner() {
     return;
   }
   if (spawner->UretilenMusteriSayac != 0) return;
-  // The day is over. The advertising banner waits for the ads controller.
+  // The day is over.
+  ReklamBannerGoster();
   ShowObject(FinishPanel, true);
   DukkanAcikMi = false;
   DukkanKilitGoster();

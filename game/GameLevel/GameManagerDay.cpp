@@ -15,6 +15,7 @@
 #include "game/GameLevel/GameManager.h"
 #include "game/Progress/DayHistory.h"
 #include "game/Progress/Keys.h"
+#include "game/Reklam/OdulKurallari.h"
 
 namespace game {
 
@@ -79,7 +80,7 @@ void GameManager::DukkanKilitGoster() {
 
 engine::Routine GameManager::FinishParaYazdir() {
   const engine::Culture& culture = *services().culture;
-  settings().SetInt(keys::HangiOdul, 0);
+  settings().SetInt(keys::HangiOdul, odul::GunSonu);
   money = 0;
   SetLabel(SatilanUrunText, "");
   SetLabel(FParaText, "");

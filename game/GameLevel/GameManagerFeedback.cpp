@@ -49,6 +49,7 @@ void GameManager::ParaYazdir() {
 }
 
 void GameManager::ParaYetersiz() {
+  ReklamBannerGoster();
   SesCal(sounds::Refusal);
   if (ReklamPanel) ReklamPanel->SetActive(true);
 }
