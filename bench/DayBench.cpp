@@ -1,14 +1,19 @@
 // A whole scripted day at store 0, headless, as `dukkan --headless --seed 1 --script FILE`
 // plays it: start-up, building and stocking a register and two shelves, five customers served
 // by card and cash, the finish panel. `speedup` is simulated time over wall time.
+//
+// On disk, the day's saves wait for the disk to sync (36 times); with the data folder in memory
+// (/dev/shm) the same day shows what the game itself costs, whatever the disk.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "content/Scenes.h"
 #include "engine/app/Application.h"
@@ -20,6 +25,7 @@
 namespace {
 
 constexpr const char* kDayScript = DUKKAN_SCENARIOS "/day-at-store-0.txt";
+constexpr const char* kMemoryFolder = "/dev/shm";
 
 int Expectations(const std::string& script) {
   std::istringstream lines(script);
@@ -38,7 +44,9 @@ std::string FirstFailure(const std::string& answers) {
   return line;
 }
 
-void BM_DayAtStore0(benchmark::State& state) {
+enum class DataFolder { OnDisk, InMemory };
+
+void BM_DayAtStore0(benchmark::State& state, DataFolder where) {
   engine::Log::SetEchoToStderr(false);
   std::ifstream file(kDayScript);
   if (!file) {
@@ -49,10 +57,17 @@ void BM_DayAtStore0(benchmark::State& state) {
   read << file.rdbuf();
   const std::string script = read.str();
   const int expectations = Expectations(script);
+  if (std::error_code error;
+      where == DataFolder::InMemory && !std::filesystem::is_directory(kMemoryFolder, error)) {
+    state.SkipWithError("this machine has no /dev/shm");
+    return;
+  }
   std::uint64_t frames = 0;
   double simulatedSeconds = 0.0;
   for (auto _ : state) {
-    testsupport::TempDir folder;
+    const testsupport::TempDir folder = where == DataFolder::InMemory
+                                            ? testsupport::TempDir(kMemoryFolder)
+                                            : testsupport::TempDir();
     engine::ApplicationOptions options;
     options.dataFolder = folder.path();
     options.seed = 1;
@@ -80,6 +95,11 @@ void BM_DayAtStore0(benchmark::State& state) {
       benchmark::Counter(simulatedSeconds, benchmark::Counter::kAvgIterations);
   state.counters["speedup"] = benchmark::Counter(simulatedSeconds, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_DayAtStore0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_DayAtStore0, OnDisk, DataFolder::OnDisk)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_DayAtStore0, InMemory, DataFolder::InMemory)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

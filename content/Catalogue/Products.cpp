@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "content/Catalogue/ProductParts.h"
 #include "engine/log/Log.h"
@@ -144,7 +146,7 @@ Color Shade(Color c, float factor) {
           std::clamp(c.b * factor, 0.0f, 1.0f), c.a};
 }
 
-engine::TextureRef MakeIcon(const Product& product) {
+std::vector<engine::Rgba8> PaintIcon(const Product& product) {
   const std::vector<ProductPart> parts = ProductParts(product);
   const float scale = kIconFill / std::max(product.size.z, product.size.y);
   const float bottom = (kIconSize - product.size.y * scale) / 2.0f;
@@ -168,8 +170,18 @@ engine::TextureRef MakeIcon(const Product& product) {
     }
     return color.ToRgba8();
   };
-  return std::make_shared<const engine::Texture>("Icon " + std::string(product.name), kIconSize,
-                                                 kIconSize, fill);
+  std::vector<engine::Rgba8> pixels;
+  pixels.reserve(static_cast<std::size_t>(kIconSize) * kIconSize);
+  for (int y = 0; y < kIconSize; ++y) {
+    for (int x = 0; x < kIconSize; ++x) pixels.push_back(fill(x, y));
+  }
+  return pixels;
+}
+
+// Products live in a static table, so the product outlives the texture that paints it later.
+engine::TextureRef MakeIcon(const Product& product) {
+  return engine::Texture::Deferred("Icon " + std::string(product.name), kIconSize, kIconSize,
+                                   [&product] { return PaintIcon(product); });
 }
 
 }  // namespace

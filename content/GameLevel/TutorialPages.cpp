@@ -459,12 +459,15 @@ constexpr Page kPages[] = {
 };
 static_assert(std::size(kPages) == game::GameManager::kTutorialPages);
 
+// kPages is static, so the page outlives the texture that draws it later.
 engine::TextureRef Draw(const Page& page, int number) {
-  TutorialSketch sketch(kWidth, kHeight, kInk);
-  page.draw(sketch);
-  sketch.Rect(0, 0, kWidth, kCaptionHeight, kInk);
-  sketch.Text(kWidth / 2.0f, kCaptionHeight - 12.0f, page.caption, 2, kWhite);
-  return sketch.ToTexture("TutorialPage" + std::to_string(number));
+  return TutorialSketch::Deferred("TutorialPage" + std::to_string(number), kWidth, kHeight, kInk,
+                                  [&page](TutorialSketch& sketch) {
+                                    page.draw(sketch);
+                                    sketch.Rect(0, 0, kWidth, kCaptionHeight, kInk);
+                                    sketch.Text(kWidth / 2.0f, kCaptionHeight - 12.0f, page.caption,
+                                                2, kWhite);
+                                  });
 }
 
 }  // namespace

@@ -232,4 +232,15 @@ engine::TextureRef TutorialSketch::ToTexture(std::string name) const {
   return std::make_shared<const engine::Texture>(std::move(name), width_, height_, pixels_);
 }
 
+engine::TextureRef TutorialSketch::Deferred(std::string name, int width, int height,
+                                            engine::Color background,
+                                            std::function<void(TutorialSketch&)> draw) {
+  return engine::Texture::Deferred(std::move(name), width, height,
+                                   [width, height, background, draw = std::move(draw)] {
+                                     TutorialSketch sketch(width, height, background);
+                                     draw(sketch);
+                                     return std::move(sketch.pixels_);
+                                   });
+}
+
 }  // namespace content

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,11 @@ class TutorialSketch {
   void Text(float x, float top, std::string_view text, int scale, engine::Color color);
 
   engine::TextureRef ToTexture(std::string name) const;
+  // A texture drawn by `draw` on a fresh sketch when its pixels are first read (see
+  // engine::Texture::Deferred); `draw` must own what it uses.
+  static engine::TextureRef Deferred(std::string name, int width, int height,
+                                     engine::Color background,
+                                     std::function<void(TutorialSketch&)> draw);
 
  private:
   void Fill(int x0, int y0, int x1, int y1, engine::Rgba8 color);

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -48,7 +50,7 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying()) return t;
+      if (auto* t = CastTo<T>(c.get()); t && !c->destroying()) return t;
     }
     return nullptr;
   }
@@ -56,7 +58,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying()) found.push_back(t);
+      if (auto* t = CastTo<T>(c.get()); t && !c->destroying()) found.push_back(t);
     }
     return found;
   }
@@ -100,6 +102,17 @@ class GameObject final : public Object {
   friend class Scene;
   friend class Transform;
   friend class Component;
+
+  // A final class is matched by its exact type, which is much cheaper than a dynamic_cast; the
+  // UI looks up boxes this way for every row of every list, every frame.
+  template <class T>
+  static T* CastTo(Component* c) {
+    if constexpr (std::is_final_v<T>) {
+      return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    } else {
+      return dynamic_cast<T*>(c);
+    }
+  }
 
   void Attach(std::unique_ptr<Component> component, FrameCallbacks callbacks);
   void OnParentChanged();

@@ -25,17 +25,35 @@ Texture::Texture(std::string name, int width, int height, const FillFunction& fi
     : name_(std::move(name)),
       width_(CheckedSide(name_, width)),
       height_(CheckedSide(name_, height)) {
-  pixels_.reserve(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+  std::vector<Rgba8> pixels;
+  pixels.reserve(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
   for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) pixels_.push_back(fill ? fill(x, y) : kTransparent);
+    for (int x = 0; x < width_; ++x) pixels.push_back(fill ? fill(x, y) : kTransparent);
   }
+  std::call_once(painted_, [&] { SetPixels(std::move(pixels)); });
 }
 
 Texture::Texture(std::string name, int width, int height, std::vector<Rgba8> pixels)
     : name_(std::move(name)),
       width_(CheckedSide(name_, width)),
+      height_(CheckedSide(name_, height)) {
+  std::call_once(painted_, [&] { SetPixels(std::move(pixels)); });
+}
+
+Texture::Texture(std::string name, int width, int height, Painter paint)
+    : name_(std::move(name)),
+      width_(CheckedSide(name_, width)),
       height_(CheckedSide(name_, height)),
-      pixels_(std::move(pixels)) {
+      paint_(std::move(paint)) {}
+
+std::shared_ptr<const Texture> Texture::Deferred(std::string name, int width, int height,
+                                                 Painter paint) {
+  return std::shared_ptr<const Texture>(
+      new Texture(std::move(name), width, height, std::move(paint)));
+}
+
+void Texture::SetPixels(std::vector<Rgba8> pixels) const {
+  pixels_ = std::move(pixels);
   const std::size_t expected = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
   if (pixels_.size() != expected) {
     Log::Warning("Texture '" + name_ + "': " + std::to_string(pixels_.size()) +
@@ -45,12 +63,21 @@ Texture::Texture(std::string name, int width, int height, std::vector<Rgba8> pix
   }
 }
 
+const std::vector<Rgba8>& Texture::pixels() const {
+  std::call_once(painted_, [this] {
+    SetPixels(paint_ ? paint_() : std::vector<Rgba8>{});
+    paint_ = nullptr;  // frees what the painter held
+  });
+  return pixels_;
+}
+
 Rgba8 Texture::pixel(int x, int y) const {
-  if (pixels_.empty()) return kTransparent;
+  const std::vector<Rgba8>& all = pixels();
+  if (all.empty()) return kTransparent;
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
-  return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                 static_cast<std::size_t>(x)];
+  return all[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+             static_cast<std::size_t>(x)];
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,19 +23,29 @@ class Texture {
   Texture(std::string name, int width, int height, const FillFunction& fill);
   // A pixel vector of the wrong length is padded with transparent black or cut, with a warning.
   Texture(std::string name, int width, int height, std::vector<Rgba8> pixels);
+  // Painted on the first read of its pixels, so a run that never draws (headless) never pays
+  // for it. `paint` must own what it uses; its result is checked like the pixel vector above.
+  using Painter = std::function<std::vector<Rgba8>()>;
+  static std::shared_ptr<const Texture> Deferred(std::string name, int width, int height,
+                                                 Painter paint);
 
   const std::string& name() const { return name_; }
   int width() const { return width_; }
   int height() const { return height_; }
-  const std::vector<Rgba8>& pixels() const { return pixels_; }
+  const std::vector<Rgba8>& pixels() const;
   // Coordinates outside the image clamp to the edge; an empty texture gives transparent black.
   Rgba8 pixel(int x, int y) const;
 
  private:
+  Texture(std::string name, int width, int height, Painter paint);
+  void SetPixels(std::vector<Rgba8> pixels) const;
+
   std::string name_;
   int width_ = 0;
   int height_ = 0;
-  std::vector<Rgba8> pixels_;
+  mutable Painter paint_;
+  mutable std::once_flag painted_;
+  mutable std::vector<Rgba8> pixels_;
 };
 
 using TextureRef = std::shared_ptr<const Texture>;

@@ -98,7 +98,9 @@ bool CommittedFile::ReplaceWithStaged() {
                  " before saving over it: part of it could not be loaded");
   }
   keepAsSuffix_.clear();
-  return ReplaceFile(stagedPath(), file_);
+  // The folder is not synced: each sync is a wait for the disk, and until this rename reaches
+  // it the staged copy and the committed digest put the file in place at the next start.
+  return RenameOver(stagedPath(), file_);
 }
 
 }  // namespace engine

@@ -122,12 +122,15 @@ bool WriteFileAtomically(const fs::path& file, std::string_view contents, std::s
   return true;
 }
 
+bool RenameOver(const fs::path& from, const fs::path& to) {
+  if (rename(from.c_str(), to.c_str()) == 0) return true;
+  const std::string reason = ErrnoText();
+  Log::Error("Cannot replace " + to.string() + " with " + from.string() + ": " + reason);
+  return false;
+}
+
 bool ReplaceFile(const fs::path& from, const fs::path& to) {
-  if (rename(from.c_str(), to.c_str()) != 0) {
-    const std::string reason = ErrnoText();
-    Log::Error("Cannot replace " + to.string() + " with " + from.string() + ": " + reason);
-    return false;
-  }
+  if (!RenameOver(from, to)) return false;
   WarnIfFolderNotSynced(to);
   return true;
 }

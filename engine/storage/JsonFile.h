@@ -14,6 +14,10 @@ namespace engine {
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
                          std::string* failure = nullptr);
 
+// Renames `from` over `to` without syncing the folder, for a rename that is redone at the next
+// start if a power cut undoes it. On failure logs an error and returns false.
+bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Renames `from` over `to` and syncs the folder, so the rename survives a power cut. On failure
 // logs an error and returns false.
 bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -16,7 +16,7 @@ class RectTransform;
 // (labels over shelves) lives in the 3D scene and is never hit by pointers: the 3D pass draws it
 // as a billboard facing the camera, canvas point (0, 0) on the object's world position, one
 // canvas unit being the object's world y scale in metres (0.0025: 100 units are 0.25 m).
-class Canvas : public Component {
+class Canvas final : public Component {
   DK_COMPONENT(Canvas, Component)
  public:
   static constexpr Vec2 kReferenceResolution{1920.0f, 1080.0f};

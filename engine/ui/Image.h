@@ -7,7 +7,7 @@ namespace engine {
 
 // A sprite (or a flat colour when there is none) stretched over the box. A Filled image shows
 // only fillAmount of itself: a progress bar, or a radial countdown.
-class Image : public Graphic {
+class Image final : public Graphic {
   DK_COMPONENT(Image, Graphic)
  public:
   enum class ImageType { Simple, Filled };

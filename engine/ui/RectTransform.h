@@ -16,7 +16,7 @@ namespace engine {
 // covers the screen and is driven by the Canvas. Units are canvas units; below the root, the
 // Transform's local scale (x and y) multiplies a box and everything in it (a popup growing in);
 // the Transform's position and rotation are not used.
-class RectTransform : public Component {
+class RectTransform final : public Component {
   DK_COMPONENT(RectTransform, Component)
  public:
   enum class Axis { Horizontal, Vertical };

@@ -23,7 +23,7 @@ enum class TextAlignment {
 
 // A label. Its text may carry colour, bold and italic tags (engine/text/RichText.h), kept as
 // styled runs for the painter; a run without a colour uses the label's own.
-class Text : public Graphic {
+class Text final : public Graphic {
   DK_COMPONENT(Text, Graphic)
  public:
   int fontSize = 32;

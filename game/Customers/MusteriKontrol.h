@@ -15,7 +15,7 @@ namespace game {
 
 // A customer's state: its route, its bag and what it holds. It has no behaviour of its own;
 // the target points, the shelf visits and the register act on these fields.
-class MusteriKontrol : public engine::Component {
+class MusteriKontrol final : public engine::Component {
   DK_COMPONENT(MusteriKontrol, engine::Component)
 
  public:

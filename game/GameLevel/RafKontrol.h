@@ -10,7 +10,7 @@ namespace game {
 
 // What a store object is and where its shelf sections are. The flags come with the template;
 // the two register flags change while the game runs.
-class RafKontrol : public engine::Component {
+class RafKontrol final : public engine::Component {
   DK_COMPONENT(RafKontrol, engine::Component)
  public:
   int rafSinir = 0;  // product items per section

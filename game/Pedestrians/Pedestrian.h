@@ -21,7 +21,7 @@ enum class MovementType { WALK = 0, RUN = 1 };
 // The walker: goes forward at its speed and turns towards `target`. Pedestrians follow the
 // waypoint chain with it; customers set its target, speeds and MoveState themselves. The
 // scene's WalkerSystem walks it every frame while it is enabled.
-class Pedestrian : public engine::Component {
+class Pedestrian final : public engine::Component {
   DK_COMPONENT(Pedestrian, engine::Component)
 
  public:

@@ -13,7 +13,7 @@ namespace game {
 class PedestrianManager;
 
 // A link of a walkway chain; its object carries a trigger tagged "Waypoint".
-class Waypoint : public engine::Component {
+class Waypoint final : public engine::Component {
   DK_COMPONENT(Waypoint, engine::Component)
 
  public:

@@ -5,11 +5,12 @@
 
 namespace testsupport {
 
-// A fresh folder under the system's temporary folder, removed with everything in it on
-// destruction.
+// A fresh folder under `base` (the system's temporary folder by default), removed with
+// everything in it on destruction.
 class TempDir {
  public:
   TempDir();
+  explicit TempDir(const std::filesystem::path& base);
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/render/Material.h"
@@ -59,6 +60,24 @@ TEST_F(TextureTest, BadSizesAndPixelCountsAreRepairedWithAWarning) {
 
   const Texture huge("Huge", 1, 1 << 30, Texture::FillFunction{});
   EXPECT_EQ(huge.height(), Texture::kMaxSize);
+}
+
+TEST_F(TextureTest, DeferredTexturePaintsOnceOnFirstReadAndIsCheckedLikeAnyOther) {
+  int paints = 0;
+  const TextureRef t = Texture::Deferred("Later", 2, 2, [&paints] {
+    ++paints;
+    return std::vector<Rgba8>{{7, 7, 7, 255}, {8, 8, 8, 255}, {9, 9, 9, 255}};
+  });
+  EXPECT_EQ(t->width(), 2);
+  EXPECT_EQ(paints, 0);  // sizes are known without painting
+  EXPECT_EQ(t->pixel(1, 0), (Rgba8{8, 8, 8, 255}));
+  EXPECT_EQ(t->pixels().size(), 4u);  // one pixel short: padded
+  EXPECT_EQ(t->pixel(1, 1), (Rgba8{0, 0, 0, 0}));
+  EXPECT_EQ(paints, 1);
+  EXPECT_TRUE(Log::Contains("Texture 'Later'"));
+
+  const TextureRef empty = Texture::Deferred("Nothing", 1, 1, nullptr);
+  EXPECT_EQ(empty->pixel(0, 0), (Rgba8{0, 0, 0, 0}));
 }
 
 TEST_F(TextureTest, GeneratorsDrawTheirPattern) {
