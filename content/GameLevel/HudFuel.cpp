@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/GameLevel/GameManager.h"
+#include "game/Reklam/OdulKurallari.h"
 
 namespace content {
 
@@ -105,10 +106,7 @@ void BuildFuelPanels(HudBuilder& hud, engine::Transform& hudCanvas,
   engine::Button& advert = hud.TextButton(over.transform(), "BenzinReklamBtn",
                                           {{0.5f, 0.0f}, {-210.0f, 50.0f}, {380.0f, 110.0f}},
                                           "Watch ad: full tank", hud_style::kConfirm);
-  // Until advertisements play, the button offers what the money offer does.
-  advert.onClick.AddListener([level = engine::Ref<game::GameManager>(manager)] {
-    if (level && level->ReklamPanel) level->ReklamPanel->SetActive(true);
-  });
+  OfferRewardedAd(hud, advert, game::odul::Benzin);
   engine::Button& resume = hud.TextButton(over.transform(), "BenzinDevamBtn",
                                           {{0.5f, 0.0f}, {210.0f, 50.0f}, {380.0f, 110.0f}},
                                           "Continue", hud_style::kButton);

@@ -37,9 +37,10 @@ constexpr Color kBayWhite{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color kPost{0.30f, 0.32f, 0.35f, 1.0f};
 
 struct Paints {
-  MaterialRef bay = Paint("Parking bay", Color::white,
-                          engine::MakeStripesTexture("Parking bay", 32, 32, 8, kBayPaint, kBayStripe,
-                                                     engine::StripeDirection::Vertical));
+  MaterialRef bay =
+      Paint("Parking bay", Color::white,
+            engine::MakeStripesTexture("Parking bay", 32, 32, 8, kBayPaint, kBayStripe,
+                                       engine::StripeDirection::Vertical));
   MaterialRef line = Paint("Parking line", kBayWhite);
   MaterialRef sign = Paint("Parking sign", kBayBlue);
   MaterialRef letter = Paint("Parking letter", kBayWhite);

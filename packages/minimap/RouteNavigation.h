@@ -6,8 +6,8 @@
 namespace minimap {
 
 // The minimap's route navigation as the game calls it. The navigation keeps its own list of
-// destinations, set up in the scene, and the game names them by index; the minimap package
-// implements this, and RecordedRoute stands in for it until then.
+// destinations, set up in the scene, and the game names them by index; RoadRoute draws it
+// along the streets.
 class RouteNavigation : public engine::Component {
   DK_COMPONENT(RouteNavigation, engine::Component)
 

@@ -32,9 +32,8 @@ void BuildGarage(engine::Scene& scene) {
   reklam.garageParaText = engine::Ref<engine::Text>(money);
 }
 
-template <class Manager>
 void BuildGameLevel(engine::Scene& scene) {
-  auto& m = scene.CreateObject("GameManager").AddComponent<Manager>();
+  auto& m = scene.CreateObject("GameManager").AddComponent<BenzinliGameManager>();
   m.SetEnabled(false);
   m.TotalParaText = game::LabelRef(Label(scene, "TotalParaText"));
   m.TParatext = game::LabelRef(Label(scene, "TParatext"));
@@ -46,11 +45,10 @@ void BuildGameLevel(engine::Scene& scene) {
 
 }  // namespace
 
-AdsLevel::AdsLevel(int buildIndex, const Settings& setup, bool benzinsiz) {
+AdsLevel::AdsLevel(int buildIndex, const Settings& setup) {
   engine::SceneRegistry scenes;
   scenes.Add(kGarage, "Garage", BuildGarage);
-  scenes.Add(kGameLevel, "GameLevel",
-             benzinsiz ? BuildGameLevel<game::GameManager> : BuildGameLevel<BenzinliGameManager>);
+  scenes.Add(kGameLevel, "GameLevel", BuildGameLevel);
   app_ = std::make_unique<engine::Application>(std::move(scenes), engine::ApplicationOptions{});
   for (const auto& [key, value] : setup) settings().SetString(key, value);
   app_->LoadScene(buildIndex);

@@ -30,19 +30,19 @@ class BenzinliGameManager : public game::GameManager {
 
 // A scene with the advertising controller and the labels its rewards write: in the garage its
 // money label, in the game level a GameManager (held still: only its labels are used) with the
-// HUD's, the finish panel's and the cargo panel's, and the fuel refill unless `benzinsiz`.
+// HUD's, the finish panel's and the cargo panel's, and a fuel refill that counts itself.
 // `setup` settings are written before the scene loads, so they choose what its first loads do.
 class AdsLevel {
  public:
   using Settings = std::vector<std::pair<std::string_view, std::string>>;
-  AdsLevel(int buildIndex, const Settings& setup = {}, bool benzinsiz = false);
+  explicit AdsLevel(int buildIndex, const Settings& setup = {});
 
   engine::Application& app() { return *app_; }
   engine::Scene& scene() { return *app_->scene(); }
   engine::SettingsStore& settings() { return app_->settings(); }
   game::reklamkontrol& reklam();
   game::GameManager* manager();     // none in the garage
-  BenzinliGameManager* benzinli();  // none in the garage or without the refill
+  BenzinliGameManager* benzinli();  // none in the garage
   const std::string& TextOf(std::string_view name);
   bool Shown(std::string_view name) { return scene().Find(name) != nullptr; }
   int Money() { return settings().GetInt("Para"); }

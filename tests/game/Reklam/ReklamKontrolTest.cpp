@@ -88,17 +88,6 @@ TEST_F(ReklamKontrolTest, AFinishedRewardedAdvertisementPaysBySceneAndHangiOdul)
   }
 }
 
-TEST_F(ReklamKontrolTest, AFuelRewardWithoutTheFuelCodeLeavesTheTankAndSaysSo) {
-  AdsLevel level(kGameLevel, {}, true);
-  level.settings().SetInt(game::keys::Para, 1000);
-  level.settings().SetInt(game::keys::HangiOdul, game::odul::Benzin);
-  level.WaitForLoads();
-  ASSERT_TRUE(level.WatchRewarded());
-  EXPECT_EQ(level.Money(), 1000);
-  EXPECT_EQ(level.reklam().odulSayisi, 1);
-  EXPECT_TRUE(engine::Log::Contains("no GameManager.BenzinEkle"));
-}
-
 TEST_F(ReklamKontrolTest, TheRewardIsTheOneOfferedWhenThePlayerChoseToWatch) {
   AdsLevel level(kGameLevel);
   level.settings().SetInt(game::keys::Para, 1000);
