@@ -84,6 +84,9 @@ void DrawTown(HudBuilder& hud, engine::Transform& map) {
   }
   DrawArea(hud, map, "MapWholesalerYard", town::WholesalerYardFootprint(), kYard);
   DrawArea(hud, map, "MapWholesaler", town::WarehouseFootprint(), kWarehouse);
+  for (int i = 0; i < town::kFuelStationCount; ++i) {
+    DrawArea(hud, map, "MapFuelStation", town::FuelStationFootprint(i), kYard);
+  }
   for (const town::Neighbour& block : town::kNeighbours) {
     DrawArea(hud, map, "MapBlock", {{block.from.x, block.from.z}, {block.to.x, block.to.z}},
              kBlock);
@@ -115,6 +118,10 @@ void BuildIcons(HudBuilder& hud, engine::Transform& map, minimap::Minimap& minim
   minimap.iconLayer = engine::Ref<engine::GameObject>(layer);
   minimap.iconSize = Vec2(kIconSize);
   minimap.AddIcon("MapWholesalerIcon", MapWholesalerPicture(), Centre(town::WarehouseFootprint()));
+  for (int i = 0; i < town::kFuelStationCount; ++i) {
+    minimap.AddIcon(town::IndexedName("MapFuelIcon", i), MapFuelPicture(),
+                    Centre(town::FuelStationFootprint(i)));
+  }
   manager.MarketMapimg.clear();
   for (int s = 0; s < game::GameManager::kStoreCount; ++s) {
     const std::string name = town::IndexedName("MarketMapimg", s);
@@ -168,6 +175,7 @@ constexpr LegendEntry kLegend[] = {
     {"Wholesaler", MapWholesalerPicture, Color::white},
     {"Other store", MapStorePicture, hud_style::kMarkerIdle},
     {"Your vehicle", MapVehiclePicture, Color::white},
+    {"Fuel", MapFuelPicture, Color::white},
 };
 constexpr int kLegendColumns = 2;
 constexpr int kLegendRows = (std::size(kLegend) + kLegendColumns - 1) / kLegendColumns;

@@ -23,6 +23,7 @@ constexpr Color kArrowFill{1.0f, 0.86f, 0.22f, 1.0f};
 constexpr Color kCarton{0.82f, 0.62f, 0.36f, 1.0f};
 constexpr Color kTape{0.62f, 0.44f, 0.24f, 1.0f};
 constexpr Color kParkingBlue{0.15f, 0.40f, 0.85f, 1.0f};
+constexpr Color kFuelRed{0.85f, 0.16f, 0.14f, 1.0f};
 constexpr Color kVehicleBody{0.20f, 0.78f, 0.48f, 1.0f};
 constexpr Color kGlass{0.72f, 0.88f, 0.96f, 1.0f};
 constexpr Color kTyre{0.30f, 0.31f, 0.33f, 1.0f};
@@ -99,6 +100,21 @@ engine::TextureRef MapParkingPicture() {
     RoundedSquare(sketch, 26.0f, 7.0f, kParkingBlue);
     sketch.Text(kCentre.x, 53.0f, "P", 6, Color::white);
     return sketch.ToTexture("Map parking");
+  }();
+  return picture;
+}
+
+engine::TextureRef MapFuelPicture() {
+  static const engine::TextureRef picture = [] {
+    // A pump: its body with a window, a hose curling down from the side to the nozzle.
+    TutorialSketch sketch(kSize, kSize, kClear);
+    sketch.Rect(12, 5, 30, 54, kOutline);
+    sketch.Rect(15, 8, 24, 48, kFuelRed);
+    sketch.Rect(19, 38, 16, 13, Color::white);
+    sketch.Line({41.0f, 46.0f}, {52.0f, 42.0f}, 5.0f, kOutline);
+    sketch.Line({52.0f, 42.0f}, {52.0f, 16.0f}, 5.0f, kOutline);
+    sketch.Rect(47, 10, 10, 8, kOutline);
+    return sketch.ToTexture("Map fuel");
   }();
   return picture;
 }

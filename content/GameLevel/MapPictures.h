@@ -11,6 +11,7 @@ namespace content {
 engine::TextureRef MapStorePicture();
 engine::TextureRef MapWholesalerPicture();
 engine::TextureRef MapParkingPicture();
+engine::TextureRef MapFuelPicture();
 // The player's parked vehicle, seen from the side.
 engine::TextureRef MapVehiclePicture();
 // The player's arrow pointing at evenly spaced headings, clockwise from north (up), north first.

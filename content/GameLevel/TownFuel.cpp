@@ -22,7 +22,7 @@ using engine::PrimitiveMesh;
 using engine::Vec3;
 
 // The middle of each forecourt; the sign stands on the corner nearer the town's edge.
-constexpr std::array<float, 2> kStationX{-90.0f, 90.0f};
+constexpr std::array<float, kFuelStationCount> kStationX{-90.0f, 90.0f};
 constexpr float kForecourtFront = kStoreFrontZ;
 constexpr float kForecourtBack = 25.0f;
 constexpr float kHalfWidth = 12.0f;
@@ -161,6 +161,11 @@ GameObject& BuildStation(engine::Scene& scene, const Paints& p, int index) {
 }
 
 }  // namespace
+
+Footprint FuelStationFootprint(int index) {
+  const float centre = kStationX[static_cast<std::size_t>(index % kFuelStationCount)];
+  return {{centre - kHalfWidth, kForecourtFront}, {centre + kHalfWidth, kForecourtBack}};
+}
 
 void BuildFuelStations(engine::Scene& scene) {
   const Paints paints;

@@ -105,5 +105,9 @@ Footprint StoreFootprint(int index);
 // The wholesaler's warehouse and the yard in front of it, from TownWholesaler.cpp.
 Footprint WarehouseFootprint();
 Footprint WholesalerYardFootprint();
+// The forecourt of fuel station `index` (0..kFuelStationCount - 1; others are taken modulo the
+// count), from TownFuel.cpp.
+inline constexpr int kFuelStationCount = 2;
+Footprint FuelStationFootprint(int index);
 
 }  // namespace content::town
