@@ -10,8 +10,7 @@ namespace engine {
 
 TextureRef MakeSolidTexture(std::string name, int width, int height, Color color) {
   const Rgba8 texel = color.ToRgba8();
-  return std::make_shared<const Texture>(std::move(name), width, height,
-                                         [texel](int, int) { return texel; });
+  return Texture::DeferredFill(std::move(name), width, height, [texel](int, int) { return texel; });
 }
 
 TextureRef MakeCheckerTexture(std::string name, int width, int height, int cellSize, Color a,
@@ -19,7 +18,7 @@ TextureRef MakeCheckerTexture(std::string name, int width, int height, int cellS
   const int cell = std::max(cellSize, 1);
   const Rgba8 first = a.ToRgba8();
   const Rgba8 second = b.ToRgba8();
-  return std::make_shared<const Texture>(std::move(name), width, height, [=](int x, int y) {
+  return Texture::DeferredFill(std::move(name), width, height, [=](int x, int y) {
     return (x / cell + y / cell) % 2 == 0 ? first : second;
   });
 }
@@ -29,7 +28,7 @@ TextureRef MakeStripesTexture(std::string name, int width, int height, int strip
   const int band = std::max(stripeWidth, 1);
   const Rgba8 first = a.ToRgba8();
   const Rgba8 second = b.ToRgba8();
-  return std::make_shared<const Texture>(std::move(name), width, height, [=](int x, int y) {
+  return Texture::DeferredFill(std::move(name), width, height, [=](int x, int y) {
     const int along = direction == StripeDirection::Vertical ? x : y;
     return (along / band) % 2 == 0 ? first : second;
   });
@@ -49,7 +48,7 @@ TextureRef MakeNoiseTexture(std::string name, int width, int height, Color base,
 TextureRef MakeVerticalGradientTexture(std::string name, int width, int height, Color bottom,
                                        Color top) {
   const float lastRow = static_cast<float>(std::max(height - 1, 1));
-  return std::make_shared<const Texture>(std::move(name), width, height, [=](int, int y) {
+  return Texture::DeferredFill(std::move(name), width, height, [=](int, int y) {
     return Color::Lerp(bottom, top, static_cast<float>(y) / lastRow).ToRgba8();
   });
 }
@@ -59,7 +58,7 @@ TextureRef MakePlateTexture(std::string name, int width, int height, int border,
   const int frame = std::max(border, 0);
   const Rgba8 inside = Color::white.ToRgba8();
   const Rgba8 edge = borderColor.ToRgba8();
-  return std::make_shared<const Texture>(std::move(name), width, height, [=](int x, int y) {
+  return Texture::DeferredFill(std::move(name), width, height, [=](int x, int y) {
     const bool onFrame = x < frame || y < frame || x >= width - frame || y >= height - frame;
     return onFrame ? edge : inside;
   });

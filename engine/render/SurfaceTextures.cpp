@@ -74,11 +74,12 @@ Color Scaled(Color c, float factor) {
 }
 
 // A texture whose every pixel `shade` paints from the pixel's centre in uv and its indices.
+// Painted when first drawn, so `shade` must own what it uses.
 template <typename Shade>
 TextureRef Paint(std::string name, int width, int height, Shade shade) {
   const float w = static_cast<float>(std::max(width, 1));
   const float h = static_cast<float>(std::max(height, 1));
-  return std::make_shared<const Texture>(std::move(name), width, height, [&](int x, int y) {
+  return Texture::DeferredFill(std::move(name), width, height, [w, h, shade](int x, int y) {
     const Vec2 uv{(static_cast<float>(x) + 0.5f) / w, (static_cast<float>(y) + 0.5f) / h};
     return shade(uv, x, y).ToRgba8();
   });
@@ -95,7 +96,7 @@ TextureRef MakeWoodTexture(std::string name, int size, Color light, Color dark,
                            std::uint64_t seed) {
   const std::uint32_t s = FoldSeed(seed);
   constexpr int kRings = 6;  // whole rings up the texture, so it tiles
-  return Paint(std::move(name), size, size, [&](Vec2 uv, int x, int y) {
+  return Paint(std::move(name), size, size, [=](Vec2 uv, int x, int y) {
     const float warp = Fractal(uv, 2, 2, 3, s);
     const float rings = uv.y * kRings + warp * 1.4f;
     const float late = SmoothStep(0.7f, 1.0f, std::abs(std::sin(kPi * rings)));
@@ -107,7 +108,7 @@ TextureRef MakeWoodTexture(std::string name, int size, Color light, Color dark,
 
 TextureRef MakeBrushedMetalTexture(std::string name, int size, Color base, std::uint64_t seed) {
   const std::uint32_t s = FoldSeed(seed);
-  return Paint(std::move(name), size, size, [&](Vec2 uv, int x, int y) {
+  return Paint(std::move(name), size, size, [=](Vec2 uv, int x, int y) {
     const float streaks = Fractal(uv, 2, size / 2, 2, s);
     const float sheen = Fractal(uv, 1, 2, 2, s + 11);
     return Scaled(base, (0.86f + 0.12f * streaks + 0.08f * sheen) * Speckle(x, y, s, 0.015f));
@@ -119,7 +120,7 @@ TextureRef MakeMottledTexture(std::string name, int size, Color a, Color b, int 
   const std::uint32_t s = FoldSeed(seed);
   const int cells = std::max(patches, 1);
   const float speckle = std::clamp(grain, 0.0f, 1.0f);
-  return Paint(std::move(name), size, size, [&](Vec2 uv, int x, int y) {
+  return Paint(std::move(name), size, size, [=](Vec2 uv, int x, int y) {
     const float t = SmoothStep(0.25f, 0.75f, Fractal(uv, cells, cells, 4, s));
     return Scaled(Color::Lerp(a, b, t), Speckle(x, y, s, speckle));
   });
@@ -133,7 +134,7 @@ TextureRef MakeBlockTexture(std::string name, int width, int height, const Block
   const float blockWidth = static_cast<float>(width) / static_cast<float>(columns);
   const float blockHeight = static_cast<float>(height) / static_cast<float>(rows);
   const float joint = static_cast<float>(std::max(pattern.jointPixels, 0));
-  return Paint(std::move(name), width, height, [&](Vec2, int x, int y) {
+  return Paint(std::move(name), width, height, [=](Vec2, int x, int y) {
     const float px = static_cast<float>(x) + 0.5f;
     const float py = static_cast<float>(y) + 0.5f;
     const int row = static_cast<int>(py / blockHeight);
@@ -156,7 +157,7 @@ TextureRef MakeBlockTexture(std::string name, int width, int height, const Block
 
 TextureRef MakeAsphaltTexture(std::string name, int size, Color base, std::uint64_t seed) {
   const std::uint32_t s = FoldSeed(seed);
-  return Paint(std::move(name), size, size, [&](Vec2 uv, int x, int y) {
+  return Paint(std::move(name), size, size, [=](Vec2 uv, int x, int y) {
     const float patches = Fractal(uv, 4, 4, 3, s);
     const float grit = UnitHash(x, y, s + 3);
     float factor = 0.9f + 0.18f * patches;
@@ -185,7 +186,7 @@ TextureRef MakeFabricTexture(std::string name, int size, int threads, Color warp
                              std::uint64_t seed) {
   const std::uint32_t s = FoldSeed(seed);
   const int n = std::max(threads, 1);
-  return Paint(std::move(name), size, size, [&](Vec2 uv, int x, int y) {
+  return Paint(std::move(name), size, size, [=](Vec2 uv, int x, int y) {
     const float fx = uv.x * static_cast<float>(n);
     const float fy = uv.y * static_cast<float>(n);
     const int cx = static_cast<int>(fx);
@@ -201,7 +202,7 @@ TextureRef MakeFabricTexture(std::string name, int size, int threads, Color warp
 
 TextureRef MakePerforatedTexture(std::string name, int size, int holes, Color plate, Color hole) {
   const int n = std::max(holes, 1);
-  return Paint(std::move(name), size, size, [&](Vec2 uv, int, int) {
+  return Paint(std::move(name), size, size, [=](Vec2 uv, int, int) {
     const Vec2 cell = uv * static_cast<float>(n);
     const Vec2 offset = cell - glm::floor(cell) - Vec2(0.5f);
     const float distance = glm::length(offset);
@@ -219,7 +220,7 @@ TextureRef MakeWindowBayTexture(std::string name, int width, int height, const W
   const float bottom = 0.3f;
   const float top = bottom + std::clamp(bay.windowHeight, 0.05f, 0.65f);
   constexpr float kFrame = 0.035f;
-  return Paint(std::move(name), width, height, [&](Vec2 uv, int x, int y) {
+  return Paint(std::move(name), width, height, [=](Vec2 uv, int x, int y) {
     const float across = std::abs(uv.x - 0.5f);
     const bool inOpening = across < halfWidth && uv.y > bottom && uv.y < top;
     if (inOpening) {

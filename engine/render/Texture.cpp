@@ -19,18 +19,22 @@ int CheckedSide(const std::string& name, int side) {
   return std::clamp(side, 0, Texture::kMaxSize);
 }
 
+std::vector<Rgba8> Filled(int width, int height, const Texture::FillFunction& fill) {
+  std::vector<Rgba8> pixels;
+  pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) pixels.push_back(fill ? fill(x, y) : kTransparent);
+  }
+  return pixels;
+}
+
 }  // namespace
 
 Texture::Texture(std::string name, int width, int height, const FillFunction& fill)
     : name_(std::move(name)),
       width_(CheckedSide(name_, width)),
       height_(CheckedSide(name_, height)) {
-  std::vector<Rgba8> pixels;
-  pixels.reserve(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) pixels.push_back(fill ? fill(x, y) : kTransparent);
-  }
-  std::call_once(painted_, [&] { SetPixels(std::move(pixels)); });
+  std::call_once(painted_, [&] { SetPixels(Filled(width_, height_, fill)); });
 }
 
 Texture::Texture(std::string name, int width, int height, std::vector<Rgba8> pixels)
@@ -50,6 +54,14 @@ std::shared_ptr<const Texture> Texture::Deferred(std::string name, int width, in
                                                  Painter paint) {
   return std::shared_ptr<const Texture>(
       new Texture(std::move(name), width, height, std::move(paint)));
+}
+
+std::shared_ptr<const Texture> Texture::DeferredFill(std::string name, int width, int height,
+                                                     FillFunction fill) {
+  const int w = std::clamp(width, 0, kMaxSize);
+  const int h = std::clamp(height, 0, kMaxSize);
+  return Deferred(std::move(name), width, height,
+                  [w, h, fill = std::move(fill)] { return Filled(w, h, fill); });
 }
 
 void Texture::SetPixels(std::vector<Rgba8> pixels) const {

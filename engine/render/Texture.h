@@ -28,6 +28,10 @@ class Texture {
   using Painter = std::function<std::vector<Rgba8>()>;
   static std::shared_ptr<const Texture> Deferred(std::string name, int width, int height,
                                                  Painter paint);
+  // The fill constructor's image, filled on the first read like Deferred; `fill` must own
+  // what it uses.
+  static std::shared_ptr<const Texture> DeferredFill(std::string name, int width, int height,
+                                                     FillFunction fill);
 
   const std::string& name() const { return name_; }
   int width() const { return width_; }

@@ -47,6 +47,8 @@ class BodyProxy {
   btRigidBody& body() { return *body_; }
   const btRigidBody& body() const { return *body_; }
   bool kinematic() const { return kinematic_; }
+  // Every axis frozen: the simulation cannot move it.
+  bool frozen() const { return constraints_ == RigidbodyConstraints::FreezeAll; }
   int group() const;
   // Whether its compound holds any solid collider.
   bool hasChildren() const { return compound_->getNumChildShapes() > 0; }

@@ -88,7 +88,8 @@ void VehicleProxy::Build() {
 
 void VehicleProxy::Detach() {
   if (bullet_) {
-    scene_.RemoveAction(*bullet_);
+    if (!resting_) scene_.RemoveAction(*bullet_);
+    resting_ = false;
     if (!body_->kinematic()) body_->body().forceActivationState(ACTIVE_TAG);
   }
   bullet_.reset();
@@ -98,6 +99,19 @@ void VehicleProxy::Detach() {
 
 void VehicleProxy::Push(float dt) {
   if (!bullet_) return;
+  if (body_->frozen() != resting_) {
+    resting_ = !resting_;
+    if (resting_) {
+      scene_.RemoveAction(*bullet_);
+      // Asleep it costs the solver nothing; a push wakes it, and it falls asleep again.
+      body_->body().forceActivationState(ISLAND_SLEEPING);
+    } else {
+      scene_.AddAction(*bullet_);
+      body_->body().forceActivationState(DISABLE_DEACTIVATION);
+      body_->body().activate(true);
+    }
+  }
+  if (resting_) return;
   const Vec3 centerOfMass = body_->centerOfMass();
   const float inverseMass = body_->body().getInvMass();
   const float mass = inverseMass > 0.0f ? 1.0f / inverseMass : 0.0f;
@@ -124,7 +138,7 @@ void VehicleProxy::Push(float dt) {
 }
 
 void VehicleProxy::Pull() {
-  if (!bullet_) return;
+  if (!bullet_ || resting_) return;  // the wheels stay as they last stood
   for (int i = 0; i < bullet_->getNumWheels(); ++i) {
     RaycastVehicle::Wheel& wheel = vehicle.wheels_[static_cast<std::size_t>(i)];
     const btWheelInfo& info = bullet_->getWheelInfo(i);

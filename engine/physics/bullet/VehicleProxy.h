@@ -42,6 +42,9 @@ class VehicleProxy {
   std::unique_ptr<Raycaster> raycaster_;
   std::unique_ptr<btRaycastVehicle> bullet_;
   bool pulled_ = false;  // a step has been read since Bullet's vehicle was built
+  // Out of the world's actions while its body is frozen (parked): nothing it casts could move
+  // the body, and four rays a step for each parked vehicle add up.
+  bool resting_ = false;
 };
 
 }  // namespace engine
