@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,7 @@ constexpr Vec3 kGroundLight{0.4f, 0.37f, 0.33f};
 constexpr float kExposure = 1.0f;
 // Shadow look-ups start this many texels off the surface along its normal, against acne.
 constexpr float kShadowOffsetTexels = 1.5f;
+constexpr float kRoofMargin = 0.05f;
 
 Vec3 Linear(Color color) {
   return Vec3(color.r * color.r, color.g * color.g, color.b * color.b);
@@ -57,13 +59,11 @@ GLuint MakeSampler(TextureFilter filter) {
   return sampler;
 }
 
-// Filtered, a stretched picture blends neighbouring pixels instead of repeating them.
-void Blit(GLuint from, int fromWidth, int fromHeight, GLuint to, int toWidth, int toHeight,
-          GLenum filter = GL_NEAREST) {
+void Blit(GLuint from, int fromWidth, int fromHeight, GLuint to, int toWidth, int toHeight) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
   glBlitFramebuffer(0, 0, fromWidth, fromHeight, 0, 0, toWidth, toHeight, GL_COLOR_BUFFER_BIT,
-                    filter);
+                    GL_NEAREST);
 }
 
 SceneLighting LightingFor(const Camera& camera, const Light* light, const SceneView& view) {
@@ -109,6 +109,35 @@ void AddLamps(std::span<const Light* const> lights, Vec3 eye, SceneLighting& lig
     if (slot >= distances.size()) continue;
     distances[slot] = distance;
     lighting.lamps[slot] = {at, range, Linear(light->color) * light->intensity};
+  }
+}
+
+// The roofs nearest the eye along the ground, which are those whose insides it may see.
+void AddRoofs(std::span<const Bounds> roofs, Vec3 eye, SceneLighting& lighting) {
+  std::array<float, SceneLighting::kRoofs> distances{};
+  distances.fill(std::numeric_limits<float>::infinity());
+  for (const Bounds& roof : roofs) {
+    const Vec2 outside = glm::max(glm::abs(Vec2(eye.x - roof.center.x, eye.z - roof.center.z)) -
+                                      Vec2(roof.extents.x, roof.extents.z),
+                                  Vec2(0.0f));
+    const float distance = glm::length(outside);
+    std::size_t slot = distances.size();
+    while (slot > 0 && distances[slot - 1] > distance) {
+      if (slot < distances.size()) {
+        distances[slot] = distances[slot - 1];
+        lighting.roofAreas[slot] = lighting.roofAreas[slot - 1];
+        lighting.roofBottoms[static_cast<int>(slot)] =
+            lighting.roofBottoms[static_cast<int>(slot - 1)];
+      }
+      --slot;
+    }
+    if (slot >= distances.size()) continue;
+    distances[slot] = distance;
+    const Vec3 from = roof.min();
+    const Vec3 to = roof.max();
+    lighting.roofAreas[slot] = Vec4(from.x, from.z, to.x, to.z);
+    // A little above the underside, so the tops of the walls it rests on count as inside.
+    lighting.roofBottoms[static_cast<int>(slot)] = from.y + kRoofMargin;
   }
 }
 
@@ -276,6 +305,7 @@ GlRenderer::Prepared GlRenderer::Prepare(const Camera& camera, const Light* ligh
     prepared.shadowed =
         shadowMap_.Render(sceneGeometry_, casters, sun.viewProjection, quality.shadowMapSize);
   }
+  if (!prepared.shadowed) AddRoofs(drawList_.roofs(), lighting.cameraPosition, lighting);
   return prepared;
 }
 
@@ -360,19 +390,16 @@ void GlRenderer::PresentTarget(GLuint target, const RenderQuality& quality, int 
     picture = &resolved_;
   }
   const bool stretched = picture->width() != width || picture->height() != height;
-  if (quality.antialiasing && stretched) {
-    // A filtered stretch leaves no stairs, and costs a software rasterizer about what the plain
-    // copy does; smoothing the edges first would cost more than the rest of the view.
-    Blit(picture->id(), picture->width(), picture->height(), 0, width, height, GL_LINEAR);
-    return;
-  }
-  if (quality.antialiasing) {
+  if (quality.antialiasing && !stretched) {
     const GlFramebuffer* smoothed =
         edgeSmoothing_.Smooth(picture->colorTexture(), picture->width(), picture->height());
     if (smoothed) picture = smoothed;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  picturePass_.Draw(picture->colorTexture(), width, height);
+  // Filtered, a stretched picture blends neighbouring pixels instead of repeating them.
+  picturePass_.Draw(picture->colorTexture(), width, height, GlPicturePass::Blend::Replace,
+                    quality.antialiasing && stretched ? GlPicturePass::Filter::Linear
+                                                      : GlPicturePass::Filter::Nearest);
 }
 
 void GlRenderer::RestoreState(int width, int height) {
