@@ -390,7 +390,7 @@ void GlRenderer::PresentTarget(GLuint target, const RenderQuality& quality, int 
     picture = &resolved_;
   }
   const bool stretched = picture->width() != width || picture->height() != height;
-  if (quality.antialiasing && !stretched) {
+  if (quality.antialiasing) {
     const GlFramebuffer* smoothed =
         edgeSmoothing_.Smooth(picture->colorTexture(), picture->width(), picture->height());
     if (smoothed) picture = smoothed;
