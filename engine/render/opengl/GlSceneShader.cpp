@@ -20,6 +20,7 @@ uniform vec3 uLampColors[4];
 uniform vec4 uRoofAreas[4];
 uniform vec4 uRoofBottoms;
 uniform vec2 uFogRange;
+uniform vec3 uFogColor;
 uniform float uExposure;
 uniform vec3 uCameraPosition;
 
@@ -108,7 +109,9 @@ out float vDepth;
 #else
 // Lit here, so the rasterizer interpolates little and the pixel does little.
 out vec4 vTint;  // light on the surface colour, but the sun's when it is shadowed in the pixel
+#if SHADOWS || TEXTURED
 out vec4 vGlow;  // emission (and the highlight when unshadowed); a: fog
+#endif
 #if SHADOWS
 out vec3 vSun;
 out vec3 vShine;
@@ -143,9 +146,13 @@ void main() {
   vSun = albedo * sun;
   vShine = shine;
   vGlow = vec4(glow, FogAmount(depth));
-#else
+#elif TEXTURED
   vTint = vec4(albedo * (around + sun), aColor.a);
   vGlow = vec4(glow + shine, FogAmount(depth));
+#else
+  // Nothing varies in the pixel: the tone curve and fog go here too, and it only copies.
+  vec3 light = albedo * (around + sun) + glow + shine;
+  vTint = vec4(mix(Display(light), uFogColor, FogAmount(depth)), aColor.a);
 #endif
 #endif
 }
@@ -155,7 +162,6 @@ constexpr std::string_view kFragment = R"(
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
-uniform vec3 uFogColor;
 
 #if TEXTURED
 in vec2 vUv;
@@ -171,7 +177,9 @@ in vec3 vPosition;
 in float vDepth;
 #else
 in vec4 vTint;
+#if SHADOWS || TEXTURED
 in vec4 vGlow;
+#endif
 #if SHADOWS
 in vec3 vSun;
 in vec3 vShine;
@@ -219,10 +227,14 @@ void main() {
 #if SHADOWS
   float lit = Sunlit();
   vec3 light = texel.rgb * (vTint.rgb + vSun * lit) + vShine * lit + vGlow.rgb;
-#else
+#elif TEXTURED
   vec3 light = texel.rgb * vTint.rgb + vGlow.rgb;
 #endif
+#if SHADOWS || TEXTURED
   fragColor = vec4(mix(Display(light), uFogColor, vGlow.a), vTint.a * texel.a);
+#else
+  fragColor = vTint;
+#endif
 #endif
 }
 )";

@@ -51,7 +51,9 @@ enum class ShadowLookup { None, Single, Soft };
 // kept out from under the roofs), the
 // sun's highlight on glossy surfaces and the surface's own emission on top, through a filmic
 // tone curve, then linear fog by view depth towards the clear colour. Lighting is per vertex or
-// per pixel as `detail` asks (see RenderQuality.h). The shadow map is read from texture unit 1.
+// per pixel as `detail` asks (see RenderQuality.h); lit per vertex, untextured and without a
+// shadow map, a surface takes the tone curve and fog at its vertices too, and the pixel only
+// copies. The shadow map is read from texture unit 1.
 class GlSceneShader {
  public:
   // Untextured programs skip sampling and use the instance colour alone.
