@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -87,6 +86,24 @@ SceneLighting LightingFor(const Camera& camera, const Light* light, const SceneV
   return lighting;
 }
 
+// Puts `value` among the `count` nearest kept so far, nearest first, unless the set is full
+// of nearer ones.
+template <typename T, std::size_t N>
+void KeepNearest(std::array<float, N>& distances, std::array<T, N>& kept, std::size_t& count,
+                 float distance, const T& value) {
+  std::size_t slot = count < N ? count++ : N;
+  while (slot > 0 && distances[slot - 1] > distance) {
+    if (slot < N) {
+      distances[slot] = distances[slot - 1];
+      kept[slot] = kept[slot - 1];
+    }
+    --slot;
+  }
+  if (slot >= N) return;
+  distances[slot] = distance;
+  kept[slot] = value;
+}
+
 // The lamps nearest the eye that reach anywhere near it, brightest first among equals.
 void AddLamps(std::span<const Light* const> lights, Vec3 eye, SceneLighting& lighting) {
   std::array<float, SceneLighting::kLamps> distances{};
@@ -98,46 +115,33 @@ void AddLamps(std::span<const Light* const> lights, Vec3 eye, SceneLighting& lig
     const float distance = glm::length(at - eye);
     // Beyond twice its range a lamp lights nothing the eye sees near by.
     if (!(distance < 2.0f * range)) continue;
-    std::size_t slot = count < distances.size() ? count++ : distances.size();
-    while (slot > 0 && distances[slot - 1] > distance) {
-      if (slot < distances.size()) {
-        distances[slot] = distances[slot - 1];
-        lighting.lamps[slot] = lighting.lamps[slot - 1];
-      }
-      --slot;
-    }
-    if (slot >= distances.size()) continue;
-    distances[slot] = distance;
-    lighting.lamps[slot] = {at, range, Linear(light->color) * light->intensity};
+    KeepNearest(distances, lighting.lamps, count, distance,
+                PointLamp{at, range, Linear(light->color) * light->intensity});
   }
 }
 
 // The roofs nearest the eye along the ground, which are those whose insides it may see.
 void AddRoofs(std::span<const Bounds> roofs, Vec3 eye, SceneLighting& lighting) {
+  struct Roof {
+    Vec4 area;
+    float bottom;
+  };
   std::array<float, SceneLighting::kRoofs> distances{};
-  distances.fill(std::numeric_limits<float>::infinity());
+  std::array<Roof, SceneLighting::kRoofs> nearest{};
+  std::size_t count = 0;
   for (const Bounds& roof : roofs) {
     const Vec2 outside = glm::max(glm::abs(Vec2(eye.x - roof.center.x, eye.z - roof.center.z)) -
                                       Vec2(roof.extents.x, roof.extents.z),
                                   Vec2(0.0f));
-    const float distance = glm::length(outside);
-    std::size_t slot = distances.size();
-    while (slot > 0 && distances[slot - 1] > distance) {
-      if (slot < distances.size()) {
-        distances[slot] = distances[slot - 1];
-        lighting.roofAreas[slot] = lighting.roofAreas[slot - 1];
-        lighting.roofBottoms[static_cast<int>(slot)] =
-            lighting.roofBottoms[static_cast<int>(slot - 1)];
-      }
-      --slot;
-    }
-    if (slot >= distances.size()) continue;
-    distances[slot] = distance;
     const Vec3 from = roof.min();
     const Vec3 to = roof.max();
-    lighting.roofAreas[slot] = Vec4(from.x, from.z, to.x, to.z);
     // A little above the underside, so the tops of the walls it rests on count as inside.
-    lighting.roofBottoms[static_cast<int>(slot)] = from.y + kRoofMargin;
+    KeepNearest(distances, nearest, count, glm::length(outside),
+                Roof{Vec4(from.x, from.z, to.x, to.z), from.y + kRoofMargin});
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    lighting.roofAreas[i] = nearest[i].area;
+    lighting.roofBottoms[static_cast<int>(i)] = nearest[i].bottom;
   }
 }
 
