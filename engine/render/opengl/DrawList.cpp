@@ -82,6 +82,7 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
   casters_.clear();
   casterItems_.clear();
   groundShadows_.clear();
+  roofs_.clear();
   culled_ = 0;
   occluded_ = 0;
   const Frustum frustum(view.viewProjection);
@@ -103,6 +104,10 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
     // Roads, pavements and mats lie under everything else: their shadow falls on nothing, yet
     // their undersides would cover much of the map.
     const bool rises = box.max().y > kGroundReach;
+    if (casts && slot == MeshSlot(PrimitiveMesh::Box) && box.min().y >= kRoofHeight &&
+        std::min(box.size().x, box.size().z) >= kSunOccluderMetres) {
+      roofs_.push_back(box);
+    }
     if (casts && rises && view.casterViewProjection && casterBox.Intersects(box)) {
       const bool round = HasCoarseDetail(slot);
       const bool standIn = round && glm::length(box.size()) < kCasterStandInMetres * 1.7320508f;

@@ -90,6 +90,8 @@ class DrawList {
   // Casting boxes at least this wide both ways hide from the sun what lies under them: a roof
   // shades the whole store, so nothing inside need cast a shadow of its own into the map.
   static constexpr float kSunOccluderMetres = 3.0f;
+  // Such a box whose bottom is at least this high is a roof: what lies under it is indoors.
+  static constexpr float kRoofHeight = 2.0f;
 
   DrawList();
 
@@ -102,6 +104,8 @@ class DrawList {
   // Only normals are unset; in no order. What does not rise above kGroundReach casts nothing.
   const std::vector<MeshInstance>& casters() const { return casters_; }
   const std::vector<GroundShadow>& groundShadows() const { return groundShadows_; }
+  // Every roof's world bounds, in view or not; in no order.
+  const std::vector<Bounds>& roofs() const { return roofs_; }
   // The patch under a renderer with these world bounds; false when it stands on nothing.
   static bool GroundShadowFor(const Bounds& box, GroundShadow& out);
   std::size_t culled() const { return culled_; }
@@ -134,6 +138,7 @@ class DrawList {
   std::vector<Caster> casterItems_;
   std::vector<MeshInstance> casters_;
   std::vector<GroundShadow> groundShadows_;
+  std::vector<Bounds> roofs_;
   OcclusionBuffer occlusion_;
   OcclusionBuffer sunOcclusion_;
   std::size_t culled_ = 0;

@@ -14,7 +14,6 @@ void main() {
 }
 )";
 
-// The picture's own nearest filtering stretches it.
 constexpr const char* kFragment = R"(#version 330 core
 uniform sampler2D uPicture;
 in vec2 vUv;
@@ -46,20 +45,27 @@ GlPicturePass::GlPicturePass()
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
   glBindVertexArray(0);
+  glGenSamplers(1, &linear_);
+  glSamplerParameteri(linear_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(linear_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(linear_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(linear_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 GlPicturePass::~GlPicturePass() {
+  glDeleteSamplers(1, &linear_);
   glDeleteVertexArrays(1, &vertexArray_);
   glDeleteBuffers(1, &vertexBuffer_);
 }
 
-void GlPicturePass::Draw(GLuint texture, int targetWidth, int targetHeight, Blend blend) {
+void GlPicturePass::Draw(GLuint texture, int targetWidth, int targetHeight, Blend blend,
+                         Filter filter) {
   const FramebufferRect whole{0, 0, targetWidth, targetHeight};
-  Draw(texture, targetWidth, targetHeight, blend, std::span(&whole, 1));
+  Draw(texture, targetWidth, targetHeight, blend, std::span(&whole, 1), filter);
 }
 
 void GlPicturePass::Draw(GLuint texture, int targetWidth, int targetHeight, Blend blend,
-                         std::span<const FramebufferRect> parts) {
+                         std::span<const FramebufferRect> parts, Filter filter) {
   if (targetWidth <= 0 || targetHeight <= 0 || parts.empty()) return;
   corners_.clear();
   for (const FramebufferRect& part : parts) AddCorners(part, corners_);
@@ -78,13 +84,14 @@ void GlPicturePass::Draw(GLuint texture, int targetWidth, int targetHeight, Blen
   glUniform2f(targetSize_, static_cast<float>(targetWidth), static_cast<float>(targetHeight));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glBindSampler(0, 0);  // the scene's filtering sampler would blur the stretch
+  glBindSampler(0, filter == Filter::Linear ? linear_ : 0);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   const auto bytes = static_cast<GLsizeiptr>(corners_.size() * sizeof(float));
   glBufferData(GL_ARRAY_BUFFER, bytes, corners_.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners_.size() / 2));
   glBindVertexArray(0);
+  glBindSampler(0, 0);
   glDisable(GL_BLEND);
 }
 

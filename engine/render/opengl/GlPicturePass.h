@@ -16,25 +16,28 @@ struct FramebufferRect {
   int height = 0;
 };
 
-// Draws an offscreen picture over the bound framebuffer, the nearest texel for each pixel,
-// either replacing what is there or over it with premultiplied alpha. A software rasterizer
-// runs this one-lookup pass as a plain copy or blend of rows when the picture is a
-// GlFramebuffer's and the target has no depth buffer.
+// Draws an offscreen picture over the bound framebuffer, the nearest texel for each pixel or
+// blended from the four nearest, either replacing what is there or over it with premultiplied
+// alpha. A software rasterizer runs this one-lookup pass as a plain copy or blend of rows when
+// the picture is a GlFramebuffer's and the target has no depth buffer; filtered, it still costs
+// far less there than a filtered blit, which goes through a general shader.
 class GlPicturePass {
  public:
   enum class Blend { Replace, PremultipliedOver };
+  enum class Filter { Nearest, Linear };
 
   GlPicturePass();
   ~GlPicturePass();
   GlPicturePass(const GlPicturePass&) = delete;
   GlPicturePass& operator=(const GlPicturePass&) = delete;
 
-  // Stretches the picture over the whole target. `texture` must filter to its nearest texel
-  // (GlFramebuffer's do). Both leave depth test, culling and blending off.
-  void Draw(GLuint texture, int targetWidth, int targetHeight, Blend blend = Blend::Replace);
+  // Stretches the picture over the whole target. Both leave depth test, culling and blending
+  // off, and no sampler bound.
+  void Draw(GLuint texture, int targetWidth, int targetHeight, Blend blend = Blend::Replace,
+            Filter filter = Filter::Nearest);
   // Only these parts of a picture as big as the target, each over the same pixels.
   void Draw(GLuint texture, int targetWidth, int targetHeight, Blend blend,
-            std::span<const FramebufferRect> parts);
+            std::span<const FramebufferRect> parts, Filter filter = Filter::Nearest);
 
  private:
   GlShaderProgram program_;
@@ -42,6 +45,7 @@ class GlPicturePass {
   GLint targetSize_;
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
+  GLuint linear_ = 0;  // sampler; Nearest uses the texture's own filtering, GlFramebuffer's
   std::vector<float> corners_;  // x, y in target pixels, six corners a part
 };
 

@@ -33,6 +33,7 @@ constexpr Vec3 kGroundLight{0.4f, 0.37f, 0.33f};
 constexpr float kExposure = 1.0f;
 // Shadow look-ups start this many texels off the surface along its normal, against acne.
 constexpr float kShadowOffsetTexels = 1.5f;
+constexpr float kRoofMargin = 0.05f;
 
 Vec3 Linear(Color color) {
   return Vec3(color.r * color.r, color.g * color.g, color.b * color.b);
@@ -57,13 +58,11 @@ GLuint MakeSampler(TextureFilter filter) {
   return sampler;
 }
 
-// Filtered, a stretched picture blends neighbouring pixels instead of repeating them.
-void Blit(GLuint from, int fromWidth, int fromHeight, GLuint to, int toWidth, int toHeight,
-          GLenum filter = GL_NEAREST) {
+void Blit(GLuint from, int fromWidth, int fromHeight, GLuint to, int toWidth, int toHeight) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
   glBlitFramebuffer(0, 0, fromWidth, fromHeight, 0, 0, toWidth, toHeight, GL_COLOR_BUFFER_BIT,
-                    filter);
+                    GL_NEAREST);
 }
 
 SceneLighting LightingFor(const Camera& camera, const Light* light, const SceneView& view) {
@@ -87,6 +86,24 @@ SceneLighting LightingFor(const Camera& camera, const Light* light, const SceneV
   return lighting;
 }
 
+// Puts `value` among the `count` nearest kept so far, nearest first, unless the set is full
+// of nearer ones.
+template <typename T, std::size_t N>
+void KeepNearest(std::array<float, N>& distances, std::array<T, N>& kept, std::size_t& count,
+                 float distance, const T& value) {
+  std::size_t slot = count < N ? count++ : N;
+  while (slot > 0 && distances[slot - 1] > distance) {
+    if (slot < N) {
+      distances[slot] = distances[slot - 1];
+      kept[slot] = kept[slot - 1];
+    }
+    --slot;
+  }
+  if (slot >= N) return;
+  distances[slot] = distance;
+  kept[slot] = value;
+}
+
 // The lamps nearest the eye that reach anywhere near it, brightest first among equals.
 void AddLamps(std::span<const Light* const> lights, Vec3 eye, SceneLighting& lighting) {
   std::array<float, SceneLighting::kLamps> distances{};
@@ -98,17 +115,33 @@ void AddLamps(std::span<const Light* const> lights, Vec3 eye, SceneLighting& lig
     const float distance = glm::length(at - eye);
     // Beyond twice its range a lamp lights nothing the eye sees near by.
     if (!(distance < 2.0f * range)) continue;
-    std::size_t slot = count < distances.size() ? count++ : distances.size();
-    while (slot > 0 && distances[slot - 1] > distance) {
-      if (slot < distances.size()) {
-        distances[slot] = distances[slot - 1];
-        lighting.lamps[slot] = lighting.lamps[slot - 1];
-      }
-      --slot;
-    }
-    if (slot >= distances.size()) continue;
-    distances[slot] = distance;
-    lighting.lamps[slot] = {at, range, Linear(light->color) * light->intensity};
+    KeepNearest(distances, lighting.lamps, count, distance,
+                PointLamp{at, range, Linear(light->color) * light->intensity});
+  }
+}
+
+// The roofs nearest the eye along the ground, which are those whose insides it may see.
+void AddRoofs(std::span<const Bounds> roofs, Vec3 eye, SceneLighting& lighting) {
+  struct Roof {
+    Vec4 area;
+    float bottom;
+  };
+  std::array<float, SceneLighting::kRoofs> distances{};
+  std::array<Roof, SceneLighting::kRoofs> nearest{};
+  std::size_t count = 0;
+  for (const Bounds& roof : roofs) {
+    const Vec2 outside = glm::max(glm::abs(Vec2(eye.x - roof.center.x, eye.z - roof.center.z)) -
+                                      Vec2(roof.extents.x, roof.extents.z),
+                                  Vec2(0.0f));
+    const Vec3 from = roof.min();
+    const Vec3 to = roof.max();
+    // A little above the underside, so the tops of the walls it rests on count as inside.
+    KeepNearest(distances, nearest, count, glm::length(outside),
+                Roof{Vec4(from.x, from.z, to.x, to.z), from.y + kRoofMargin});
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    lighting.roofAreas[i] = nearest[i].area;
+    lighting.roofBottoms[static_cast<int>(i)] = nearest[i].bottom;
   }
 }
 
@@ -276,6 +309,7 @@ GlRenderer::Prepared GlRenderer::Prepare(const Camera& camera, const Light* ligh
     prepared.shadowed =
         shadowMap_.Render(sceneGeometry_, casters, sun.viewProjection, quality.shadowMapSize);
   }
+  if (!prepared.shadowed) AddRoofs(drawList_.roofs(), lighting.cameraPosition, lighting);
   return prepared;
 }
 
@@ -360,19 +394,16 @@ void GlRenderer::PresentTarget(GLuint target, const RenderQuality& quality, int 
     picture = &resolved_;
   }
   const bool stretched = picture->width() != width || picture->height() != height;
-  if (quality.antialiasing && stretched) {
-    // A filtered stretch leaves no stairs, and costs a software rasterizer about what the plain
-    // copy does; smoothing the edges first would cost more than the rest of the view.
-    Blit(picture->id(), picture->width(), picture->height(), 0, width, height, GL_LINEAR);
-    return;
-  }
   if (quality.antialiasing) {
     const GlFramebuffer* smoothed =
         edgeSmoothing_.Smooth(picture->colorTexture(), picture->width(), picture->height());
     if (smoothed) picture = smoothed;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  picturePass_.Draw(picture->colorTexture(), width, height);
+  // Filtered, a stretched picture blends neighbouring pixels instead of repeating them.
+  picturePass_.Draw(picture->colorTexture(), width, height, GlPicturePass::Blend::Replace,
+                    quality.antialiasing && stretched ? GlPicturePass::Filter::Linear
+                                                      : GlPicturePass::Filter::Nearest);
 }
 
 void GlRenderer::RestoreState(int width, int height) {

@@ -17,7 +17,10 @@ uniform vec3 uSkyLight;
 uniform vec3 uGroundLight;
 uniform vec4 uLampPositions[4];  // w: 1 / range squared, 0 for none
 uniform vec3 uLampColors[4];
+uniform vec4 uRoofAreas[4];
+uniform vec4 uRoofBottoms;
 uniform vec2 uFogRange;
+uniform vec3 uFogColor;
 uniform float uExposure;
 uniform vec3 uCameraPosition;
 
@@ -35,6 +38,24 @@ vec3 Lamps(vec3 position, vec3 n) {
     sum += uLampColors[i] * (near * near * facing * (1.0 / 1.5));
   }
   return sum;
+}
+
+// 0 indoors, under one of the roofs, where no shadow map keeps the sun out. The point is taken
+// half a metre out along the normal, so that a wall's outer face (under the roof's overhang)
+// stays outdoors and its inner one, like the floor and the ceiling, is inside.
+float Outdoors(vec3 position, vec3 n) {
+#if SHADOWS
+  return 1.0;
+#else
+  vec3 p = position + n * 0.5;
+  float under = 0.0;
+  for (int i = 0; i < 4; ++i) {
+    vec4 area = uRoofAreas[i];
+    under = max(under, step(area.x, p.x) * step(p.x, area.z) * step(area.y, p.z) *
+                           step(p.z, area.w) * step(p.y, uRoofBottoms[i]));
+  }
+  return 1.0 - under;
+#endif
 }
 
 // The sun's Blinn-Phong highlight on a surface of `gloss`: tighter and brighter as the gloss
@@ -88,7 +109,9 @@ out float vDepth;
 #else
 // Lit here, so the rasterizer interpolates little and the pixel does little.
 out vec4 vTint;  // light on the surface colour, but the sun's when it is shadowed in the pixel
+#if SHADOWS || TEXTURED
 out vec4 vGlow;  // emission (and the highlight when unshadowed); a: fog
+#endif
 #if SHADOWS
 out vec3 vSun;
 out vec3 vShine;
@@ -113,8 +136,9 @@ void main() {
   vDepth = depth;
 #else
   vec3 albedo = aColor.rgb * aColor.rgb;
-  vec3 sun = uLightColor * max(dot(n, uToLight), 0.0);
-  vec3 shine = Highlight(n, aPosition, aSurface.a);
+  float outdoors = Outdoors(aPosition, n);
+  vec3 sun = uLightColor * (max(dot(n, uToLight), 0.0) * outdoors);
+  vec3 shine = Highlight(n, aPosition, aSurface.a) * outdoors;
   vec3 glow = aSurface.rgb * aSurface.rgb;
   vec3 around = Ambient(n) + Lamps(aPosition, n);
 #if SHADOWS
@@ -122,9 +146,13 @@ void main() {
   vSun = albedo * sun;
   vShine = shine;
   vGlow = vec4(glow, FogAmount(depth));
-#else
+#elif TEXTURED
   vTint = vec4(albedo * (around + sun), aColor.a);
   vGlow = vec4(glow + shine, FogAmount(depth));
+#else
+  // Nothing varies in the pixel: the tone curve and fog go here too, and it only copies.
+  vec3 light = albedo * (around + sun) + glow + shine;
+  vTint = vec4(mix(Display(light), uFogColor, FogAmount(depth)), aColor.a);
 #endif
 #endif
 }
@@ -134,7 +162,6 @@ constexpr std::string_view kFragment = R"(
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
-uniform vec3 uFogColor;
 
 #if TEXTURED
 in vec2 vUv;
@@ -150,7 +177,9 @@ in vec3 vPosition;
 in float vDepth;
 #else
 in vec4 vTint;
+#if SHADOWS || TEXTURED
 in vec4 vGlow;
+#endif
 #if SHADOWS
 in vec3 vSun;
 in vec3 vShine;
@@ -186,9 +215,9 @@ void main() {
 #else
   vec4 texel = vec4(1.0);
 #endif
-  float lit = Sunlit();
 #if PER_PIXEL
   vec3 n = normalize(vNormal);
+  float lit = Sunlit() * Outdoors(vPosition, n);
   vec3 albedo = vColor.rgb * vColor.rgb * texel.rgb;
   vec3 sun = uLightColor * (max(dot(n, uToLight), 0.0) * lit);
   vec3 light = albedo * (Ambient(n) + Lamps(vPosition, n) + sun) +
@@ -196,11 +225,16 @@ void main() {
   fragColor = vec4(mix(Display(light), uFogColor, FogAmount(vDepth)), vColor.a * texel.a);
 #else
 #if SHADOWS
+  float lit = Sunlit();
   vec3 light = texel.rgb * (vTint.rgb + vSun * lit) + vShine * lit + vGlow.rgb;
-#else
+#elif TEXTURED
   vec3 light = texel.rgb * vTint.rgb + vGlow.rgb;
 #endif
+#if SHADOWS || TEXTURED
   fragColor = vec4(mix(Display(light), uFogColor, vGlow.a), vTint.a * texel.a);
+#else
+  fragColor = vTint;
+#endif
 #endif
 }
 )";
@@ -238,6 +272,8 @@ GlSceneShader::GlSceneShader(FogDetail detail, bool textured, ShadowLookup shado
       groundLight_(program_.Uniform("uGroundLight")),
       lampPositions_(program_.Uniform("uLampPositions")),
       lampColors_(program_.Uniform("uLampColors")),
+      roofAreas_(program_.Uniform("uRoofAreas")),
+      roofBottoms_(program_.Uniform("uRoofBottoms")),
       shadowMatrix_(program_.Uniform("uShadowMatrix")),
       shadowOffset_(program_.Uniform("uShadowOffset")),
       shadowTexel_(program_.Uniform("uShadowTexel")),
@@ -266,6 +302,8 @@ void GlSceneShader::Use(const SceneLighting& lighting) const {
   }
   glUniform4fv(lampPositions_, SceneLighting::kLamps, glm::value_ptr(positions[0]));
   glUniform3fv(lampColors_, SceneLighting::kLamps, glm::value_ptr(colors[0]));
+  glUniform4fv(roofAreas_, SceneLighting::kRoofs, glm::value_ptr(lighting.roofAreas[0]));
+  glUniform4fv(roofBottoms_, 1, glm::value_ptr(lighting.roofBottoms));
   glUniformMatrix4fv(shadowMatrix_, 1, GL_FALSE, glm::value_ptr(lighting.worldToShadowMap));
   glUniform1f(shadowOffset_, lighting.shadowOffset);
   glUniform1f(shadowTexel_, lighting.shadowTexel);

@@ -18,11 +18,14 @@ namespace engine {
 //               boxes (roofs) do not already hide from the sun are drawn into it. Off, zero or a
 //               broken distance: no sun shadows at all. The soft patches under what stands on the
 //               ground are drawn at every level.
-//   antialiasing  below the window's size, the 3D view is stretched with filtering, which leaves
-//               soft edges instead of stairs and costs about what the plain copy does; at the
-//               window's size, an edge-smoothing pass goes over it first.
+//   antialiasing  an edge-smoothing pass goes over the 3D view at its own size; below the
+//               window's size it is then stretched with filtering (by the picture pass: on a
+//               software rasterizer a filtered blit costs several times as much), so the
+//               stretch blends the smoothed steps instead of doubling them.
 //   detail      round shapes coarsen by their size in render pixels (DrawList), so a lower
 //               resolution also draws fewer triangles.
+// Without a shadow map the sun is kept out from under the roofs nearest the camera, so store
+// insides look alike at every level.
 // Every level lights with the sun, the sky and the ground, the four lamps nearest the camera,
 // the materials' gloss and emission and a filmic tone curve. A software rasterizer (llvmpipe)
 // gets no multisampling unless GlRendererOptions asks: there it costs more than the rest of the

@@ -205,6 +205,33 @@ TEST_F(DrawListTest, OpaqueShadowCastersAreListedSeenOrNot) {
   EXPECT_TRUE(list_.casters().empty());
 }
 
+TEST_F(DrawListTest, RaisedWideSlabsAreRoofsSeenOrNot) {
+  struct Case {
+    const char* what;
+    Vec3 position, scale;
+    Color color;
+    bool roof;
+  };
+  const Case cases[] = {
+      {"store roof behind the eye", {0, 4.15f, -5}, {12, 0.3f, 20}, Color::white, true},
+      {"house roof in view", {0, 9.2f, 30}, {8, 0.4f, 8}, Color::white, true},
+      {"floor slab", {0, -0.05f, 5}, {12, 0.1f, 20}, Color::white, false},
+      {"wall", {0, 2, 5}, {12, 4, 0.3f}, Color::white, false},
+      {"ceiling lamp", {0, 3.97f, 5}, {1.6f, 0.06f, 0.6f}, Color::white, false},
+      {"glass canopy", {0, 4.15f, 5}, {12, 0.1f, 20}, {1, 1, 1, 0.5f}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    renderers_.clear();
+    Add(PrimitiveMesh::Box, c.position, c.color, nullptr, c.scale);
+    Build();
+    ASSERT_EQ(list_.roofs().size(), c.roof ? 1u : 0u);
+    if (c.roof) {
+      EXPECT_NEAR(list_.roofs()[0].min().y, c.position.y - c.scale.y / 2, 1e-4f);
+    }
+  }
+}
+
 TEST_F(DrawListTest, ASteadySceneReusesItsBuffers) {
   for (int i = 0; i < 50; ++i) Add(PrimitiveMesh::Sphere, {i % 5 - 2.0f, i / 5 - 5.0f, 10});
   Build();

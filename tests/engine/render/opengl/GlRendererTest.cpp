@@ -254,6 +254,22 @@ TEST_F(GlRendererTest, SunShadowsFromTheMiddleLevelUp) {
   EXPECT_NEAR(PixelAt(shadowX, kHeight / 2).r, PixelAt(kWidth / 2, kHeight / 2).r, 4);
 }
 
+TEST_F(GlRendererTest, WithoutAShadowMapTheSunStaysOutFromUnderRoofs) {
+  // Two walls side by side facing the camera and the sun (lit per vertex at these levels, each
+  // wholly in or out); a roof above the left one, over the camera too.
+  AddMesh(PrimitiveMesh::Box, {-8.25f, 0, 10}, {13.5f, 10, 0.2f}, Color::white);
+  AddMesh(PrimitiveMesh::Box, {7.5f, 0, 10}, {15, 10, 0.2f}, Color::white);
+  AddMesh(PrimitiveMesh::Box, {-8.25f, 6, 5}, {14.5f, 0.3f, 12}, Color::white);
+  for (int level : {0, 1}) {
+    SCOPED_TRACE(quality().level(level).name);
+    quality().SetQualityLevel(level);
+    Draw();
+    const int indoors = PixelAt(kWidth / 2 - 30, kHeight / 2).r;
+    const int outdoors = PixelAt(kWidth / 2 + 30, kHeight / 2).r;
+    EXPECT_LT(indoors, outdoors * 3 / 4);
+  }
+}
+
 TEST_F(GlRendererTest, ThingsStandingOnTheFloorDarkenItRoundTheirFoot) {
   // Looking down at a floor, the light from behind the eye: a post stands on it, a shelf board
   // floats over it.
