@@ -1,6 +1,7 @@
 // Frame times of the game level at 1280 x 720 with a furnished store: 20 tall display shelves
 // holding 600 product items, restored from a layout file as a returning player's store is.
-// Prints the time to the first drawn frame and the median and 99th percentile of 600 frames.
+// Prints the time to the first drawn frame, the median and 99th percentile of 600 frames and
+// the time the build menu's first showing takes.
 // A second view looks at the same store on a busy day (bench/ShoppingStore.h) from across the
 // avenue: the streets full of pedestrians, the customers inside seen through the open door.
 // `dukkan_frame_bench store` or `dukkan_frame_bench street` times one view alone (to profile it);
@@ -27,6 +28,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/opengl/GlRenderer.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/GameLevel/RafKontrol.h"
 #include "game/Pedestrians/Pedestrian.h"
@@ -80,6 +82,26 @@ void TimeFrames(engine::WindowedDriver& driver, engine::Application& app) {
   std::printf("UI: rasterized in %d of the measured frames\n", driver.uiPaints() - uiPaintsBefore);
   std::printf("frame time over %d frames: median %.2f ms, p99 %.2f ms\n", kMeasuredFrames,
               Percentile(frames, 0.5), Percentile(frames, 0.99));
+}
+
+// The first showing of the build menu draws its cards' pictures of the store objects; a later
+// one finds them drawn. Prints both, opened and closed as a player would.
+void TimeBuildMenu(engine::WindowedDriver& driver, engine::Application& app) {
+  auto& events = app.scene()->System<engine::UiEventSystem>();
+  const auto click = [&](const char* name) {
+    if (engine::GameObject* button = app.scene()->Find(name)) events.Click(*button);
+  };
+  std::vector<double> shown;
+  for (int time = 0; time < 2; ++time) {
+    const Clock::time_point start = Clock::now();
+    click("TabletAcBtn");
+    driver.Frame(app, kFrameTime);
+    shown.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    click("TabletKapatBtn");
+    driver.Frame(app, kFrameTime);
+  }
+  std::printf("build menu shown: %.1f ms the first time (its pictures drawn), %.1f ms again\n",
+              shown[0], shown[1]);
 }
 
 // Walkers whose chest is on screen, and of those the ones no solid stands in front of.
@@ -181,6 +203,7 @@ bool FurnishedStoreView(engine::WindowedDriver& driver, const std::filesystem::p
   std::printf("store: %zu fixtures holding %zu product items\n", placed.size(), items);
   std::printf("first drawn frame: %.1f ms after launch\n", firstFrameMs);
   TimeFrames(driver, app);
+  TimeBuildMenu(driver, app);
   app.Quit();
   return manager != nullptr;
 }

@@ -88,8 +88,7 @@ engine::Button& ButtonAbove(HudBuilder& hud, const game::ObjectRef& panel, std::
 }  // namespace
 
 void BuildEmployeesPage(HudBuilder& hud, engine::Transform& page) {
-  hud.Label(page, "CalisanTitle", {{0.0f, 1.0f}, {20.0f, -15.0f}, {600.0f, 60.0f}}, "Employees",
-            hud_style::kTitleFont, kLeft);
+  hud.Title(page, "CalisanTitle", "Employees", kLeft);
   for (int i = 0; i < static_cast<int>(std::size(kKinds)); ++i) BuildCard(hud, page, i);
   hud.Label(page, "CalisanIpucu", {{0.0f, 0.0f}, {20.0f, 40.0f}, {1140.0f, 100.0f}},
             "Put a cashier to work at a register, the stocker at a shelf:\n"
