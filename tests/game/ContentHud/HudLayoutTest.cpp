@@ -354,8 +354,7 @@ TEST_F(HudLayoutTest, CloseButtonsSitInTheTopRightCornersOfTheirCards) {
 // takes a tap meant for them, nor the other way round.
 // What shows at the same time stays apart and whole on screen at the window sizes players use:
 // the touch controls, the panels between them, the stock list beside the buttons down the left
-// edge, and the register's keypads above the look pad. The panels between the sticks need a wide
-// screen; on a 4:3 one the look pad reaches under them.
+// edge, and the register's keypads above the look pad.
 TEST_F(HudLayoutTest, PanelsShownTogetherStayApartAndOnScreen) {
   using Group = std::vector<const char*>;
   const Group sticks = {"WalkJoystick", "joystick"};
@@ -363,27 +362,26 @@ TEST_F(HudLayoutTest, PanelsShownTogetherStayApartAndOnScreen) {
   const Group leftEdge = {"MoneyBadge", "YardimAcBtn", "KargoSurePanel", "KargoGorevBtn"};
   const Group keypads = {"OdemeYontemPanel[0]", "OdemeYontemPanel[1]"};
   const Group rightEdge = {"TabletAcBtn", "MarketKilitImg[0]", "MarketKilitImg[1]", "KasaPanel"};
-  const Group betweenSticks = {"NesneDuzenlemePanel", "NesneBuildPanel", "StokePanel", "KasaPanel"};
+  const Group betweenSticks = {
+      "NesneDuzenlemePanel",   "NesneBuildPanel",     "StokePanel",  "KasaPanel",
+      "KasiyerCalisanEkleBtn", "ReyoncuUrunEkletBtn", "UrunOkutBtn", "OdemeAlBtn"};
   struct Apart {
     const Group& these;
     const Group& those;
-    bool wideOnly;
   };
-  const std::vector<Apart> apart = {
-      {stockList, sticks, false},  {stockList, leftEdge, false},  {keypads, sticks, false},
-      {keypads, rightEdge, false}, {betweenSticks, sticks, true}, {stockList, betweenSticks, true}};
+  const std::vector<Apart> apart = {{stockList, sticks},     {stockList, leftEdge},
+                                    {keypads, sticks},       {keypads, rightEdge},
+                                    {betweenSticks, sticks}, {stockList, betweenSticks}};
   struct Size {
     int width, height;
   };
   for (const Size size : {Size{1280, 720}, Size{1920, 1080}, Size{2560, 1440}, Size{1024, 768}}) {
     app().input().SetScreenSize(size.width, size.height);
-    const bool wide = size.width * 9 == size.height * 16;
     const auto box = [this](const char* name) {
       return engine::RectTransform::Require(Named(name)).worldRect();
     };
     const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height) + ": ";
     for (const Apart& pair : apart) {
-      if (pair.wideOnly && !wide) continue;
       for (const char* one : pair.these) {
         for (const char* other : pair.those) {
           const engine::UiRect overlap = box(one).Intersect(box(other));
