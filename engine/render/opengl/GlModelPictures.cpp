@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Services.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
@@ -42,7 +43,7 @@ QualityLevel PictureLevel() {
   return level;
 }
 
-// What the renderers show, in world space; empty extents when nothing is drawn.
+// What the renderers show, in world space; false when nothing is drawn.
 bool DrawnBounds(const Scene& stage, Bounds* drawn) {
   const auto* registry = stage.FindSystem<RenderRegistry>();
   if (!registry || registry->renderers().empty()) return false;
@@ -168,9 +169,9 @@ TextureRef GlModelPictures::Draw(const Template& recipe, const Scene& litLike, c
     Log::Warning("Model pictures: the window is too small to draw " + recipe.name());
     return nullptr;
   }
-  services_ = litLike.services();
-  services_.quality = &quality_;
-  Scene stage(services_, "ModelPicture");
+  Services services = litLike.services();
+  services.quality = &quality_;
+  Scene stage(services, "ModelPicture");
   GameObject& copy = stage.Instantiate(recipe);
   if (pose) pose(copy);
   Bounds box;

@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 
-#include "engine/core/Services.h"
 #include "engine/render/ModelPictures.h"
 #include "engine/render/QualitySettings.h"
 
@@ -36,7 +35,6 @@ class GlModelPictures : public ModelPictures {
   GlRenderer& renderer_;
   // Sharp shadows from a small map and no smoothing pass: the averaging does that.
   QualitySettings quality_;
-  Services services_;  // the stage's: the lit scene's, with quality_
   std::map<std::string, TextureRef, std::less<>> pictures_;
   int draws_ = 0;
 };
