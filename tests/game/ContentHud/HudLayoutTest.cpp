@@ -354,13 +354,14 @@ TEST_F(HudLayoutTest, CloseButtonsSitInTheTopRightCornersOfTheirCards) {
 // takes a tap meant for them, nor the other way round.
 // What shows at the same time stays apart and whole on screen at the window sizes players use:
 // the touch controls, the panels between them, the stock list beside the buttons down the left
-// edge, and the register's keypads above the look pad.
+// edge, the register's keypads above the look pad and the messages above both sticks.
 TEST_F(HudLayoutTest, PanelsShownTogetherStayApartAndOnScreen) {
   using Group = std::vector<const char*>;
   const Group sticks = {"WalkJoystick", "joystick"};
   const Group stockList = {"StokDepoListe", "StokDepoKaydirma"};
   const Group leftEdge = {"MoneyBadge", "YardimAcBtn", "KargoSurePanel", "KargoGorevBtn"};
   const Group keypads = {"OdemeYontemPanel[0]", "OdemeYontemPanel[1]"};
+  const Group popups = {"KarsilamaPanel", "ReklamPanel", "KargoPanel"};
   const Group rightEdge = {"TabletAcBtn", "MarketKilitImg[0]", "MarketKilitImg[1]", "KasaPanel"};
   const Group betweenSticks = {
       "NesneDuzenlemePanel",   "NesneBuildPanel",     "StokePanel",  "KasaPanel",
@@ -369,9 +370,9 @@ TEST_F(HudLayoutTest, PanelsShownTogetherStayApartAndOnScreen) {
     const Group& these;
     const Group& those;
   };
-  const std::vector<Apart> apart = {{stockList, sticks},     {stockList, leftEdge},
-                                    {keypads, sticks},       {keypads, rightEdge},
-                                    {betweenSticks, sticks}, {stockList, betweenSticks}};
+  const std::vector<Apart> apart = {
+      {stockList, sticks},     {stockList, leftEdge},      {keypads, sticks}, {keypads, rightEdge},
+      {betweenSticks, sticks}, {stockList, betweenSticks}, {popups, sticks},  {popups, leftEdge}};
   struct Size {
     int width, height;
   };
@@ -391,7 +392,7 @@ TEST_F(HudLayoutTest, PanelsShownTogetherStayApartAndOnScreen) {
       }
     }
     const engine::UiRect screen = box("HudCanvas");
-    for (const Group* group : {&keypads, &stockList, &leftEdge}) {
+    for (const Group* group : {&keypads, &stockList, &leftEdge, &popups}) {
       for (const char* name : *group) {
         EXPECT_EQ(screen.Intersect(box(name)), box(name)) << at << name << " reaches off screen";
       }
