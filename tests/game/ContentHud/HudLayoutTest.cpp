@@ -337,7 +337,7 @@ TEST_F(HudLayoutTest, CloseButtonsSitInTheTopRightCornersOfTheirCards) {
       {"ReklamPanelKapatBtn", "ReklamPanel"},
       {"KargoPanelKapatBtn", "KargoPanel"},
       {"YardimKapatBtn", "YardimKart"},
-      {"TutoKapatBtn", "TutoPanel"},
+      {"TutoKapatBtn", "TutoKart"},
       {"SiparisUyariKapatBtn", "SiparisUyariPanel"}};
   for (const auto& [close, card] : cards) {
     const engine::UiRect box = BoxOf(Named(close));
@@ -350,8 +350,6 @@ TEST_F(HudLayoutTest, CloseButtonsSitInTheTopRightCornersOfTheirCards) {
   EXPECT_EQ(HitAt("TabletKapatBtn"), &Named("TabletKapatBtn"));
 }
 
-// The panels that come up on foot leave the walking stick and the look pad free, so neither
-// takes a tap meant for them, nor the other way round.
 // What shows at the same time stays apart and whole on screen at the window sizes players use:
 // the touch controls, the panels between them, the stock list beside the buttons down the left
 // edge, the register's keypads above the look pad and the messages above both sticks.
