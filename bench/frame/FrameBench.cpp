@@ -1,6 +1,7 @@
 // Frame times of the game level at 1280 x 720 with a furnished store: 20 tall display shelves
 // holding 600 product items, restored from a layout file as a returning player's store is.
-// Prints the time to the first drawn frame and the median and 99th percentile of 600 frames.
+// Prints the time to the first drawn frame, the median and 99th percentile of 600 frames and
+// the time the build menu's first showing takes.
 // A second view looks at the same store on a busy day (bench/ShoppingStore.h) from across the
 // avenue: the streets full of pedestrians, the customers inside seen through the open door.
 // A third drives the car west along the avenue at 40 km/h through the town's 40 pedestrians,
@@ -31,6 +32,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/opengl/GlRenderer.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/GameLevel/RafKontrol.h"
 #include "game/Pedestrians/Pedestrian.h"
@@ -105,6 +107,25 @@ std::unique_ptr<engine::Application> OpenLevel(engine::WindowedDriver& driver,
   app->LoadScene(content::kGameLevelBuildIndex);
   driver.Frame(*app, kFrameTime);
   return app;
+
+// The first showing of the build menu draws its cards' pictures of the store objects; a later
+// one finds them drawn. Prints both, opened and closed as a player would.
+void TimeBuildMenu(engine::WindowedDriver& driver, engine::Application& app) {
+  auto& events = app.scene()->System<engine::UiEventSystem>();
+  const auto click = [&](const char* name) {
+    if (engine::GameObject* button = app.scene()->Find(name)) events.Click(*button);
+  };
+  std::vector<double> shown;
+  for (int time = 0; time < 2; ++time) {
+    const Clock::time_point start = Clock::now();
+    click("TabletAcBtn");
+    driver.Frame(app, kFrameTime);
+    shown.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    click("TabletKapatBtn");
+    driver.Frame(app, kFrameTime);
+  }
+  std::printf("build menu shown: %.1f ms the first time (its pictures drawn), %.1f ms again\n",
+              shown[0], shown[1]);
 }
 
 // Walkers whose chest is on screen, and of those the ones no solid stands in front of.
@@ -228,6 +249,7 @@ bool FurnishedStoreView(engine::WindowedDriver& driver, const std::filesystem::p
   std::printf("store: %zu fixtures holding %zu product items\n", placed.size(), items);
   std::printf("first drawn frame: %.1f ms after launch\n", firstFrameMs);
   TimeFrames(driver, app, [] {});
+  TimeBuildMenu(driver, app);
   app.Quit();
   return manager != nullptr;
 }

@@ -10,6 +10,7 @@
 #include "content/GameLevel/HudPanels.h"
 #include "content/GameLevel/HudPictures.h"
 #include "content/GameLevel/HudWidgets.h"
+#include "content/GameLevel/ModelCardPictures.h"
 #include "content/GameLevel/StoreFixtures.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -90,8 +91,8 @@ int PriceAt(const std::vector<int>& prices, int index) {
 
 // A card's rows, top to bottom: the picture, the name, and the price along the bottom (a lock
 // says what pressing it buys just above the price).
-constexpr float kPictureTop = 8.0f;
-constexpr float kPictureSide = 84.0f;
+constexpr float kPictureTop = 6.0f;
+constexpr float kPictureSide = 88.0f;  // high; as wide as the picture is for its height
 constexpr float kNameTop = 96.0f;
 constexpr float kNameHeight = 48.0f;
 constexpr int kNameFont = 22;
@@ -103,13 +104,18 @@ HudPlace Row(float top, float height) {
   return {{0.5f, 1.0f}, {0.0f, -top}, {kGrid.cellSize.x - 12.0f, height}};
 }
 
+// The drawn picture until the menu first shows, then one of the object's own model.
 engine::Image& Picture(HudBuilder& hud, engine::Transform& card, const std::string& name,
-                       const FixtureType& fixture) {
+                       const FixtureType& fixture, ModelCardPictures& models) {
   engine::Image& picture =
       hud.Panel(card, name, {{0.5f, 1.0f}, {0.0f, -kPictureTop}, engine::Vec2(kPictureSide)},
                 engine::Color::white);
   picture.sprite = FixtureIcon(fixture.type);
   picture.raycastTarget = false;
+  const auto& recipes = hud.manager().MagazaNesne;
+  const auto type = static_cast<std::size_t>(fixture.type);
+  models.cards.push_back(
+      {engine::Ref<engine::Image>(picture), type < recipes.size() ? recipes[type] : nullptr});
   return picture;
 }
 
@@ -126,7 +132,7 @@ void Price(HudBuilder& hud, engine::Transform& card, const std::string& name, in
 }
 
 void BuildObjectButton(HudBuilder& hud, engine::Transform& page, const FixtureType& fixture,
-                       Cell cell) {
+                       Cell cell, ModelCardPictures& models) {
   Manager& manager = hud.manager();
   const HudPlace place = kGrid.Cell(cell.column, cell.row);
   engine::Button& button = hud.Button(page, Indexed("MagazaNesneUretBtn", fixture.type), place);
@@ -139,7 +145,7 @@ void BuildObjectButton(HudBuilder& hud, engine::Transform& page, const FixtureTy
   });
   const std::string owner = button.gameObject().name();
   engine::Transform& at = button.transform();
-  Picture(hud, at, owner + "Resim", fixture);
+  Picture(hud, at, owner + "Resim", fixture, models);
   Name(hud, at, owner + "Text", fixture);
   Price(hud, at, owner + "Fiyat", PriceAt(manager.NesneFiyatlari, fixture.type));
 }
@@ -154,13 +160,13 @@ std::string UnlockCaption(int cards) {
 // group's price. Pressing it buys the group.
 engine::Button& BuildCardLock(HudBuilder& hud, engine::Transform& parent, std::string name,
                               const HudPlace& place, const FixtureType& fixture, int group,
-                              int cards) {
+                              int cards, ModelCardPictures& models) {
   Manager& manager = hud.manager();
   engine::Button& lock = hud.Button(parent, std::move(name), place, hud_style::kLock);
   lock.onClick.AddCall(manager, "BMarketKilitAc", group);
   const std::string owner = lock.gameObject().name();
   engine::Transform& at = lock.transform();
-  Picture(hud, at, owner + "Resim", fixture).color = kLockedPicture;
+  Picture(hud, at, owner + "Resim", fixture, models).color = kLockedPicture;
   constexpr float kPadlockTop = kPictureTop + (kPictureSide - kPadlockSide) / 2.0f;
   engine::Image& padlock = hud.Panel(
       at, owner + "Kilit", {{0.5f, 1.0f}, {0.0f, -kPadlockTop}, engine::Vec2(kPadlockSide)},
@@ -177,7 +183,7 @@ engine::Button& BuildCardLock(HudBuilder& hud, engine::Transform& parent, std::s
 // One lock per card of the group. The first is the group's overlay the rules show and hide;
 // the others are its children, so they go with it.
 void BuildLock(HudBuilder& hud, engine::Transform& page, int group, const MenuLayout& layout,
-               std::span<const FixtureType> fixtures) {
+               std::span<const FixtureType> fixtures, ModelCardPictures& models) {
   const std::vector<int>& members = layout.members[static_cast<std::size_t>(group)];
   const std::string name = Indexed("BuildMarketKilitler", group);
   if (members.empty()) {
@@ -194,13 +200,13 @@ void BuildLock(HudBuilder& hud, engine::Transform& page, int group, const MenuLa
   };
   const HudPlace first = kGrid.Cell(cellOf(members.front()).column, cellOf(members.front()).row);
   engine::Button& lock =
-      BuildCardLock(hud, page, name, first, fixtureOf(members.front()), group, cards);
+      BuildCardLock(hud, page, name, first, fixtureOf(members.front()), group, cards, models);
   for (std::size_t k = 1; k < members.size(); ++k) {
     const Cell cell = cellOf(members[k]);
     HudPlace place = kGrid.Cell(cell.column, cell.row);
     place.position -= first.position;
     engine::Button& next = BuildCardLock(hud, lock.transform(), name + "Kart" + std::to_string(k),
-                                         place, fixtureOf(members[k]), group, cards);
+                                         place, fixtureOf(members[k]), group, cards, models);
     // A link across the gap to the card before: the two are bought together.
     if (cell.row == cellOf(members[k - 1]).row) {
       hud.Panel(next.transform(), next.gameObject().name() + "Bag",
@@ -219,13 +225,15 @@ void BuildBuildMenu(HudBuilder& hud, engine::Transform& page) {
   const std::span<const FixtureType> fixtures = FixtureTypes();
   const int lockGroups = static_cast<int>(manager.MarketKilitFiyatlari.size());
   const MenuLayout layout = LayOut(fixtures, lockGroups);
+  auto& models = page.gameObject().AddComponent<ModelCardPictures>();
   for (const FixtureType& fixture : fixtures) {
-    BuildObjectButton(hud, page, fixture, layout.cells[static_cast<std::size_t>(fixture.type)]);
+    BuildObjectButton(hud, page, fixture, layout.cells[static_cast<std::size_t>(fixture.type)],
+                      models);
   }
   // Covers come after the buttons so they lie above them and take their taps.
   manager.BuildMarketKilitler.clear();
   for (int group = 0; group < lockGroups; ++group) {
-    BuildLock(hud, page, group, layout, fixtures);
+    BuildLock(hud, page, group, layout, fixtures, models);
   }
 }
 

@@ -1,9 +1,10 @@
-// The HUD's cargo controls down the left side: the delivery countdown under the money, where it
-// reads wherever the player stands (inside the store the delivery point is out of sight), and
+// The HUD's cargo controls down the left side: the delivery countdown under the help button, where
+// it reads wherever the player stands (inside the store the delivery point is out of sight), and
 // the courier task's button below it (its target icon is the minimap's); the collect button
 // between the sticks.
 
 #include "content/Catalogue/Products.h"
+#include "content/GameLevel/HudLayout.h"
 #include "content/GameLevel/HudPanels.h"
 #include "content/GameLevel/HudWidgets.h"
 #include "engine/core/GameObject.h"
@@ -19,22 +20,26 @@ using engine::Vec2;
 
 constexpr Vec2 kTopLeft{0.0f, 1.0f};
 constexpr Vec2 kTopRight{1.0f, 1.0f};  // of the courier mark on its button
+constexpr float kColumnLeft = hud_layout::kLeftColumnLeft;
+constexpr float kColumnWidth = hud_layout::kLeftColumnWidth;
 
 void BuildCountdown(HudBuilder& hud, engine::Transform& canvas) {
   game::GameManager& manager = hud.manager();
-  engine::Image& badge =
-      hud.Panel(canvas, "KargoSurePanel", {kTopLeft, {30.0f, -280.0f}, {300.0f, 100.0f}});
+  // The caption across the top, the box and the seconds left below it.
+  engine::Image& badge = hud.Panel(canvas, "KargoSurePanel",
+                                   {kTopLeft, {kColumnLeft, -270.0f}, {kColumnWidth, 130.0f}});
   badge.raycastTarget = false;
+  hud.Label(badge.transform(), "KargoSureTitle",
+            {{0.5f, 1.0f}, {0.0f, -6.0f}, {kColumnWidth - 16.0f, 36.0f}}, "Delivery",
+            hud_style::kSmallFont);
   engine::Image& icon =
-      hud.Panel(badge.transform(), "KargoSureIcon", {{0.0f, 0.5f}, {12.0f, 0.0f}, {76.0f, 76.0f}},
+      hud.Panel(badge.transform(), "KargoSureIcon", {{0.0f, 0.0f}, {10.0f, 12.0f}, {64.0f, 64.0f}},
                 engine::Color::white);
   icon.sprite = ProductIcon(kCargoBoxIndex);
   icon.raycastTarget = false;
-  hud.Label(badge.transform(), "KargoSureTitle", {{0.0f, 1.0f}, {100.0f, -8.0f}, {190.0f, 36.0f}},
-            "Delivery", hud_style::kSmallFont, engine::TextAlignment::MiddleLeft);
-  engine::Text& seconds =
-      hud.Label(badge.transform(), "KargoSureText", {{0.0f, 0.0f}, {100.0f, 6.0f}, {190.0f, 56.0f}},
-                "", hud_style::kTitleFont, engine::TextAlignment::MiddleLeft);
+  engine::Text& seconds = hud.Label(badge.transform(), "KargoSureText",
+                                    {{0.0f, 0.0f}, {80.0f, 10.0f}, {kColumnWidth - 86.0f, 68.0f}},
+                                    "", hud_style::kTitleFont, engine::TextAlignment::MiddleLeft);
   seconds.color = hud_style::kMoney;
   badge.gameObject().SetActive(false);
   manager.KargoSurePanel = engine::Ref<engine::GameObject>(badge.gameObject());
@@ -54,8 +59,9 @@ void BuildCollect(HudBuilder& hud, engine::Transform& canvas) {
 // The button toggles the task; its "!" shows while one runs.
 void BuildCourierTask(HudBuilder& hud, engine::Transform& canvas) {
   game::GameManager& manager = hud.manager();
-  engine::Button& task = hud.TextButton(canvas, "KargoGorevBtn",
-                                        {kTopLeft, {30.0f, -400.0f}, {170.0f, 110.0f}}, "Courier");
+  engine::Button& task =
+      hud.TextButton(canvas, "KargoGorevBtn",
+                     {kTopLeft, {kColumnLeft, -420.0f}, {kColumnWidth, 110.0f}}, "Courier");
   engine::Image& mark = hud.Panel(task.transform(), "KargoGorevUnlem",
                                   {kTopRight, {14.0f, 14.0f}, {44.0f, 44.0f}}, hud_style::kMoney);
   mark.raycastTarget = false;

@@ -1,10 +1,12 @@
 // The on-foot touch controls: the walking stick on the left, the look pad on the right, seen
 // only while a touch screen is in use.
 
+#include "content/GameLevel/HudLayout.h"
 #include "content/GameLevel/HudPanels.h"
 #include "content/GameLevel/HudWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Controls/Joystick.h"
 #include "game/GameLevel/GameManager.h"
 #include "packages/touchstick/OnScreenStick.h"
@@ -40,8 +42,16 @@ void BuildTouchControls(HudBuilder& hud, engine::Transform& canvas) {
   BuildStick(hud, canvas, "WalkJoystick", {{0.0f, 0.0f}, {80.0f, 80.0f}, {300.0f, 300.0f}}, 120.0f,
              false);
   // The look pad is the one the rules turn (named after the manager's field).
+  constexpr float kEdge = 40.0f;
+  constexpr float kLookLeft = hud_layout::kBetweenSticksRight + 20.0f;
   game::Joystick& look = BuildStick(
-      hud, canvas, "joystick", {{1.0f, 0.0f}, {-40.0f, 40.0f}, {640.0f, 340.0f}}, 140.0f, true);
+      hud, canvas, "joystick",
+      {{1.0f, 0.0f}, {-kEdge, kEdge}, {0.0f, hud_layout::kSticksTop - kEdge}}, 140.0f, true);
+  // Its width reaches from the strip between the sticks to the right edge: on a narrower
+  // screen it narrows instead of reaching under the panels there.
+  auto& box = engine::RectTransform::Require(look.gameObject());
+  box.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+  box.SetSizeDelta({-(kLookLeft + kEdge), box.sizeDelta().y});
   hud.manager().joystick = engine::Ref<game::Joystick>(look);
 }
 

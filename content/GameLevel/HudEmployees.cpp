@@ -77,19 +77,19 @@ void BuildCard(HudBuilder& hud, engine::Transform& page, int i) {
       .onClick.AddCall(manager, "CalisanCikart", i);
 }
 
-// A button standing on top of `panel` at `x` from its left edge.
+// A button standing on top of `panel`, `x` along from its top corner at `side` (0 the left, 1 the
+// right): above the panels between the touch controls, it stays between them too.
 engine::Button& ButtonAbove(HudBuilder& hud, const game::ObjectRef& panel, std::string name,
-                            float x, float width, std::string_view caption) {
+                            float side, float x, float width, std::string_view caption) {
   return hud.TextButton(panel->transform(), std::move(name),
-                        {{0.0f, 1.0f}, {x, 110.0f}, {width, 96.0f}}, caption, hud_style::kButton,
+                        {{side, 1.0f}, {x, 110.0f}, {width, 96.0f}}, caption, hud_style::kButton,
                         hud_style::kSmallFont);
 }
 
 }  // namespace
 
 void BuildEmployeesPage(HudBuilder& hud, engine::Transform& page) {
-  hud.Label(page, "CalisanTitle", {{0.0f, 1.0f}, {20.0f, -15.0f}, {600.0f, 60.0f}}, "Employees",
-            hud_style::kTitleFont, kLeft);
+  hud.Title(page, "CalisanTitle", "Employees", kLeft);
   for (int i = 0; i < static_cast<int>(std::size(kKinds)); ++i) BuildCard(hud, page, i);
   hud.Label(page, "CalisanIpucu", {{0.0f, 0.0f}, {20.0f, 40.0f}, {1140.0f, 100.0f}},
             "Put a cashier to work at a register, the stocker at a shelf:\n"
@@ -104,7 +104,7 @@ void BindEmployeesTab(HudBuilder& hud, engine::Button& tab) {
 void BuildStaffControls(HudBuilder& hud) {
   game::GameManager& manager = hud.manager();
   if (manager.KasaPanel) {
-    ButtonAbove(hud, manager.KasaPanel, "KasiyerCalisanEkleBtn", 460.0f, 220.0f, "Cashier")
+    ButtonAbove(hud, manager.KasaPanel, "KasiyerCalisanEkleBtn", 0.0f, 460.0f, 220.0f, "Cashier")
         .onClick.AddCall(manager, "KasiyerCalisanEkle");
   }
   if (manager.ReyoncuEkleBtn) {
@@ -112,8 +112,8 @@ void BuildStaffControls(HudBuilder& hud) {
       stocker->onClick.AddCall(manager, "ReyoncuCalisanEkle");
   }
   if (manager.StokePanel) {
-    engine::Button& fill =
-        ButtonAbove(hud, manager.StokePanel, "ReyoncuUrunEkletBtn", 840.0f, 314.0f, "Fill shelves");
+    engine::Button& fill = ButtonAbove(hud, manager.StokePanel, "ReyoncuUrunEkletBtn", 1.0f, 0.0f,
+                                       314.0f, "Fill shelves");
     fill.onClick.AddCall(manager, "ReyoncuUrunDiz");
     fill.gameObject().SetActive(false);
     manager.ReyoncuUrunEkletBtn = engine::Ref<engine::GameObject>(fill.gameObject());

@@ -1,6 +1,7 @@
 // The help panel: what the keys, the mouse and the on-screen sticks do. The "?" button opens
 // it; desktop play shows it while the game is paused.
 
+#include "content/GameLevel/HudLayout.h"
 #include "content/GameLevel/HudPanels.h"
 #include "content/GameLevel/HudWidgets.h"
 #include "engine/core/GameObject.h"
@@ -44,8 +45,9 @@ engine::GameObject& BuildHelp(HudBuilder& hud, engine::Transform& hudCanvas,
 
   // Under the money badge, a thumb's size like the HUD's other buttons.
   engine::Button& open =
-      hud.TextButton(hudCanvas, "YardimAcBtn", {{0.0f, 1.0f}, {30.0f, -140.0f}, {110.0f, 110.0f}},
-                     "?", hud_style::kButton, hud_style::kTitleFont);
+      hud.TextButton(hudCanvas, "YardimAcBtn",
+                     {{0.0f, 1.0f}, {hud_layout::kLeftColumnLeft, -140.0f}, {110.0f, 110.0f}}, "?",
+                     hud_style::kButton, hud_style::kTitleFont);
   SetActiveOnClick(open, backdrop.gameObject(), true);
   return backdrop.gameObject();
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/GameLevel/HudLayout.h"
 #include "content/GameLevel/HudPanels.h"
 #include "content/GameLevel/HudWidgets.h"
 #include "engine/core/GameObject.h"
@@ -19,13 +20,15 @@ namespace {
 using engine::Vec2;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr float kPopupWidth = 1000.0f;
+// Narrow enough to stay clear of the money badge at the top left.
+constexpr float kPopupWidth = 960.0f;
 
-// A centred card `height` tall with a title, a message and a close button in its top-right
-// corner; hidden.
+// A card `height` tall, centred across the screen and standing above the touch controls, with a
+// title, a message and a close button in its top-right corner; hidden.
 engine::Image& Popup(HudBuilder& hud, engine::Transform& canvas, const char* name, float height,
                      const char* title, const char* message) {
-  engine::Image& panel = hud.Panel(canvas, name, {kCentre, {0.0f, 0.0f}, {kPopupWidth, height}});
+  engine::Image& panel = hud.Panel(
+      canvas, name, {{0.5f, 0.0f}, {0.0f, hud_layout::kSticksTop + 20.0f}, {kPopupWidth, height}});
   const std::string prefix = name;
   hud.Title(panel.transform(), prefix + "Title", title);
   hud.Label(panel.transform(), prefix + "Text", {kCentre, {0.0f, 40.0f}, {860.0f, 260.0f}}, message,

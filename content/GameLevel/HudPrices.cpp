@@ -23,10 +23,11 @@ using engine::Vec2;
 using Manager = game::GameManager;
 
 constexpr float kTop = 90.0f;  // below the page's title
-constexpr Vec2 kListSize{620.0f, 710.0f};
-constexpr Vec2 kTagSize{500.0f, 710.0f};
+// Down to kInset above the page's bottom edge.
+constexpr Vec2 kListSize{620.0f, 666.0f};
+constexpr Vec2 kTagSize{500.0f, 666.0f};
 // The window's last row is cut in half, which tells the player the list goes on.
-const HudGrid kRows{{10.0f, 10.0f}, {600.0f, 86.0f}, {0.0f, 8.0f}};
+const HudGrid kRows{{10.0f, 10.0f}, {600.0f, 80.0f}, {0.0f, 8.0f}};
 constexpr float kTagWidth = 460.0f;  // what lies on the tag, inside its margins
 constexpr int kPriceLength = 12;     // characters: more than any price a store asks
 
@@ -128,20 +129,20 @@ void BuildPriceTag(HudBuilder& hud, engine::Transform& page) {
   engine::Transform& tag = card.transform();
 
   engine::Image& icon =
-      hud.Panel(tag, "EtiketUrunicon", TagLine(30.0f, 170.0f, 170.0f), engine::Color::white);
+      hud.Panel(tag, "EtiketUrunicon", TagLine(20.0f, 160.0f, 160.0f), engine::Color::white);
   icon.raycastTarget = false;
   manager.EtiketUrunicon = engine::Ref<engine::Image>(icon);
   manager.EtiketText.clear();
   manager.EtiketText.emplace_back(TagLabel(hud, tag, Indexed("EtiketText", 0),
-                                           TagLine(215.0f, 64.0f), "", hud_style::kTitleFont,
+                                           TagLine(195.0f, 64.0f), "", hud_style::kTitleFont,
                                            engine::TextAlignment::MiddleCenter));
   manager.EtiketText.push_back(
-      TagValue(hud, tag, 1, 290.0f, "Purchase price", hud_style::kBodyFont, kTagInk));
+      TagValue(hud, tag, 1, 265.0f, "Purchase price", hud_style::kBodyFont, kTagInk));
   manager.EtiketText.push_back(
-      TagValue(hud, tag, 2, 360.0f, "Sale price", hud_style::kTitleFont, kSalePriceInk));
+      TagValue(hud, tag, 2, 330.0f, "Sale price", hud_style::kTitleFont, kSalePriceInk));
 
-  engine::InputField& field = BuildPriceField(hud, tag, 470.0f);
-  engine::Button& confirm = hud.TextButton(tag, "FiyatOnaylaBtn", TagLine(585.0f, 100.0f),
+  engine::InputField& field = BuildPriceField(hud, tag, 430.0f);
+  engine::Button& confirm = hud.TextButton(tag, "FiyatOnaylaBtn", TagLine(540.0f, 100.0f),
                                            "Confirm", hud_style::kConfirm);
   confirm.onClick.AddCallReading(manager, "UrunSatisFiyatOnayla",
                                  [typed = engine::Ref<engine::InputField>(field)] {

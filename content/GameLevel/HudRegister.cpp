@@ -1,10 +1,11 @@
 // The register's payment controls: the take-payment button beside the scan button, the card
-// terminal and the cash panel. They stand at the right edge, clear of the customer at the
-// counter in the middle of the till's view, with keys big enough for a thumb.
+// terminal and the cash panel. They stand at the right edge above the look pad, clear of the
+// customer at the counter in the middle of the till's view, with keys big enough for a thumb.
 
 #include <array>
 #include <string>
 
+#include "content/GameLevel/HudLayout.h"
 #include "content/GameLevel/HudPanels.h"
 #include "content/GameLevel/HudWidgets.h"
 #include "engine/core/GameObject.h"
@@ -22,13 +23,15 @@ namespace {
 
 using engine::Vec2;
 
-constexpr Vec2 kKey{140.0f, 104.0f};
-constexpr Vec2 kKeyGap{14.0f, 14.0f};
-constexpr float kPad = 24.0f;
-constexpr float kDisplayHeight = 96.0f;
+constexpr Vec2 kKey{140.0f, 78.0f};
+constexpr Vec2 kKeyGap{12.0f, 12.0f};
+constexpr float kPad = 20.0f;
+constexpr float kDisplayHeight = 72.0f;
 constexpr float kPanelWidth = 3 * kKey.x + 2 * kKeyGap.x + 2 * kPad;
-// Left of the tablet button and the shop sign at the right edge.
-constexpr HudPlace kPanelPlace{{1.0f, 0.5f}, {-250.0f, 90.0f}, {kPanelWidth, 0.0f}};
+// Left of the tablet button and the shop sign at the right edge, the bottom above the look pad
+// (the panels grow upwards: the card terminal's top stays below the screen's top edge).
+constexpr HudPlace kPanelPlace{
+    {1.0f, 0.0f}, {-250.0f, hud_layout::kSticksTop + 20.0f}, {kPanelWidth, 0.0f}};
 constexpr engine::Color kDisplay{0.05f, 0.07f, 0.06f, 1.0f};
 constexpr engine::Color kNoteKey{0.22f, 0.45f, 0.32f, 1.0f};
 constexpr int kKeyFont = 40;

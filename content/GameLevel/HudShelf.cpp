@@ -1,4 +1,4 @@
-// What the player sees while arranging a store object: the stock list down the left edge and
+// What the player sees while arranging a store object: the stock list down the left side and
 // the stock controls (or, at a register, the register controls) at the bottom between the
 // touch controls, leaving the rest of the screen to the fixture (its arranging view frames it
 // there).
@@ -35,9 +35,10 @@ constexpr Vec2 kLineSize{440.0f, 120.0f};
 constexpr float kListPad = 10.0f;
 constexpr float kListWidth = kLineSize.x + 2 * kListPad;
 constexpr float kListHeight = 2 * (kFirstLineY + kLineSize.y / 2 + kListPad);
-// Below the money, above the walking stick: four lines at a time.
+// Below the money, right of the buttons down the left edge, above the walking stick: four lines
+// at a time.
 constexpr float kListTop = 140.0f;
-constexpr float kListLeft = 30.0f;
+constexpr float kListLeft = hud_layout::kLeftColumnRight + 20.0f;
 constexpr float kWindowHeight = 1080.0f - kListTop - hud_layout::kSticksTop - 20.0f;
 constexpr float kBarWidth = 22.0f;
 constexpr float kBarGap = 8.0f;

@@ -15,9 +15,13 @@ using engine::Vec2;
 
 void BuildTutorialViewer(HudBuilder& hud, engine::Transform& canvas) {
   game::GameManager& manager = hud.manager();
-  engine::Image& viewer =
-      hud.Panel(canvas, "TutoPanel", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1560.0f, 1000.0f}});
-  engine::Transform& at = viewer.transform();
+  // The dimmed backdrop is what shows and hides: the HUD under the card reads as behind it, and
+  // nothing there takes a tap.
+  engine::Image& viewer = hud.Panel(canvas, "TutoPanel", {}, hud_style::kDimmer);
+  StretchOverParent(viewer.gameObject());
+  engine::Image& card =
+      hud.Panel(viewer.transform(), "TutoKart", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1560.0f, 1000.0f}});
+  engine::Transform& at = card.transform();
 
   manager.TutoSprites = TutorialPages();
   // The pages are 16:9, as is their frame.

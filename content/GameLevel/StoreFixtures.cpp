@@ -74,8 +74,8 @@ constexpr float kMinViewDistance = 1.8f;
 // The arranging view frames the fixture in the part of the screen the stock list (left), the
 // controls and the touch controls (bottom) and the shop buttons (right) leave free: its middle
 // and half size in view coordinates (-1..1 across the player's camera, 60 degrees high, 16:9).
-constexpr glm::vec2 kFrameMiddle{0.13f, 0.33f};
-constexpr glm::vec2 kFrameHalf{0.52f, 0.55f};
+constexpr glm::vec2 kFrameMiddle{0.21f, 0.33f};
+constexpr glm::vec2 kFrameHalf{0.46f, 0.55f};
 const float kTanHalfHeight = std::tan(glm::radians(30.0f));
 const float kTanHalfWidth = kTanHalfHeight * 16.0f / 9.0f;
 constexpr float kFrameMargin = 0.1f;   // metres round the fixture

@@ -80,6 +80,8 @@ class Application {
   void SetRenderHook(std::function<void(Scene&)> render) { render_ = std::move(render); }
   // Whether frames are drawn: what only shows on screen can be skipped otherwise.
   bool rendering() const { return static_cast<bool>(render_); }
+  // Set by the windowed driver with its render hook; null turns the service off.
+  void SetModelPictures(ModelPictures* pictures) { services_.modelPictures = pictures; }
 
   // Quit and pause events to the scene's components; both commit the settings store.
   void Quit();

@@ -7,6 +7,7 @@ class AudioSystem;
 class Clock;
 class Culture;
 class Input;
+class ModelPictures;
 class QualitySettings;
 class Random;
 class SettingsStore;
@@ -23,6 +24,7 @@ struct Services {
   QualitySettings* quality = nullptr;
   const Culture* culture = nullptr;  // how the player reads numbers
   Application* app = nullptr;
+  ModelPictures* modelPictures = nullptr;  // null where nothing is drawn
 };
 
 }  // namespace engine

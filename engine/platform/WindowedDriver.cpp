@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/platform/SdlAudioBackend.h"
+#include "engine/render/opengl/GlModelPictures.h"
 #include "engine/render/opengl/GlRenderer.h"
 #include "engine/render/opengl/Screenshot.h"
 #include "engine/render/painter/WorldCanvasPass.h"
@@ -44,6 +45,7 @@ WindowedDriver::WindowedDriver(FrameTimer sinceOpen, std::unique_ptr<Window> win
     : sinceOpen_(sinceOpen),
       window_(std::move(window)),
       renderer_(std::move(renderer)),
+      pictures_(std::make_unique<GlModelPictures>(*renderer_)),
       painter_(std::move(painter)) {
   drawable_ = window_->drawableSize();
   pump_.SetMouseClaim([this](Vec2 screen) {
@@ -55,11 +57,13 @@ WindowedDriver::WindowedDriver(FrameTimer sinceOpen, std::unique_ptr<Window> win
 WindowedDriver::~WindowedDriver() {
   renderer_->SetScenePass(nullptr);
   painter_.reset();
+  pictures_.reset();
   renderer_.reset();
 }
 
 void WindowedDriver::Attach(Application& app) {
   app.SetRenderHook([this](Scene& scene) { Draw(scene); });
+  app.SetModelPictures(pictures_.get());
   app.audio().SetBackend(std::make_unique<SdlAudioBackend>());
   pump_.Reset();
   UpdateViewport(app);

@@ -16,6 +16,7 @@
 namespace engine {
 
 class Application;
+class GlModelPictures;
 class GlRenderer;
 struct RenderStats;
 class Scene;
@@ -24,7 +25,7 @@ class Scene;
 // the 3D renderer and then the UI painter, sound goes to the SDL device. Closing the window
 // quits the application; minimising it or leaving it pauses the application (and a minimised
 // window runs no frames). F11 and Alt+Enter switch fullscreen; F12 saves a screenshot in the
-// data folder.
+// data folder. Menus get their pictures of templates from the same renderer.
 class WindowedDriver {
  public:
   // What the program on top of the driver adds to each frame.
@@ -86,6 +87,7 @@ class WindowedDriver {
   FrameTimer sinceOpen_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<GlRenderer> renderer_;
+  std::unique_ptr<GlModelPictures> pictures_;
   std::unique_ptr<UiPainter> painter_;
   InputPump pump_;
   Hooks hooks_;

@@ -10,6 +10,7 @@
 
 #include "content/Catalogue/Products.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -336,7 +337,7 @@ TEST_F(HudLayoutTest, CloseButtonsSitInTheTopRightCornersOfTheirCards) {
       {"ReklamPanelKapatBtn", "ReklamPanel"},
       {"KargoPanelKapatBtn", "KargoPanel"},
       {"YardimKapatBtn", "YardimKart"},
-      {"TutoKapatBtn", "TutoPanel"},
+      {"TutoKapatBtn", "TutoKart"},
       {"SiparisUyariKapatBtn", "SiparisUyariPanel"}};
   for (const auto& [close, card] : cards) {
     const engine::UiRect box = BoxOf(Named(close));
@@ -349,17 +350,50 @@ TEST_F(HudLayoutTest, CloseButtonsSitInTheTopRightCornersOfTheirCards) {
   EXPECT_EQ(HitAt("TabletKapatBtn"), &Named("TabletKapatBtn"));
 }
 
-// The panels that come up on foot leave the walking stick and the look pad free, so neither
-// takes a tap meant for them, nor the other way round.
-TEST_F(HudLayoutTest, OnFootPanelsStayClearOfTheTouchControls) {
-  const auto box = [this](const char* name) {
-    return engine::RectTransform::Require(Named(name)).worldRect();
+// What shows at the same time stays apart and whole on screen at the window sizes players use:
+// the touch controls, the panels between them, the stock list beside the buttons down the left
+// edge, the register's keypads above the look pad and the messages above both sticks.
+TEST_F(HudLayoutTest, PanelsShownTogetherStayApartAndOnScreen) {
+  using Group = std::vector<const char*>;
+  const Group sticks = {"WalkJoystick", "joystick"};
+  const Group stockList = {"StokDepoListe", "StokDepoKaydirma"};
+  const Group leftEdge = {"MoneyBadge", "YardimAcBtn", "KargoSurePanel", "KargoGorevBtn"};
+  const Group keypads = {"OdemeYontemPanel[0]", "OdemeYontemPanel[1]"};
+  const Group popups = {"KarsilamaPanel", "ReklamPanel", "KargoPanel"};
+  const Group rightEdge = {"TabletAcBtn", "MarketKilitImg[0]", "MarketKilitImg[1]", "KasaPanel"};
+  const Group betweenSticks = {
+      "NesneDuzenlemePanel",   "NesneBuildPanel",     "StokePanel",  "KasaPanel",
+      "KasiyerCalisanEkleBtn", "ReyoncuUrunEkletBtn", "UrunOkutBtn", "OdemeAlBtn"};
+  struct Apart {
+    const Group& these;
+    const Group& those;
   };
-  for (const char* panel : {"NesneDuzenlemePanel", "NesneBuildPanel", "StokDepoListe",
-                            "StokDepoKaydirma", "StokePanel", "KasaPanel"}) {
-    for (const char* stick : {"WalkJoystick", "joystick"}) {
-      const engine::UiRect overlap = box(panel).Intersect(box(stick));
-      EXPECT_TRUE(overlap.size.x <= 0.0f || overlap.size.y <= 0.0f) << panel << " over " << stick;
+  const std::vector<Apart> apart = {
+      {stockList, sticks},     {stockList, leftEdge},      {keypads, sticks}, {keypads, rightEdge},
+      {betweenSticks, sticks}, {stockList, betweenSticks}, {popups, sticks},  {popups, leftEdge}};
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{1280, 720}, Size{1920, 1080}, Size{2560, 1440}, Size{1024, 768}}) {
+    app().input().SetScreenSize(size.width, size.height);
+    const auto box = [this](const char* name) {
+      return engine::RectTransform::Require(Named(name)).worldRect();
+    };
+    const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height) + ": ";
+    for (const Apart& pair : apart) {
+      for (const char* one : pair.these) {
+        for (const char* other : pair.those) {
+          const engine::UiRect overlap = box(one).Intersect(box(other));
+          EXPECT_TRUE(overlap.size.x <= 0.0f || overlap.size.y <= 0.0f)
+              << at << one << " over " << other;
+        }
+      }
+    }
+    const engine::UiRect screen = box("HudCanvas");
+    for (const Group* group : {&keypads, &stockList, &leftEdge, &popups}) {
+      for (const char* name : *group) {
+        EXPECT_EQ(screen.Intersect(box(name)), box(name)) << at << name << " reaches off screen";
+      }
     }
   }
 }

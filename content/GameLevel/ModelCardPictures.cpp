@@ -1,0 +1,45 @@
+#include "content/GameLevel/ModelCardPictures.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ModelPictures.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Common/StoreObjectChildren.h"
+
+namespace content {
+
+DK_REFLECT(ModelCardPictures) {}
+
+namespace {
+
+// As the object stands once placed: its body and trim, without the placement marks.
+void AsPlaced(engine::GameObject& root) {
+  engine::Transform& at = root.transform();
+  if (at.childCount() <= game::children::SecondVisual) return;
+  at.GetChild(game::children::PlacementVisual).gameObject().SetActive(false);
+  at.GetChild(game::children::NormalVisual).gameObject().SetActive(true);
+  at.GetChild(game::children::SecondVisual).gameObject().SetActive(true);
+}
+
+}  // namespace
+
+void ModelCardPictures::OnEnable() {
+  engine::ModelPictures* pictures = services().modelPictures;
+  if (shown_ || !pictures) return;
+  shown_ = true;
+  for (const Card& card : cards) {
+    if (!card.picture || !card.recipe) continue;
+    engine::TextureRef drawn = pictures->Picture(*card.recipe, scene(), AsPlaced);
+    if (!drawn || drawn->height() <= 0) continue;
+    // As high as the card's picture was, as wide as the model's picture is for that.
+    auto& box = engine::RectTransform::Require(card.picture->gameObject());
+    const float high = box.sizeDelta().y;
+    box.SetSizeDelta(
+        {high * static_cast<float>(drawn->width()) / static_cast<float>(drawn->height()), high});
+    card.picture->sprite = std::move(drawn);
+  }
+}
+
+}  // namespace content
