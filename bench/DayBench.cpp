@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "content/GameLevel/GameLevelScene.h"
 #include "content/Scenes.h"
 #include "engine/app/Application.h"
 #include "engine/log/Log.h"
@@ -59,7 +60,7 @@ void BM_DayAtStore0(benchmark::State& state) {
     options.frameTime = 1.0f / 60.0f;
     console::Console console([&] {
       engine::SceneRegistry scenes = content::BuildScenes();
-      const int first = scenes.firstBuildIndex();
+      const int first = content::kGameLevelBuildIndex;
       auto app = std::make_unique<engine::Application>(std::move(scenes), options);
       app->LoadScene(first);
       return app;
