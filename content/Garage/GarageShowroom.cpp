@@ -18,6 +18,7 @@
 #include "engine/render/ProceduralTextures.h"
 #include "engine/ui/Text.h"
 #include "game/Garage/GarageManager.h"
+#include "game/Garage/MenuCamera.h"
 
 namespace content::garage {
 
@@ -32,11 +33,11 @@ constexpr float kStandRadius_m = 3.6f;
 constexpr float kStandTop_m = 0.12f;
 constexpr float kHall_m = 14.0f;  // half the hall's width
 constexpr float kHallHeight_m = 7.0f;
-// Where the camera first looks from: the showroom's centre, a little above the stand.
-constexpr Vec3 kLookAt{0.0f, 0.9f, 0.0f};
-constexpr float kCameraYaw = 55.0f;
-constexpr float kCameraPitch = 22.0f;
-constexpr float kCameraDistance_m = 6.5f;
+// What the camera circles: the showroom's centre, a little above the stand; from far enough
+// that the largest vehicle fits between the menu's cards.
+constexpr Vec3 kLookAt{0.0f, 0.8f, 0.0f};
+constexpr float kCameraDistance_m = 13.0f;
+constexpr float kCameraPitch = 16.0f;
 
 void BuildHall(engine::Scene& scene) {
   GameObject& hall = scene.CreateObject("Showroom");
@@ -105,11 +106,13 @@ void BuildCamera(engine::Scene& scene) {
   target.transform().SetPosition(kLookAt);
   GameObject& eye = scene.CreateObject("MenuCamera");
   eye.SetTag(engine::Camera::kMainCameraTag);
-  const engine::Quat turn = engine::QuatFromEuler({kCameraPitch, kCameraYaw, 0.0f});
-  eye.transform().SetPositionAndRotation(kLookAt + turn * Vec3(0.0f, 0.0f, -kCameraDistance_m),
-                                         turn);
   auto& camera = eye.AddComponent<engine::Camera>();
-  camera.fieldOfView = 50.0f;
+  camera.fieldOfView = 40.0f;
+  auto& orbit = eye.AddComponent<game::MenuCamera>();
+  orbit.target = engine::Ref<GameObject>(target);
+  orbit.startDistance = kCameraDistance_m;
+  orbit.startPitch = kCameraPitch;
+  orbit.distanceMin = 6.0f;
   camera.clearColor = Color{0.08f, 0.09f, 0.11f, 1.0f};
 }
 
@@ -137,8 +140,9 @@ void BuildCharacters(engine::Scene& scene, game::GarageManager& manager) {
   manager.Karakterler.clear();
   for (int i = 0; i < 2; ++i) {
     GameObject& person = scene.CreateObject("Karakterler[" + std::to_string(i) + "]");
-    person.transform().SetPosition({2.6f, kStandTop_m, 2.2f});
-    person.transform().SetEulerAngles({0.0f, 200.0f, 0.0f});
+    // Beside the vehicle on the camera's first side, turned to the camera.
+    person.transform().SetPosition({-3.4f, kStandTop_m, -0.6f});
+    person.transform().SetEulerAngles({0.0f, 225.0f, 0.0f});
     people::BuildPerson(person, looks[static_cast<std::size_t>(i == 0 ? 0 : 3)]);
     person.SetActive(false);
     manager.Karakterler.emplace_back(person);

@@ -135,7 +135,7 @@ class GarageManager : public engine::Component {
   engine::Material* Boya() const;
   int SeciliArac() const;
 
- // Each concern registers its operations and fields in its own file (DK_REFLECT_PART).
+  // Each concern registers its operations and fields in its own file (DK_REFLECT_PART).
   static void ReflectShowroom(engine::TypeBuilder<GarageManager>& type);
   static void ReflectCustomize(engine::TypeBuilder<GarageManager>& type);
   static void ReflectProfile(engine::TypeBuilder<GarageManager>& type);
@@ -155,7 +155,6 @@ class GarageManager : public engine::Component {
   static void Show(const ObjectRef& object, bool shown);
   static void SetLabel(const LabelRef& label, std::string_view text);
   std::string N0(long long amount) const;
-
 };
 
 }  // namespace game
