@@ -337,6 +337,7 @@ void BuildGarageHud(engine::Scene& scene, Manager& manager) {
   BuildVehicleCard(u, main);
   BuildStoreCard(u, main);
   BuildPlay(u, main);
+  BuildCustomizePanel(ui, manager, main);
   BuildProfile(u, main, popups);
   BuildTutorial(u, main, popups);
   BuildOffers(u, popups);

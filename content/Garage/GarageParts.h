@@ -24,6 +24,8 @@ void BuildShowroom(engine::Scene& scene, game::GarageManager& manager);
 // The menu over the showroom: money, company and level, the vehicle and store cards, the play
 // button, the loading panel, the offers and the fade cover.
 void BuildGarageHud(engine::Scene& scene, game::GarageManager& manager);
+// The customisation panel over the store card, opened by the customise button (ModifyBtn).
+void BuildCustomizePanel(UiBuilder& ui, game::GarageManager& manager, engine::Transform& canvas);
 // The garage's sounds (GarageSesler 0, 1 and 3) and their source.
 void AddGarageSounds(engine::Scene& scene, game::GarageManager& manager);
 

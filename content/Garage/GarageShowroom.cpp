@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/Garage/GarageManager.h"
 #include "game/Garage/MenuCamera.h"
+#include "game/Garage/PlakaManager.h"
 
 namespace content::garage {
 
@@ -122,10 +123,12 @@ void BuildVehicles(engine::Scene& scene, game::GarageManager& manager) {
   const engine::TextureRef plain = Wraps().back();
   manager.Araclar.clear();
   manager.Boyanacaklar.clear();
+  auto& plates = scene.CreateObject("PlakaManager").AddComponent<game::PlakaManager>();
   for (int i = 0; i < static_cast<int>(vehicles::Models().size()); ++i) {
     vehicles::Labels labels;
     GameObject& car = vehicles::BuildDrivable(scene, i, spot.transform(), labels);
     labels.paint->SetMainTexture(plain);
+    for (engine::Text* plate : labels.plates) plates.Plaka.emplace_back(*plate);
     manager.Araclar.emplace_back(car);
     manager.Boyanacaklar.push_back(labels.paint);
     car.SetActive(false);
