@@ -150,7 +150,7 @@ void BuildPlatePage(UiBuilder& ui, engine::Transform& page) {
   engine::Image& box = ui.Panel(
       page, "PlakaInput", {{0.0f, 1.0f}, {10.0f, -70.0f}, {500.0f, 100.0f}}, engine::Color::white);
   auto& field = box.gameObject().AddComponent<engine::InputField>();
-  field.characterLimit = 9;
+  field.characterLimit = 10;
   const HudPlace inside{{0.5f, 0.5f}, {0.0f, 0.0f}, {460.0f, 90.0f}};
   engine::Text& hint = ui.Label(box.transform(), "PlakaHint", inside, "", style::kTitleFont);
   hint.color = style::kMarkerIdle;

@@ -66,11 +66,12 @@ std::shared_ptr<const SceneLoad> Application::LoadSceneAsync(int buildIndex) {
 void Application::AdvanceBackgroundLoad() {
   if (!backgroundLoad_) return;
   SceneLoad& load = *backgroundLoad_;
-  load.progress_ = std::min(1.0f, load.progress_ + 1.0f / kBackgroundLoadFrames);
   if (load.isDone()) {
     backgroundLoad_.reset();
     SwitchScene(load.buildIndex_);
+    return;
   }
+  load.progress_ = std::min(1.0f, load.progress_ + 1.0f / kBackgroundLoadFrames);
 }
 
 void Application::SwitchScene(int buildIndex) {

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Color.h"
@@ -134,6 +135,10 @@ class GarageManager : public engine::Component {
   // The chosen vehicle's paintable body; null when the choice names no vehicle.
   engine::Material* Boya() const;
   int SeciliArac() const;
+  // The shown finish, for tools: the paint's red, green and blue, and the Kaplamalar index of
+  // its texture (-1 for another or none).
+  engine::Vec3 BoyaRengi() const;
+  int BoyaKaplamasi() const;
 
   // Each concern registers its operations and fields in its own file (DK_REFLECT_PART).
   static void ReflectShowroom(engine::TypeBuilder<GarageManager>& type);

@@ -31,6 +31,23 @@ DK_REFLECT_PART(GarageManager, Customize) {
   DK_OP(GeriButtonSepetKontrol);
   DK_OP(IlkSupCamber);
   DK_OP(Kamberci);
+  DK_FIELD(BoyaRengi);
+  DK_FIELD(BoyaKaplamasi);
+}
+
+engine::Vec3 GarageManager::BoyaRengi() const {
+  const engine::Material* body = Boya();
+  if (!body) return engine::Vec3(0.0f);
+  const engine::Color c = body->color();
+  return {c.r, c.g, c.b};
+}
+
+int GarageManager::BoyaKaplamasi() const {
+  const engine::Material* body = Boya();
+  for (std::size_t i = 0; body && i < Kaplamalar.size(); ++i) {
+    if (Kaplamalar[i] == body->mainTexture()) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 void GarageManager::ModifyBtnKaydedici() {

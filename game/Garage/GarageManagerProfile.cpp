@@ -169,14 +169,14 @@ void GarageManager::SahneGonder() {
 engine::Routine GarageManager::SahneYukle() {
   const std::shared_ptr<const engine::SceneLoad> load =
       services().app->LoadSceneAsync(settings().GetInt(keys::GidilicekSahne));
-  // The bar shows how far the load has really come; it is full in the frame the level replaces
-  // the garage.
+  // The bar shows how far the load has come, set before each frame is drawn; the garage's last
+  // frame draws it full.
   while (true) {
     const float progress = load->progress();
     if (LoadBar) LoadBar->SetFillAmount(progress);
     SetLabel(LoadText, "%" + std::to_string(engine::RoundHalfToEven(progress * 100.0)));
     if (load->isDone()) break;
-    co_await engine::EndOfFrame{};
+    co_await engine::NextFrame{};
   }
 }
 

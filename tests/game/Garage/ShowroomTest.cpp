@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -129,21 +131,24 @@ TEST_F(ShowroomTest, StoresShowTheirPriceAndABoughtOneIsChosen) {
   EXPECT_EQ(Text("LvlText"), "2.Lvl");
 }
 
-TEST_F(ShowroomTest, PlayLoadsTheLevelBehindABarThatFollowsTheLoad) {
+TEST_F(ShowroomTest, PlayLoadsTheLevelBehindABarThatFollowsTheLoadAndIsDrawnFull) {
+  // What each drawn frame of the garage shows.
+  std::vector<std::pair<float, std::string>> drawn;
+  app().SetRenderHook([&](engine::Scene& scene) {
+    if (scene.buildIndex() != 0 || !Shown("LoadPanel")) return;
+    drawn.emplace_back(manager().LoadBar->fillAmount(), Text("LoadText"));
+  });
   Click("PlayBtn");
   EXPECT_EQ(settings().GetInt(keys::GidilicekSahne), 1);
-  Step(6);  // the 0.1 s delay
-  ASSERT_TRUE(Shown("LoadPanel"));
-  float last = -1.0f;
-  while (app().scene()->buildIndex() == 0) {
-    const float fill = manager().LoadBar->fillAmount();
-    EXPECT_GE(fill, last);
-    EXPECT_EQ(Text("LoadText"), "%" + std::to_string(static_cast<int>(std::lround(fill * 100))));
-    last = fill;
-    Step();
+  Step(5);
+  EXPECT_FALSE(Shown("LoadPanel")) << "0.1 s later";
+  for (int frame = 0; frame < 20 && app().scene()->buildIndex() == 0; ++frame) Step();
+  ASSERT_EQ(app().scene()->buildIndex(), 1);
+  ASSERT_EQ(drawn.size(), 6u);
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    EXPECT_NEAR(drawn[i].first, 0.2f * static_cast<float>(i), 1e-6f);
+    EXPECT_EQ(drawn[i].second, "%" + std::to_string(20 * i));
   }
-  EXPECT_GT(last, 0.5f);
-  EXPECT_EQ(app().scene()->buildIndex(), 1);
 }
 
 }  // namespace
