@@ -18,7 +18,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Garage/CarBuyCamManager.h"
 #include "game/Garage/GarageManager.h"
+#include "game/Garage/MenuCamera.h"
 #include "game/Garage/ReklamYok.h"
 
 namespace content::garage {
@@ -219,7 +221,7 @@ void BuildProfile(Ui u, engine::Transform& canvas, engine::Transform& popups) {
   const HudGrid people{{50.0f, 200.0f}, {300.0f, 100.0f}, {30.0f, 0.0f}};
   for (int i = 0; i < 2; ++i) {
     Call(u.ui.TextButton(at, "KarakterBtn[" + std::to_string(i) + "]", people.Cell(i, 0),
-                         i == 0 ? "Deniz" : "Ece"),
+                         i == 0 ? "Character 1" : "Character 2"),
          u.manager, "KarakterSec", i);
   }
   u.ui.Label(at, "CompanyBaslik", {{0.0f, 1.0f}, {50.0f, -330.0f}, {400.0f, 60.0f}}, "Company name",
@@ -308,7 +310,19 @@ void BuildOffers(Ui u, engine::Transform& popups) {
   engine::Button& great =
       u.ui.TextButton(bought.transform(), "AracAlTamamBtn",
                       {{0.5f, 0.0f}, {0.0f, 40.0f}, {300.0f, 100.0f}}, "Great!", style::kConfirm);
+  // The purchase show: the camera swings round to the new vehicle's other side and closes in,
+  // and goes back to the showroom's view when the player is done.
+  auto& show = bought.gameObject().AddComponent<game::CarBuyCamManager>();
+  great.onClick.AddCall(show, "AnimSonu");
   SetActiveOnClick(great, bought.gameObject(), false);
+  if (auto* camera = u.ui.scene().FindObjectOfType<game::MenuCamera>(true)) {
+    show.AnimBasla.AddCall(*camera, "SetX", 235.0f);
+    show.AnimBasla.AddCall(*camera, "SetY", 10.0f);
+    show.AnimBasla.AddCall(*camera, "SetZoom", 9.0f);
+    show.AnimBitir.AddCall(*camera, "SetX", camera->startYaw);
+    show.AnimBitir.AddCall(*camera, "SetY", camera->startPitch);
+    show.AnimBitir.AddCall(*camera, "SetZoom", camera->startDistance);
+  }
   u.manager.AracAlCamPanel = ObjectRef(bought.gameObject());
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/Garage/OrbitRules.h"
 
 namespace game {
@@ -46,6 +47,12 @@ void MenuCamera::Update() {
   orbit = allowTouchOrbit ? input.touchCount() == 1 : input.GetKey("Fire2");
 }
 
+bool MenuCamera::OnUi(const engine::Touch& finger) const {
+  // A drag that began on a card or a slider is the UI's, not the camera's.
+  const auto* ui = scene().FindSystem<engine::UiEventSystem>();
+  return ui && ui->IsPointerOverUi(finger.fingerId);
+}
+
 void MenuCamera::Pinch() {
   const engine::Input& input = *services().input;
   if (!allowTouchOrbit || input.touchCount() != 2) return;
@@ -62,7 +69,7 @@ void MenuCamera::LateUpdate() {
   if (canOrbit && orbit) {
     if (allowTouchOrbit) {
       if (CamKilit && input.touchCount() > 0 &&
-          input.GetTouch(0).phase == engine::TouchPhase::Moved) {
+          input.GetTouch(0).phase == engine::TouchPhase::Moved && !OnUi(input.GetTouch(0))) {
         touch = input.GetTouch(0);
         velX += touch.deltaPosition.x * xSpeed * 0.02f;
         velY -= touch.deltaPosition.y * ySpeed * 0.02f;

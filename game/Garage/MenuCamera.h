@@ -55,6 +55,7 @@ class MenuCamera : public engine::Component {
   static float ClampAngle(float angle, float min, float max);
 
  private:
+  bool OnUi(const engine::Touch& finger) const;
   void Pinch();
 };
 
