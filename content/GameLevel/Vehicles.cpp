@@ -8,6 +8,7 @@
 #include "content/GameLevel/StoreParts.h"
 #include "content/GameLevel/TownParts.h"
 #include "content/GameLevel/VehicleParts.h"
+#include "content/Garage/GarageWraps.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "game/Common/Tags.h"
 #include "game/GameLevel/GameManager.h"
+#include "game/Garage/AracBoyasi.h"
 #include "game/Vehicles/AracKapiManager.h"
 #include "game/Vehicles/VehicleRecovery.h"
 #include "packages/minimap/RecordedIcons.h"
@@ -125,6 +127,9 @@ GameObject& BuildVehicle(engine::Scene& scene, game::GameManager& manager, int i
   root.SetTag(game::tags::Player);
   for (engine::Text* plate : labels.plates) manager.Plaka.emplace_back(*plate);
   for (engine::Text* name : labels.companyNames) manager.CompanyNames.emplace_back(*name);
+  auto& finish = root.AddComponent<game::AracBoyasi>();
+  finish.boya = labels.paint;
+  finish.Kaplamalar = garage::Wraps();
   const VehicleModel& model = Models()[static_cast<std::size_t>(index)];
   AddDoorZone(root, model);
   AddBumper(root, model);

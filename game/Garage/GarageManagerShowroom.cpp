@@ -17,6 +17,7 @@
 #include "game/Garage/GarageRules.h"
 #include "game/Garage/Purchase.h"
 #include "game/Garage/ReklamKontrolArayuzu.h"
+#include "game/Garage/SavedFinish.h"
 #include "game/Progress/FirstRun.h"
 #include "game/Progress/Keys.h"
 
@@ -165,16 +166,7 @@ void GarageManager::SeciliAraciAc() {
 }
 
 void GarageManager::PaintSaved() {
-  engine::Material* body = Boya();
-  if (!body) return;
-  engine::SettingsStore& s = settings();
-  body->SetColor({s.GetFloat(keys::CarColorRed), s.GetFloat(keys::CarColorGreen),
-                  s.GetFloat(keys::CarColorBlue), 1.0f});
-  const int wrap = s.GetInt(keys::KayitKaplama);
-  if (wrap >= 0 && wrap < garage::kPlainBody && wrap < static_cast<int>(Kaplamalar.size())) {
-    body->SetColor(engine::Color::white);
-    body->SetMainTexture(Kaplamalar[static_cast<std::size_t>(wrap)]);
-  }
+  if (engine::Material* body = Boya()) ApplySavedFinish(settings(), *body, Kaplamalar);
 }
 
 void GarageManager::AracAcici() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/Garage/AracBoyasi.h"
 #include "game/Garage/Camberci.h"
 #include "game/Garage/PlakaManager.h"
 #include "game/Progress/Keys.h"
@@ -74,6 +75,13 @@ TEST_F(CustomizeTest, AnUnpaidColourIsUndoneOnLeavingAPaidOneStays) {
   EXPECT_TRUE(Same(Body().color(), blue));
   Relaunch(true);
   EXPECT_TRUE(Same(Body().color(), blue)) << "restored at the next start";
+
+  Click("PlayBtn");
+  for (int frame = 0; frame < 30 && app().scene()->buildIndex() == 0; ++frame) Step();
+  Step();
+  const auto* level = app().scene()->Find("Araclar[0]")->GetComponent<game::AracBoyasi>();
+  ASSERT_NE(level, nullptr);
+  EXPECT_TRUE(Same(level->boya->color(), blue)) << "the game level's vehicle wears it";
 }
 
 TEST_F(CustomizeTest, PickingTheConfirmedColourBackHidesTheBuyButton) {

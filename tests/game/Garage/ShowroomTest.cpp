@@ -69,6 +69,21 @@ TEST_F(ShowroomTest, BrowsingShowsLocksAndPricesAndSavesOnlyOwnedChoices) {
   EXPECT_EQ(settings().GetInt(keys::SonSeciliArac), 0);
 }
 
+TEST_F(ShowroomTest, SettingsWithoutASavedFinishLeaveTheVehicleItsOwnColour) {
+  // As an install that played the level before the garage existed: first run done, no finish.
+  settings().SetInt(keys::ilkkit, 1);
+  for (auto key : {keys::CarColorRed, keys::CarColorGreen, keys::CarColorBlue}) {
+    settings().SetString(key, "");
+  }
+  settings().SetString(keys::KayitKaplama, "");
+  const engine::Color own = manager().Boya()->color();
+  Relaunch(false);
+  const engine::Color now = manager().Boya()->color();
+  EXPECT_NEAR(now.r, own.r, 1e-6f);
+  EXPECT_NEAR(now.g, own.g, 1e-6f);
+  EXPECT_GT(now.r + now.g + now.b, 0.5f) << "not black";
+}
+
 TEST_F(ShowroomTest, ALockedChoiceFallsBackToTheLastOwnedAtTheNextStart) {
   Click("Sonrakibtn");
   Click("Sonrakibtn");
