@@ -75,11 +75,12 @@ bool DesktopControls::ClaimsPress(engine::Application& app, Vec2 screen) const {
   const engine::Scene* scene = app.scene();
   if (paused_ || !scene) return false;
   if (screen.x < 0.5f * static_cast<float>(app.input().screenWidth())) return false;
+  // A scene without a look pad (the garage) takes every drag as a touch.
+  const engine::GameObject* pad = scene->Find(kLookPad, true);
+  if (!pad) return false;
   const auto* ui = scene->FindSystem<engine::UiEventSystem>();
   const engine::GameObject* hit = ui ? ui->Raycast(screen) : nullptr;
-  if (!hit) return true;
-  const engine::GameObject* pad = scene->Find(kLookPad);
-  return pad && IsWithin(hit, *pad);
+  return !hit || IsWithin(hit, *pad);
 }
 
 void DesktopControls::Apply(engine::Application& app, engine::MouseDrag drag,
