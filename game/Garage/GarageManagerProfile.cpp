@@ -162,6 +162,12 @@ void GarageManager::SahneGeciktirGonder(int i) {
 }
 
 void GarageManager::SahneGonder() {
+  const int scene = settings().GetInt(keys::GidilicekSahne);
+  if (!services().app->scenes().Find(scene)) {
+    // A load that could never finish would leave the player behind the loading panel.
+    engine::Log::Error("No scene " + std::to_string(scene) + " to go to; staying in the garage");
+    return;
+  }
   Show(LoadPanel, true);
   StartRoutine(SahneYukle());
 }

@@ -84,6 +84,33 @@ TEST_F(ShowroomTest, SettingsWithoutASavedFinishLeaveTheVehicleItsOwnColour) {
   EXPECT_GT(now.r + now.g + now.b, 0.5f) << "not black";
 }
 
+TEST_F(ShowroomTest, DamagedSettingsStartTheGarageAndPlayStillWorks) {
+  struct Case {
+    const char* key;
+    float value;
+  };
+  for (const Case c : {Case{"SeciliArac", 7}, Case{"SeciliArac", -3}, Case{"SonSeciliArac", 40},
+                       Case{"SeciliMagaza", 9}, Case{"KayitKaplama", 99}, Case{"Karakter", 5},
+                       Case{"qualityIndexPref", 77}}) {
+    SCOPED_TRACE(c.key);
+    settings().SetInt(c.key, static_cast<int>(c.value));
+    Relaunch(false);
+    Step(3);
+    Click("PlayBtn");
+    Step(12);
+    EXPECT_EQ(app().scene()->buildIndex(), 1) << "the level opens";
+    app().LoadScene(0);
+    Step(2);
+    settings().SetInt(c.key, 0);
+  }
+  settings().SetFloat(keys::LevelKayit, std::nanf(""));
+  Relaunch(false);
+  EXPECT_EQ(Text("LvlText"), "1.Lvl");
+  manager().SahneGeciktirGonder(42);
+  Step(12);
+  EXPECT_FALSE(Shown("LoadPanel")) << "no such scene: the garage stays usable";
+}
+
 TEST_F(ShowroomTest, ALockedChoiceFallsBackToTheLastOwnedAtTheNextStart) {
   Click("Sonrakibtn");
   Click("Sonrakibtn");
