@@ -100,6 +100,14 @@ void DesktopControls::Apply(engine::Application& app, engine::MouseDrag drag,
   Press(door_, "e", {kGetIn, kGetOut}, *scene, input);
   Press(horn_, "h", {kHorn}, *scene, input);
   Tilt(input, drag.position);
+  Wheel(input, drag.wheel);
+}
+
+void DesktopControls::Wheel(engine::Input& input, float notches) {
+  // A frame's turn, then back to rest; a script's own value stands while the wheel is still.
+  if (notches == 0.0f && !wheelTurning_) return;
+  input.SetAxis(kWheelAxis, notches * kWheelPerNotch);
+  wheelTurning_ = notches != 0.0f;
 }
 
 void DesktopControls::Press(Finger& finger, const char* key,
