@@ -143,10 +143,13 @@ void DesktopControls::TogglePause(engine::Application& app, engine::Scene& scene
     Resume(app, scene);
     return;
   }
+  // Without a help panel to say so (the garage), a pause would only look like a freeze.
+  engine::GameObject* panel = scene.Find(kHelpPanel, true);
+  if (!panel) return;
   paused_ = true;
   scaleBeforePause_ = app.clock().timeScale();
   app.clock().SetTimeScale(0.0f);
-  if (engine::GameObject* panel = scene.Find(kHelpPanel, true)) panel->SetActive(true);
+  panel->SetActive(true);
 }
 
 void DesktopControls::Resume(engine::Application& app, engine::Scene& scene) {
