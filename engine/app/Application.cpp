@@ -67,8 +67,9 @@ void Application::AdvanceBackgroundLoad() {
   if (!backgroundLoad_) return;
   SceneLoad& load = *backgroundLoad_;
   if (load.isDone()) {
+    const int buildIndex = load.buildIndex_;  // the load may go with the reset
     backgroundLoad_.reset();
-    SwitchScene(load.buildIndex_);
+    SwitchScene(buildIndex);
     return;
   }
   load.progress_ = std::min(1.0f, load.progress_ + 1.0f / kBackgroundLoadFrames);
