@@ -152,21 +152,21 @@ void BuildStoreCard(Ui u, engine::Transform& canvas) {
   engine::Image& card = u.ui.Panel(canvas, "StoreKart",
                                    {{1.0f, 0.5f}, {-30.0f, 60.0f}, {560.0f, 560.0f}}, style::kCard);
   engine::Transform& at = card.transform();
-  u.ui.Label(at, "StoreBaslik", {{0.0f, 1.0f}, {30.0f, -20.0f}, {500.0f, 40.0f}}, "Store",
+  u.ui.Label(at, "StoreBaslik", {{0.0f, 1.0f}, {30.0f, -12.0f}, {500.0f, 36.0f}}, "Store",
              style::kSmallFont, kLeft)
       .color = kCaption;
   u.manager.StoreNameText = LabelRef(u.ui.Label(
       at, "StoreNameText", {{0.5f, 1.0f}, {0.0f, -60.0f}, {360.0f, 70.0f}}, "", style::kTitleFont));
   engine::Image& picture = u.ui.Panel(
-      at, "Storeimg", {{0.5f, 1.0f}, {0.0f, -140.0f}, {500.0f, 260.0f}}, engine::Color::white);
+      at, "Storeimg", {{0.5f, 1.0f}, {0.0f, -150.0f}, {500.0f, 250.0f}}, engine::Color::white);
   picture.raycastTarget = false;
   u.manager.Storeimg = engine::Ref<engine::Image>(picture);
   u.manager.StoreSprites = StorePictures();
   engine::Button& back = Call(
-      u.ui.TextButton(at, "StoreOnceBtn", {{0.0f, 1.0f}, {20.0f, -50.0f}, {90.0f, 90.0f}}, "<"),
+      u.ui.TextButton(at, "StoreOnceBtn", {{0.0f, 1.0f}, {20.0f, -58.0f}, {90.0f, 78.0f}}, "<"),
       u.manager, "StoOnceki");
   engine::Button& next = Call(
-      u.ui.TextButton(at, "StoreSonraBtn", {{1.0f, 1.0f}, {-20.0f, -50.0f}, {90.0f, 90.0f}}, ">"),
+      u.ui.TextButton(at, "StoreSonraBtn", {{1.0f, 1.0f}, {-20.0f, -58.0f}, {90.0f, 78.0f}}, ">"),
       u.manager, "StoSonraki");
   u.manager.StoreOnceBtn = ObjectRef(back.gameObject());
   u.manager.StoreSonraBtn = ObjectRef(next.gameObject());
