@@ -15,6 +15,7 @@
 #include <string>
 #include <system_error>
 
+#include "content/GameLevel/GameLevelScene.h"
 #include "content/Scenes.h"
 #include "engine/app/Application.h"
 #include "engine/log/Log.h"
@@ -74,7 +75,7 @@ void BM_DayAtStore0(benchmark::State& state, DataFolder where) {
     options.frameTime = 1.0f / 60.0f;
     console::Console console([&] {
       engine::SceneRegistry scenes = content::BuildScenes();
-      const int first = scenes.firstBuildIndex();
+      const int first = content::kGameLevelBuildIndex;
       auto app = std::make_unique<engine::Application>(std::move(scenes), options);
       app->LoadScene(first);
       return app;

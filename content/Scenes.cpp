@@ -1,12 +1,13 @@
 #include "content/Scenes.h"
 
 #include "content/GameLevel/GameLevelScene.h"
+#include "content/Garage/GarageScene.h"
 
 namespace content {
 
 engine::SceneRegistry BuildScenes() {
   engine::SceneRegistry registry;
-  // The garage (build index 0) is not built yet: a launch starts in the game level.
+  registry.Add(kGarageBuildIndex, "Garage", BuildGarage);  // a launch starts here
   registry.Add(kGameLevelBuildIndex, "GameLevel", BuildGameLevel);
   return registry;
 }

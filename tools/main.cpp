@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
   options.frameTime = line->frameTime;
   const auto makeApp = [&] {
     engine::SceneRegistry scenes = content::BuildScenes();
-    const int first = scenes.firstBuildIndex();
+    const int first = line->scene >= 0 ? line->scene : scenes.firstBuildIndex();
     auto app = std::make_unique<engine::Application>(std::move(scenes), options);
     app->LoadScene(first);
     return app;

@@ -10,13 +10,13 @@
 
 namespace content {
 
-std::string HudBuilder::Money(int amount) const {
+std::string UiBuilder::Money(int amount) const {
   const engine::Culture* culture = scene_.services().culture;
   return engine::FormatN0(amount, culture ? *culture : engine::Culture::Invariant());
 }
 
-engine::GameObject& HudBuilder::Group(engine::Transform& parent, std::string name,
-                                      const HudPlace& place) {
+engine::GameObject& UiBuilder::Group(engine::Transform& parent, std::string name,
+                                     const HudPlace& place) {
   engine::GameObject& object = scene_.CreateObject(std::move(name), &parent);
   auto& rect = engine::RectTransform::Require(object);
   rect.SetAnchors(place.anchor, place.anchor);
@@ -26,16 +26,16 @@ engine::GameObject& HudBuilder::Group(engine::Transform& parent, std::string nam
   return object;
 }
 
-engine::Image& HudBuilder::Panel(engine::Transform& parent, std::string name, const HudPlace& place,
-                                 engine::Color color) {
+engine::Image& UiBuilder::Panel(engine::Transform& parent, std::string name, const HudPlace& place,
+                                engine::Color color) {
   auto& image = Group(parent, std::move(name), place).AddComponent<engine::Image>();
   image.color = color;
   return image;
 }
 
-engine::Text& HudBuilder::Label(engine::Transform& parent, std::string name, const HudPlace& place,
-                                std::string_view text, int fontSize,
-                                engine::TextAlignment alignment) {
+engine::Text& UiBuilder::Label(engine::Transform& parent, std::string name, const HudPlace& place,
+                               std::string_view text, int fontSize,
+                               engine::TextAlignment alignment) {
   auto& label = Group(parent, std::move(name), place).AddComponent<engine::Text>();
   label.raycastTarget = false;
   label.fontSize = fontSize;
@@ -44,15 +44,15 @@ engine::Text& HudBuilder::Label(engine::Transform& parent, std::string name, con
   return label;
 }
 
-engine::Button& HudBuilder::Button(engine::Transform& parent, std::string name,
-                                   const HudPlace& place, engine::Color color) {
+engine::Button& UiBuilder::Button(engine::Transform& parent, std::string name,
+                                  const HudPlace& place, engine::Color color) {
   engine::Image& face = Panel(parent, std::move(name), place, color);
   return face.gameObject().AddComponent<engine::Button>();
 }
 
-engine::Button& HudBuilder::TextButton(engine::Transform& parent, std::string name,
-                                       const HudPlace& place, std::string_view caption,
-                                       engine::Color color, int fontSize) {
+engine::Button& UiBuilder::TextButton(engine::Transform& parent, std::string name,
+                                      const HudPlace& place, std::string_view caption,
+                                      engine::Color color, int fontSize) {
   engine::Button& button = Button(parent, name, place, color);
   engine::Text& label = Label(button.transform(), name + "Text",
                               {{0.5f, 0.5f}, {0.0f, 0.0f}, place.size}, caption, fontSize);

@@ -82,21 +82,15 @@ inline constexpr float kBodyTop = 90.0f;
 inline constexpr engine::Vec2 kCloseSize{84.0f, 60.0f};
 }  // namespace hud_style
 
-// Builds the level's UI objects under a parent transform, each with its box, and binds
-// buttons to the level's controller. Every maker names the object as asked: objects a
-// controller field refers to carry the field's name.
-class HudBuilder {
+// Builds UI objects under a parent transform, each with its box. Every maker names the object
+// as asked: objects a controller field refers to carry the field's name.
+class UiBuilder {
  public:
-  HudBuilder(engine::Scene& scene, game::GameManager& manager) : scene_(scene), manager_(manager) {}
+  explicit UiBuilder(engine::Scene& scene) : scene_(scene) {}
 
   engine::Scene& scene() const { return scene_; }
-  game::GameManager& manager() const { return manager_; }
   // An amount as the player reads money ("N0" in the scene's culture).
   std::string Money(int amount) const;
-
-  // The tutorial viewer, built before the panels whose buttons open it; null until then.
-  engine::GameObject* tutorialViewer() const { return tutorialViewer_; }
-  void SetTutorialViewer(engine::GameObject& viewer) { tutorialViewer_ = &viewer; }
 
   // A box with no graphic: groups others and catches no pointers.
   engine::GameObject& Group(engine::Transform& parent, std::string name, const HudPlace& place);
@@ -123,6 +117,21 @@ class HudBuilder {
 
  private:
   engine::Scene& scene_;
+};
+
+// The game level's builder: binds buttons to the level's controller.
+class HudBuilder : public UiBuilder {
+ public:
+  HudBuilder(engine::Scene& scene, game::GameManager& manager)
+      : UiBuilder(scene), manager_(manager) {}
+
+  game::GameManager& manager() const { return manager_; }
+
+  // The tutorial viewer, built before the panels whose buttons open it; null until then.
+  engine::GameObject* tutorialViewer() const { return tutorialViewer_; }
+  void SetTutorialViewer(engine::GameObject& viewer) { tutorialViewer_ = &viewer; }
+
+ private:
   game::GameManager& manager_;
   engine::GameObject* tutorialViewer_ = nullptr;
 };

@@ -239,6 +239,7 @@ Labels BuildBody(GameObject& root, const VehicleModel& model) {
       break;
   }
   Labels labels;
+  labels.paint = paints.body;
   const float plateY = f.floor + 0.3f;
   for (float z : {f.halfLength + 0.07f, -f.halfLength - 0.07f}) {
     const float out = z > 0.0f ? 0.02f : -0.02f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -9,7 +10,9 @@
 namespace engine {
 class GameObject;
 class Scene;
+class Material;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace game {
@@ -51,6 +54,7 @@ float FloorHeight(const VehicleModel& model);
 struct Labels {
   std::vector<engine::Text*> plates;
   std::vector<engine::Text*> companyNames;
+  std::shared_ptr<engine::Material> paint;  // the body's own, for the garage to paint
 };
 
 // The body, windows, lights, bumpers, plates and the company name of `model` under `root`, and
@@ -58,6 +62,11 @@ struct Labels {
 Labels BuildBody(engine::GameObject& root, const VehicleModel& model);
 // A wheel's tyre, rim and a spoke (so its turning shows) under `hub`, turned to roll along z.
 void BuildWheelLook(engine::GameObject& hub, const VehicleModel& model);
+
+// Vehicle `index` (Araclar) standing frozen at `at`: its look, rigid body, raycast physics,
+// controller with its engine sound, and wheels; its labels and paint in `labels`.
+engine::GameObject& BuildDrivable(engine::Scene& scene, int index, const engine::Transform& at,
+                                  Labels& labels);
 
 // The four vehicles (Araclar), parked and frozen at store 0's start point until the game
 // prepares the chosen one; the vehicle camera (AracAktif[0]); the minimap's icons and the

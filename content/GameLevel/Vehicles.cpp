@@ -8,6 +8,7 @@
 #include "content/GameLevel/StoreParts.h"
 #include "content/GameLevel/TownParts.h"
 #include "content/GameLevel/VehicleParts.h"
+#include "content/Garage/GarageWraps.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/Common/Tags.h"
 #include "game/GameLevel/GameManager.h"
+#include "game/Garage/AracBoyasi.h"
 #include "game/Vehicles/AracKapiManager.h"
 #include "game/Vehicles/VehicleRecovery.h"
 #include "packages/vehicle/VehicleBumper.h"
@@ -118,14 +120,41 @@ void AddBumper(GameObject& root, const VehicleModel& model) {
 
 GameObject& BuildVehicle(engine::Scene& scene, game::GameManager& manager, int index,
                          const engine::Transform& parking) {
-  const VehicleModel& model = Models()[static_cast<std::size_t>(index)];
-  GameObject& root = scene.CreateObject(town::IndexedName("Araclar", index));
+  Labels labels;
+  GameObject& root = BuildDrivable(scene, index, parking, labels);
   root.SetTag(game::tags::Player);
-  root.transform().SetPositionAndRotation(parking.position(), parking.rotation());
-  const Labels labels = BuildBody(root, model);
   for (engine::Text* plate : labels.plates) manager.Plaka.emplace_back(*plate);
   for (engine::Text* name : labels.companyNames) manager.CompanyNames.emplace_back(*name);
+  auto& finish = root.AddComponent<game::AracBoyasi>();
+  finish.boya = labels.paint;
+  finish.Kaplamalar = garage::Wraps();
+  const VehicleModel& model = Models()[static_cast<std::size_t>(index)];
+  AddDoorZone(root, model);
+  AddBumper(root, model);
+  return root;
+}
 
+// The camera that chases the vehicle, on while the player drives.
+GameObject& BuildDrivingCamera(engine::Scene& scene, game::GameManager& manager) {
+  GameObject& driving = scene.CreateObject(town::IndexedName("AracAktif", 0));
+  driving.SetTag(engine::Camera::kMainCameraTag);
+  auto& camera = driving.AddComponent<engine::Camera>();
+  camera.farClipPlane = manager.farClipPlaneValue;
+  camera.clearColor = kSky;
+  driving.AddComponent<vehicle::VehicleCamera>();
+  driving.SetActive(false);
+  manager.MainCam.emplace_back(camera);
+  return driving;
+}
+
+}  // namespace
+
+GameObject& BuildDrivable(engine::Scene& scene, int index, const engine::Transform& at,
+                          Labels& labels) {
+  const VehicleModel& model = Models()[static_cast<std::size_t>(index)];
+  GameObject& root = scene.CreateObject(town::IndexedName("Araclar", index));
+  root.transform().SetPositionAndRotation(at.position(), at.rotation());
+  labels = BuildBody(root, model);
   auto& body = root.AddComponent<engine::Rigidbody>();
   body.mass = model.mass_kg;
   body.centerOfMass = {0.0f, model.wheelRadius_m + kCenterOfMassAboveAxle_m, 0.0f};
@@ -149,25 +178,8 @@ GameObject& BuildVehicle(engine::Scene& scene, game::GameManager& manager, int i
   controller.engineClip = EngineClip();
   controller.startClip = StartClip();
   AddWheels(root, model, physics, controller);
-  AddDoorZone(root, model);
-  AddBumper(root, model);
   return root;
 }
-
-// The camera that chases the vehicle, on while the player drives.
-GameObject& BuildDrivingCamera(engine::Scene& scene, game::GameManager& manager) {
-  GameObject& driving = scene.CreateObject(town::IndexedName("AracAktif", 0));
-  driving.SetTag(engine::Camera::kMainCameraTag);
-  auto& camera = driving.AddComponent<engine::Camera>();
-  camera.farClipPlane = manager.farClipPlaneValue;
-  camera.clearColor = kSky;
-  driving.AddComponent<vehicle::VehicleCamera>();
-  driving.SetActive(false);
-  manager.MainCam.emplace_back(camera);
-  return driving;
-}
-
-}  // namespace
 
 void BuildVehicles(engine::Scene& scene, game::GameManager& manager) {
   manager.Araclar.clear();

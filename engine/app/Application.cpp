@@ -66,11 +66,13 @@ std::shared_ptr<const SceneLoad> Application::LoadSceneAsync(int buildIndex) {
 void Application::AdvanceBackgroundLoad() {
   if (!backgroundLoad_) return;
   SceneLoad& load = *backgroundLoad_;
-  load.progress_ = std::min(1.0f, load.progress_ + 1.0f / kBackgroundLoadFrames);
   if (load.isDone()) {
+    const int buildIndex = load.buildIndex_;  // the load may go with the reset
     backgroundLoad_.reset();
-    SwitchScene(load.buildIndex_);
+    SwitchScene(buildIndex);
+    return;
   }
+  load.progress_ = std::min(1.0f, load.progress_ + 1.0f / kBackgroundLoadFrames);
 }
 
 void Application::SwitchScene(int buildIndex) {

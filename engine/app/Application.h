@@ -30,8 +30,8 @@ struct ApplicationOptions {
   Culture culture = Culture::Invariant();
 };
 
-// A scene load in the background: progress rises over a few frames and reaches 1 in the
-// frame the new scene replaces the old one.
+// A scene load in the background: progress rises over a few frames to 1, and the new scene
+// replaces the old one at the end of the frame after, so a loading bar is drawn full once.
 class SceneLoad {
  public:
   explicit SceneLoad(int buildIndex) : buildIndex_(buildIndex) {}

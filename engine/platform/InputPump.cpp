@@ -70,6 +70,9 @@ void InputPump::Handle(const SDL_Event& event, Input& input) {
       if (event.key.repeat) return;
       Key(event.key.keysym.scancode, event.type == SDL_KEYDOWN, input);
       return;
+    case SDL_MOUSEWHEEL:
+      wheel_ += event.wheel.preciseY;
+      return;
     case SDL_TEXTINPUT:
       input.FeedText(event.text.text);
       return;
@@ -169,13 +172,15 @@ void InputPump::Reset() {
   mouseDown_ = false;
   mouseClaimed_ = false;
   claimedDelta_ = Vec2(0.0f);
+  wheel_ = 0.0f;
   fingers_.clear();
   keysDown_.clear();
 }
 
 MouseDrag InputPump::TakeMouseDrag() {
-  const MouseDrag drag{mouseClaimed_, claimedDelta_, mousePosition_};
+  const MouseDrag drag{mouseClaimed_, claimedDelta_, mousePosition_, wheel_};
   claimedDelta_ = Vec2(0.0f);
+  wheel_ = 0.0f;
   return drag;
 }
 

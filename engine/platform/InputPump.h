@@ -60,6 +60,7 @@ class InputPump {
   bool mouseClaimed_ = false;
   Vec2 mousePosition_{0.0f};
   Vec2 claimedDelta_{0.0f};
+  float wheel_ = 0.0f;
   std::map<std::pair<std::int64_t, std::int64_t>, int> fingers_;  // (device, finger) -> id
   std::set<std::string, std::less<>> keysDown_;
 };

@@ -50,10 +50,30 @@ inline constexpr std::string_view UcretTam = "UcretTam";
 inline constexpr std::string_view KasiyerCalisan = "KasiyerCalisan";
 inline constexpr std::string_view ReyoncuCalisan = "ReyoncuCalisan";
 
+// The garage's: the last owned vehicle chosen, the character, the level progress (0..1), the
+// saved finish (paint components 0..1 and the wrap's Kaplamalar index), the paint and wrap
+// previews' states (1: shown, not paid for) and the scene the play control loads.
+inline constexpr std::string_view SonSeciliArac = "SonSeciliArac";
+inline constexpr std::string_view Karakter = "Karakter";
+inline constexpr std::string_view LevelKayit = "LevelKayit";
+inline constexpr std::string_view CarColorRed = "CarColorRed";
+inline constexpr std::string_view CarColorGreen = "CarColorGreen";
+inline constexpr std::string_view CarColorBlue = "CarColorBlue";
+inline constexpr std::string_view KayitKaplama = "KayitKaplama";
+inline constexpr std::string_view BoyaAl = "BoyaAl";
+inline constexpr std::string_view KaplamaAl = "KaplamaAl";
+inline constexpr std::string_view GidilicekSahne = "GidilicekSahne";
+// The paid finish, kept apart from the shown one so a preview a kill left behind is undone.
+inline constexpr std::string_view OdenenRenkRed = "OdenenRenkRed";
+inline constexpr std::string_view OdenenRenkGreen = "OdenenRenkGreen";
+inline constexpr std::string_view OdenenRenkBlue = "OdenenRenkBlue";
+inline constexpr std::string_view OdenenKaplama = "OdenenKaplama";
+
 // Families: the prefix followed by the decimal index ("StokUrun" and 12 give StokUrun12).
 inline constexpr std::string_view StokUrun = "StokUrun";
 inline constexpr std::string_view SatisFiyatUrun = "SatisFiyatUrun";
 inline constexpr std::string_view MagazaKilit = "MagazaKilit";
+inline constexpr std::string_view Arac = "Arac";  // Arac1..Arac3: the vehicle is owned
 inline constexpr std::string_view MusteriReklamBuyKilit = "MusteriReklamBuyKilit";
 inline constexpr std::string_view BuildKilit = "BuildKilit";
 inline constexpr std::string_view UrunSipKilit = "UrunSipKilit";

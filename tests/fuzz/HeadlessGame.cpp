@@ -1,5 +1,6 @@
 #include "tests/fuzz/HeadlessGame.h"
 
+#include "content/GameLevel/GameLevelScene.h"
 #include "content/Scenes.h"
 #include "engine/log/Log.h"
 
@@ -13,7 +14,7 @@ std::unique_ptr<engine::Application> MakeGame(const std::filesystem::path& dataF
 
 std::unique_ptr<engine::Application> LaunchGame(const std::filesystem::path& dataFolder) {
   std::unique_ptr<engine::Application> app = MakeGame(dataFolder);
-  app->LoadScene(app->scenes().firstBuildIndex());
+  app->LoadScene(content::kGameLevelBuildIndex);
   return app;
 }
 

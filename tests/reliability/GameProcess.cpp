@@ -93,6 +93,8 @@ void GameProcess::Start(const GameOptions& options) {
                                       "--headless",
                                       "--seed",
                                       std::to_string(options.seed),
+                                      "--scene",
+                                      "1",
                                       "--data-dir",
                                       options.dataFolder.string(),
                                       "--script",

@@ -5,7 +5,8 @@
 namespace console {
 
 const char* const kUsage =
-    "usage: dukkan [--headless] [--data-dir DIR] [--seed N] [--dt SECONDS] [--script FILE|-]\n"
+    "usage: dukkan [--headless] [--data-dir DIR] [--seed N] [--dt SECONDS] [--scene N]\n"
+    "              [--script FILE|-]\n"
     "  (no --headless)  play in a window; with --script the commands run in the window,\n"
     "                   one per drawn frame\n"
     "  --headless       run without a window, audio device or GPU (needs --script)\n"
@@ -13,6 +14,7 @@ const char* const kUsage =
     "                   $DUKKAN_DATA_DIR, $XDG_DATA_HOME/dukkan or ~/.local/share/dukkan)\n"
     "  --seed N         seed of the random source (default 1)\n"
     "  --dt SECONDS     frame time of the frames a script steps (default 1/60)\n"
+    "  --scene N        start in scene N (default: the first, the garage)\n"
     "  --script FILE    automation commands, one per line; - reads standard input\n"
     "In the window: WASD or arrows walk, a mouse drag on the right half looks, Left Shift\n"
     "runs, Esc pauses, F11 or Alt+Enter toggles fullscreen, F12 saves a screenshot.\n";
@@ -55,6 +57,16 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
       }
       line.frameTime = static_cast<float>(*dt);
+    } else if (a == "--scene") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      const auto scene = ParseNumber(*v);
+      if (!scene || *scene < 0 || *scene > 1000 ||
+          *scene != static_cast<double>(static_cast<int>(*scene))) {
+        *why = "--scene takes a scene's build index, not '" + *v + "'";
+        return std::nullopt;
+      }
+      line.scene = static_cast<int>(*scene);
     } else if (a == "--script") {
       const std::string* v = value();
       if (!v) return std::nullopt;

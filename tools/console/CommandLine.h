@@ -14,6 +14,7 @@ struct CommandLine {
   std::uint64_t seed = 1;
   float frameTime = 1.0f / 60.0f;
   std::string script;  // a file, or "-" for standard input
+  int scene = -1;      // the scene to start in; -1: the build's first, as a launch
 };
 
 extern const char* const kUsage;

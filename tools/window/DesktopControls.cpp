@@ -78,11 +78,12 @@ bool DesktopControls::ClaimsPress(engine::Application& app, Vec2 screen) const {
   const engine::Scene* scene = app.scene();
   if (paused_ || !scene) return false;
   if (screen.x < 0.5f * static_cast<float>(app.input().screenWidth())) return false;
+  // A scene without a look pad (the garage) takes every drag as a touch.
+  const engine::GameObject* pad = scene->Find(kLookPad, true);
+  if (!pad) return false;
   const auto* ui = scene->FindSystem<engine::UiEventSystem>();
   const engine::GameObject* hit = ui ? ui->Raycast(screen) : nullptr;
-  if (!hit) return true;
-  const engine::GameObject* pad = scene->Find(kLookPad);
-  return pad && IsWithin(hit, *pad);
+  return !hit || IsWithin(hit, *pad);
 }
 
 void DesktopControls::Apply(engine::Application& app, engine::MouseDrag drag,
@@ -102,6 +103,14 @@ void DesktopControls::Apply(engine::Application& app, engine::MouseDrag drag,
   Press(door_, "e", {kGetIn, kGetOut}, *scene, input);
   Press(horn_, "h", {kHorn}, *scene, input);
   Tilt(input, drag.position);
+  Wheel(input, drag.wheel);
+}
+
+void DesktopControls::Wheel(engine::Input& input, float notches) {
+  // A frame's turn, then back to rest; a script's own value stands while the wheel is still.
+  if (notches == 0.0f && !wheelTurning_) return;
+  input.SetAxis(kWheelAxis, notches * kWheelPerNotch);
+  wheelTurning_ = notches != 0.0f;
 }
 
 void DesktopControls::Press(Finger& finger, const char* key,
@@ -137,10 +146,13 @@ void DesktopControls::TogglePause(engine::Application& app, engine::Scene& scene
     Resume(app, scene);
     return;
   }
+  // Without a help panel to say so (the garage), a pause would only look like a freeze.
+  engine::GameObject* panel = scene.Find(kHelpPanel, true);
+  if (!panel) return;
   paused_ = true;
   scaleBeforePause_ = app.clock().timeScale();
   app.clock().SetTimeScale(0.0f);
-  if (engine::GameObject* panel = scene.Find(kHelpPanel, true)) panel->SetActive(true);
+  panel->SetActive(true);
 }
 
 void DesktopControls::Resume(engine::Application& app, engine::Scene& scene) {

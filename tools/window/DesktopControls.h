@@ -28,7 +28,8 @@ namespace desktop {
 // The vehicle reads W, S, A, D, the arrows and Space itself. E holds a finger on the get-in
 // button while it shows (at the vehicle's door) or else on the get-out button, so releasing E
 // gets in or out; H holds one on the horn. Tilting the device is the mouse's place across the
-// window: the "Tilt" axis runs from -1 at the left edge to 1 at the right.
+// window: the "Tilt" axis runs from -1 at the left edge to 1 at the right. The wheel turns the
+// "Mouse ScrollWheel" axis for the frame it turns in.
 class DesktopControls {
  public:
   // Far above the ids real fingers get, and apart from touch 0, the mouse.
@@ -37,6 +38,8 @@ class DesktopControls {
   static constexpr int kDoorFingerId = 9003;
   static constexpr int kHornFingerId = 9004;
   static constexpr float kLookDegreesPerPixel = 0.25f;
+  static constexpr const char* kWheelAxis = "Mouse ScrollWheel";
+  static constexpr float kWheelPerNotch = 0.1f;
 
   // Object names the HUD gives the controls this drives.
   static constexpr const char* kWalkStick = "WalkJoystick";
@@ -70,6 +73,7 @@ class DesktopControls {
   void Press(Finger& finger, const char* key, std::initializer_list<const char*> targets,
              engine::Scene& scene, engine::Input& input);
   void Tilt(engine::Input& input, engine::Vec2 mouse);
+  void Wheel(engine::Input& input, float notches);
   void Look(engine::Application& app, engine::Scene& scene, engine::MouseDrag drag,
             float realDeltaSeconds);
   // The scene's object of that name, looked up again once the one found is gone.
@@ -88,6 +92,7 @@ class DesktopControls {
   Finger door_{kDoorFingerId};
   Finger horn_{kHornFingerId};
   engine::Vec2 mouse_{-1.0f};  // where the mouse was at the last tilt fed
+  bool wheelTurning_ = false;  // the wheel axis was fed a turn last frame
   bool paused_ = false;
   float scaleBeforePause_ = 1.0f;
 };

@@ -187,19 +187,20 @@ TEST_F(Apps, SceneChangeDuringAFrameHappensAtItsEnd) {
   EXPECT_FALSE(app.LoadScene(7));
 }
 
-TEST_F(Apps, BackgroundLoadRisesOverSeveralFramesAndReplacesTheScene) {
+TEST_F(Apps, BackgroundLoadRisesOverSeveralFramesAndReplacesTheSceneAFrameAfterItIsFull) {
   Application app(TwoScenes(), {});
   app.LoadScene(0);
   auto load = app.LoadSceneAsync(1);
   std::vector<float> seen;
-  while (!load->isDone()) {
-    EXPECT_EQ(app.scene()->buildIndex(), 0);
-    app.Step();
+  while (app.scene()->buildIndex() == 0) {
     seen.push_back(load->progress());
+    app.Step();
   }
-  EXPECT_EQ(app.scene()->buildIndex(), 1);
-  EXPECT_EQ(static_cast<int>(seen.size()), Application::kBackgroundLoadFrames);
-  EXPECT_FLOAT_EQ(seen.back(), 1.0f);
+  EXPECT_EQ(static_cast<int>(seen.size()), Application::kBackgroundLoadFrames + 1);
+  EXPECT_FLOAT_EQ(seen.front(), 0.0f);
+  EXPECT_FLOAT_EQ(seen.back(), 1.0f) << "the old scene's last frame sees it full";
+  EXPECT_LT(seen[seen.size() - 2], 1.0f);
+  EXPECT_TRUE(load->isDone());
 }
 
 TEST_F(Apps, QuitAndPauseReachComponentsAndCommitSettings) {

@@ -283,5 +283,16 @@ TEST_F(DesktopControlsTest, TheMouseAcrossTheWindowTiltsTheDevice) {
   EXPECT_NEAR(level.input().GetAxis("Tilt"), 0.3f, 1e-4f) << "a mouse standing still leaves it";
 }
 
+TEST_F(DesktopControlsTest, TheWheelTurnsTheScrollAxisForTheFrameItTurnsIn) {
+  const char* axis = desktop::DesktopControls::kWheelAxis;
+  level.Step(1, engine::MouseDrag{false, {}, {}, 2.0f});
+  EXPECT_NEAR(level.input().GetAxis(axis), 0.2f, 1e-6f);
+  level.Step(1, engine::MouseDrag{});
+  EXPECT_EQ(level.input().GetAxis(axis), 0.0f) << "back to rest";
+  level.input().SetAxis(axis, -0.5f);
+  level.Step(1, engine::MouseDrag{});
+  EXPECT_EQ(level.input().GetAxis(axis), -0.5f) << "a script's own value stands";
+}
+
 }  // namespace
 }  // namespace desktoptest

@@ -19,8 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kViews[] = {"welcome",    "build-menu", "carrying-shelf", "arranging",
-                                  "full-store", "checkout",   "street",         "minimap"};
+constexpr const char* kViews[] = {"welcome",   "build-menu", "carrying-shelf",
+                                  "arranging", "full-store", "checkout",
+                                  "street",    "minimap",    "garage"};
 
 // A channel off by more than this counts the pixel as changed; software rendering differs by a
 // few steps between processors, and walkers a pixel or two.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "content/GameLevel/GameLevelScene.h"
 #include "content/Scenes.h"
 #include "engine/app/Application.h"
 #include "tools/console/Console.h"
@@ -52,7 +53,7 @@ inline std::unique_ptr<console::Console> OpenConsole(desktop::WindowedGame& game
     engine::ApplicationOptions options;
     options.dataFolder = data;
     engine::SceneRegistry scenes = content::BuildScenes();
-    const int first = scenes.firstBuildIndex();
+    const int first = content::kGameLevelBuildIndex;
     auto app = std::make_unique<engine::Application>(std::move(scenes), options);
     game.Attach(*app);
     app->LoadScene(first);

@@ -1,0 +1,205 @@
+// The showroom's orbit camera and the snapping carousels, on small scenes of their own.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Scrollbar.h"
+#include "game/Garage/CarBuyCamManager.h"
+#include "game/Garage/Carousel.h"
+#include "game/Garage/CarouselRules.h"
+#include "game/Garage/MenuCamera.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::TouchPhase;
+using engine::Vec2;
+using engine::Vec3;
+
+class MenuCameraTest : public ::testing::Test {
+ protected:
+  MenuCameraTest() {
+    engine::GameObject& centre = world_.scene().CreateObject("target");
+    centre.transform().SetPosition({1.0f, 0.0f, 2.0f});
+    camera_ = &world_.scene().CreateObject("MenuCamera").AddComponent<game::MenuCamera>();
+    camera_->target = engine::Ref<engine::GameObject>(centre);
+    world_.Step();  // Start
+  }
+  void Drag(Vec2 delta) {
+    engine::Input& input = world_.app().input();
+    const Vec2 at = input.touchCount() ? input.GetTouch(0).position : Vec2(500.0f, 300.0f);
+    if (!input.touchCount()) {
+      input.FeedTouch(0, at, TouchPhase::Began);
+      world_.Step();
+    }
+    input.FeedTouch(0, input.GetTouch(0).position + delta, TouchPhase::Moved);
+    world_.Step();
+  }
+  testsupport::TestWorld world_;
+  game::MenuCamera* camera_ = nullptr;
+};
+
+TEST_F(MenuCameraTest, OpensSwingingToItsAnglesWhileClosingIn) {
+  EXPECT_FLOAT_EQ(camera_->velX, 55.0f);
+  EXPECT_FLOAT_EQ(camera_->velY, 22.0f);
+  world_.Wait(10.0f);
+  EXPECT_NEAR(camera_->x, 55.0f, 0.01f);
+  EXPECT_NEAR(camera_->y, 22.0f, 0.01f);
+  EXPECT_NEAR(camera_->distance, 6.5f, 0.01f);
+  const Vec3 centre{1.0f, 0.0f, 2.0f};
+  EXPECT_NEAR(glm::distance(camera_->transform().position(), centre), 6.5f, 0.01f);
+  // It looks at the centre.
+  const Vec3 forward = camera_->transform().rotation() * Vec3(0.0f, 0.0f, 1.0f);
+  EXPECT_NEAR(glm::dot(glm::normalize(centre - camera_->transform().position()), forward), 1.0f,
+              1e-4f);
+}
+
+TEST_F(MenuCameraTest, AOneFingerDragTurnsItAndThePitchStaysInItsLimits) {
+  Drag({10.0f, 0.0f});
+  EXPECT_FLOAT_EQ(camera_->velX, 55.0f + 10.0f * 120.0f * 0.02f);
+  Drag({0.0f, 100.0f});  // far down: the target pitch is pulled back in the same frame
+  EXPECT_FLOAT_EQ(camera_->velY, -20.0f);
+  Drag({0.0f, -500.0f});
+  EXPECT_FLOAT_EQ(camera_->velY, 80.0f);
+  world_.Wait(20.0f);
+  EXPECT_LE(camera_->y, 80.0f);
+}
+
+TEST_F(MenuCameraTest, TwoFingersOrALockStopTheOrbitButNotTheEasing) {
+  engine::Input& input = world_.app().input();
+  input.FeedTouch(0, {400.0f, 300.0f}, TouchPhase::Began);
+  input.FeedTouch(1, {600.0f, 300.0f}, TouchPhase::Began);
+  world_.Step();
+  input.FeedTouch(0, {380.0f, 300.0f}, TouchPhase::Moved);
+  input.FeedTouch(1, {620.0f, 300.0f}, TouchPhase::Moved);
+  world_.Step();
+  EXPECT_FALSE(camera_->orbit);
+  EXPECT_FLOAT_EQ(camera_->velX, 55.0f);
+  EXPECT_NEAR(camera_->newDistance, 6.5f - 40.0f * 0.02f, 1e-4f) << "a pinch zooms in";
+  input.FeedTouch(0, {380.0f, 300.0f}, TouchPhase::Ended);
+  input.FeedTouch(1, {620.0f, 300.0f}, TouchPhase::Ended);
+  world_.Step(2);
+  const float x = camera_->x;
+  camera_->Kilit(false);
+  Drag({30.0f, 0.0f});
+  EXPECT_FLOAT_EQ(camera_->velX, 55.0f) << "touch orbiting is locked";
+  EXPECT_GT(camera_->x, x) << "still easing";
+  camera_->allowTouchOrbit = false;
+  input.SetKey("Fire2", true);
+  input.SetAxis("Mouse X", 1.0f);
+  world_.Step();
+  EXPECT_FLOAT_EQ(camera_->velX, 55.0f + 120.0f * 0.02f) << "the lock is for touches only";
+}
+
+TEST_F(MenuCameraTest, ZoomTargetsAreHeldInsideTheLimitsBeforeTheyAreUsed) {
+  camera_->SetZoom(30.0f);
+  world_.Step();
+  EXPECT_FLOAT_EQ(camera_->newDistance, 15.0f);
+  world_.Wait(20.0f);
+  EXPECT_NEAR(camera_->distance, 15.0f, 0.01f);
+  world_.app().input().SetAxis("Mouse ScrollWheel", 1.0f);
+  world_.Step();
+  EXPECT_FLOAT_EQ(camera_->newDistance, 7.0f) << "the wheel's change comes after the limits";
+}
+
+TEST_F(MenuCameraTest, WithoutATargetNothingMoves) {
+  camera_->target = {};
+  const Vec3 at = camera_->transform().position();
+  camera_->SetValues(120.0f, 40.0f);
+  world_.Wait(2.0f);
+  EXPECT_EQ(camera_->transform().position(), at);
+  EXPECT_FLOAT_EQ(camera_->velX, 120.0f);
+}
+
+TEST(CarouselRulesTest, SnapsToTheItemWhoseRangeHoldsTheScroll) {
+  const auto five = game::carousel::SnapPositions(5);
+  ASSERT_EQ(five.size(), 5u);
+  EXPECT_FLOAT_EQ(five[3], 0.75f);
+  struct Case {
+    float scroll;
+    int centred;
+  };
+  for (const Case c : {Case{0.0f, 0}, Case{0.1f, 0}, Case{0.125f, -1}, Case{0.13f, 1},
+                       Case{0.74f, 3}, Case{1.0f, 4}, Case{1.2f, -1}}) {
+    EXPECT_EQ(game::carousel::Centred(five, c.scroll), c.centred) << c.scroll;
+  }
+  EXPECT_EQ(game::carousel::Centred(game::carousel::SnapPositions(1), 0.0f), -1);
+  EXPECT_EQ(game::carousel::Centred(game::carousel::SnapPositions(0), 0.0f), -1);
+  const Vec3 s = game::carousel::TenthOfTheWay({0.3f, 0.3f, 1.0f}, {0.35f, 0.35f});
+  EXPECT_FLOAT_EQ(s.x, 0.305f);
+  EXPECT_FLOAT_EQ(s.z, 0.0f);
+}
+
+class CarouselTest : public ::testing::Test {
+ protected:
+  template <class C>
+  C& Build(int items) {
+    engine::GameObject& bar = world_.scene().CreateObject("Scrollbar");
+    bar_ = &bar.AddComponent<engine::Scrollbar>();
+    engine::GameObject& strip = world_.scene().CreateObject("Strip");
+    for (int i = 0; i < items; ++i) {
+      world_.scene().CreateObject("Item" + std::to_string(i), &strip.transform());
+    }
+    C& carousel = strip.AddComponent<C>();
+    carousel.scrollbar = engine::Ref<engine::GameObject>(bar);
+    world_.Step();
+    return carousel;
+  }
+  Vec3 Scale(game::Carousel& c, int i) {
+    return c.transform().GetChild(static_cast<std::size_t>(i)).localScale();
+  }
+  testsupport::TestWorld world_;
+  engine::Scrollbar* bar_ = nullptr;
+};
+
+TEST_F(CarouselTest, TheCarCarouselGrowsTheCentredItemAndFocusesOnRequest) {
+  auto& cars = Build<game::swipeCar>(4);
+  cars.ModiyFocus(2);
+  EXPECT_FLOAT_EQ(bar_->value(), 2.0f / 3.0f);
+  world_.Step(120);
+  EXPECT_EQ(cars.Sayac, 2);
+  EXPECT_NEAR(Scale(cars, 2).x, 0.35f, 1e-3f);
+  EXPECT_NEAR(Scale(cars, 0).y, 0.3f, 1e-3f);
+  EXPECT_FLOAT_EQ(Scale(cars, 1).z, 0.0f);
+  EXPECT_FLOAT_EQ(bar_->size(), 0.2f);
+}
+
+TEST_F(CarouselTest, TheLevelCarouselCentresEvenItemsAndMirrorsOddOnes) {
+  auto& levels = Build<game::swipeMenu>(5);
+  bar_->SetValue(0.25f);  // item 1, a gap: nothing is chosen, all are arranged
+  world_.Step(120);
+  EXPECT_EQ(levels.Sayac, 0);
+  EXPECT_NEAR(Scale(levels, 1).x, -0.5f, 1e-3f);
+  EXPECT_NEAR(Scale(levels, 2).x, 1.5f, 1e-3f);
+  levels.ModiyFocus(4);
+  world_.Step(120);
+  EXPECT_EQ(levels.Sayac, 4);
+  EXPECT_NEAR(Scale(levels, 4).x, 2.0f, 1e-3f);
+  EXPECT_NEAR(Scale(levels, 0).x, 1.5f, 1e-3f);
+}
+
+TEST(CarBuyCamManagerTest, OpeningThePanelStartsTheShowAndItsEndFinishesIt) {
+  testsupport::TestWorld world;
+  engine::GameObject& panel = world.scene().CreateObject("AracAlCamPanel");
+  panel.SetActive(false);
+  auto& show = panel.AddComponent<game::CarBuyCamManager>();
+  int started = 0, ended = 0;
+  show.AnimBasla.AddListener([&] { ++started; });
+  show.AnimBitir.AddListener([&] { ++ended; });
+  world.Step();
+  EXPECT_EQ(started, 0) << "nothing at scene start while hidden";
+  panel.SetActive(true);
+  EXPECT_EQ(started, 1);
+  show.AnimSonu();
+  EXPECT_EQ(ended, 1);
+  panel.SetActive(false);
+  panel.SetActive(true);
+  EXPECT_EQ(started, 2);
+}
+
+}  // namespace
