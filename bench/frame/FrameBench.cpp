@@ -107,6 +107,7 @@ std::unique_ptr<engine::Application> OpenLevel(engine::WindowedDriver& driver,
   app->LoadScene(content::kGameLevelBuildIndex);
   driver.Frame(*app, kFrameTime);
   return app;
+}
 
 // The first showing of the build menu draws its cards' pictures of the store objects; a later
 // one finds them drawn. Prints both, opened and closed as a player would.

@@ -87,7 +87,7 @@ void BuildMoneyOffer(HudBuilder& hud, engine::Transform& canvas) {
 void BuildCourierResult(HudBuilder& hud, engine::Transform& canvas) {
   game::GameManager& manager = hud.manager();
   engine::Image& panel =
-      Popup(hud, canvas, "KargoPanel", 720.0f, "Delivery done!", "The courier task paid 250.");
+      Popup(hud, canvas, "KargoPanel", 660.0f, "Delivery done!", "The courier task paid 250.");
   engine::Transform& at = panel.transform();
   engine::Text& money =
       hud.Label(at, "KargoTotalParaText", {kCentre, {0.0f, -90.0f}, {600.0f, 70.0f}}, "0",

@@ -60,8 +60,8 @@ engine::Button& UiBuilder::TextButton(engine::Transform& parent, std::string nam
   return button;
 }
 
-engine::Text& HudBuilder::Title(engine::Transform& card, std::string name, std::string_view text,
-                                engine::TextAlignment alignment) {
+engine::Text& UiBuilder::Title(engine::Transform& card, std::string name, std::string_view text,
+                               engine::TextAlignment alignment) {
   using hud_style::kInset;
   engine::Text& title = Label(card, std::move(name), {}, text, hud_style::kTitleFont, alignment);
   title.color = hud_style::kTitle;
@@ -77,8 +77,8 @@ engine::Text& HudBuilder::Title(engine::Transform& card, std::string name, std::
   return title;
 }
 
-engine::Button& HudBuilder::CloseButton(engine::Transform& card, std::string name,
-                                        engine::GameObject& closes) {
+engine::Button& UiBuilder::CloseButton(engine::Transform& card, std::string name,
+                                       engine::GameObject& closes) {
   engine::Button& close =
       TextButton(card, std::move(name),
                  {{1.0f, 1.0f}, {-hud_style::kInset, -hud_style::kInset}, hud_style::kCloseSize},

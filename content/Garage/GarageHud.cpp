@@ -10,6 +10,7 @@
 #include "content/GameLevel/TutorialPages.h"
 #include "content/Garage/GarageParts.h"
 #include "content/Garage/GaragePictures.h"
+#include "content/Reklam/ReklamKontrol.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -21,7 +22,8 @@
 #include "game/Garage/CarBuyCamManager.h"
 #include "game/Garage/GarageManager.h"
 #include "game/Garage/MenuCamera.h"
-#include "game/Garage/ReklamYok.h"
+#include "game/Reklam/GDPRScript.h"
+#include "game/Reklam/reklamkontrol.h"
 
 namespace content::garage {
 
@@ -292,17 +294,17 @@ void BuildTutorial(Ui u, engine::Transform& canvas, engine::Transform& popups) {
 
 void BuildOffers(Ui u, engine::Transform& popups) {
   engine::Image& offer = Popup(u, popups, "ReklamPanel", "Not enough money", {1000.0f, 560.0f});
-  engine::Text& status =
-      u.ui.Label(offer.transform(), "ReklamDurumText", {kCentre, {0.0f, 40.0f}, {860.0f, 160.0f}},
-                 "Watch an advertisement to earn 4.000.");
+  u.ui.Label(offer.transform(), "ReklamDurumText", {kCentre, {0.0f, 40.0f}, {860.0f, 160.0f}},
+             "Watch an advertisement to earn 4,000.");
   Call(u.ui.TextButton(offer.transform(), "ReklamIzleBtn",
                        {{0.5f, 0.0f}, {0.0f, 40.0f}, {520.0f, 110.0f}}, "Watch an advertisement",
                        style::kConfirm),
        u.manager, "ReklamIzle");
   u.manager.ReklamPanel = ObjectRef(offer.gameObject());
-  auto& ads = u.ui.scene().CreateObject("reklamkontrol").AddComponent<game::ReklamYok>();
-  ads.DurumText = engine::Ref<engine::Text>(status);
-  u.manager.reklamkontrol = engine::Ref<engine::Component>(ads);
+  game::reklamkontrol& ads = AddReklamKontrol(u.ui.scene());
+  ads.garageParaText = u.manager.ParaText;
+  u.manager.reklamkontrol = engine::Ref<game::reklamkontrol>(ads);
+  u.ui.scene().CreateObject("GDPRScript").AddComponent<game::GDPRScript>();
 
   engine::Image& bought = Popup(u, popups, "AracAlCamPanel", "A new vehicle!", {900.0f, 460.0f});
   u.ui.Label(bought.transform(), "AracAlText", {kCentre, {0.0f, 30.0f}, {800.0f, 140.0f}},

@@ -28,6 +28,8 @@ class TypeBuilder;
 
 namespace game {
 
+class reklamkontrol;
+
 // The garage's controller: the showroom of the four vehicles and their purchase, the
 // customisation of the shown one, the profile, the stores and the way into the game level.
 // Its rules are split by concern over the GarageManager*.cpp files; the scene (content/Garage)
@@ -65,9 +67,8 @@ class GarageManager : public engine::Component {
   std::vector<engine::TextureRef> TutoSprites, StoreSprites;
   engine::Ref<engine::AudioSource> Seskaynagi;
   std::vector<engine::AudioClip> GarageSesler;
-  // The advertising controller the money offer plays through (a ReklamKontrolArayuzu); set in
-  // the scene.
-  engine::Ref<engine::Component> reklamkontrol;
+  // The advertising controller the money offer plays through; set in the scene.
+  engine::Ref<game::reklamkontrol> reklamkontrol;
 
   // State.
   int BuyMode = 0;

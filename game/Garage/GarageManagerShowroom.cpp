@@ -16,10 +16,10 @@
 #include "game/Garage/GarageManager.h"
 #include "game/Garage/GarageRules.h"
 #include "game/Garage/Purchase.h"
-#include "game/Garage/ReklamKontrolArayuzu.h"
 #include "game/Garage/SavedFinish.h"
 #include "game/Progress/FirstRun.h"
 #include "game/Progress/Keys.h"
+#include "game/Reklam/reklamkontrol.h"
 
 namespace game {
 
@@ -132,7 +132,7 @@ void GarageManager::ParaYetersiz() {
 }
 
 void GarageManager::ReklamIzle() {
-  if (auto* ads = dynamic_cast<ReklamKontrolArayuzu*>(reklamkontrol.get())) ads->ShowRewardedAd();
+  if (reklamkontrol) reklamkontrol->ShowRewardedAd();
 }
 
 void GarageManager::SesCal(int i) {
