@@ -155,9 +155,9 @@ void GameProcess::Start(const GameOptions& options) {
   if (options.traced) {
     int status = 0;
     waitpid(pid_, &status, __WALL);
-    if (!WIFSTOPPED(status) ||
-        ptrace(PTRACE_SETOPTIONS, pid_, nullptr,
-               PTRACE_O_TRACESECCOMP | PTRACE_O_TRACEEXEC | PTRACE_O_EXITKILL) != 0) {
+    if (!WIFSTOPPED(status) || ptrace(PTRACE_SETOPTIONS, pid_, nullptr,
+                                      PTRACE_O_TRACESECCOMP | PTRACE_O_TRACEEXEC |
+                                          PTRACE_O_TRACECLONE | PTRACE_O_EXITKILL) != 0) {
       Kill();
       const std::string why = ReadAll(report[0]);
       close(report[0]);
@@ -264,13 +264,16 @@ void GameProcess::HandleChildEvents() {
 void GameProcess::Reap(bool block) {
   while (!ended_) {
     int status = 0;
-    const pid_t got = waitpid(pid_, &status, (block ? 0 : WNOHANG) | __WALL);
+    // The game's threads are traced as well (a call the filter stops in an untraced thread
+    // would fail with ENOSYS instead of being made), so any of them may report.
+    const pid_t got = waitpid(-1, &status, (block ? 0 : WNOHANG) | __WALL);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
       if (got < 0) ended_ = true;
       return;
     }
     if (WIFEXITED(status) || WIFSIGNALED(status)) {
+      if (got != pid_) continue;  // one of its threads ended
       ended_ = true;
       status_ = status;
       return;
@@ -278,17 +281,19 @@ void GameProcess::Reap(bool block) {
     if (!WIFSTOPPED(status)) continue;
     const int event = status >> 16;
     if (event == PTRACE_EVENT_SECCOMP) {
-      OnStoppedCall();
+      OnStoppedCall(got);
       continue;
     }
     const int signal = WSTOPSIG(status);
-    ptrace(PTRACE_CONT, pid_, nullptr, event != 0 || signal == SIGTRAP ? 0 : signal);
+    // A new thread starts with a stop of the tracer's own, not one sent to the game.
+    const bool tracers = event != 0 || signal == SIGTRAP || (got != pid_ && signal == SIGSTOP);
+    ptrace(PTRACE_CONT, got, nullptr, tracers ? 0 : signal);
   }
 }
 
-void GameProcess::OnStoppedCall() {
+void GameProcess::OnStoppedCall(pid_t thread) {
   __ptrace_syscall_info info{};
-  const long size = ptrace(PTRACE_GET_SYSCALL_INFO, pid_, sizeof info, &info);
+  const long size = ptrace(PTRACE_GET_SYSCALL_INFO, thread, sizeof info, &info);
   if (killCountdown_ > 0 && size > 0 && info.op == PTRACE_SYSCALL_INFO_SECCOMP) {
     StoppedCall call;
     call.number = static_cast<long>(info.seccomp.nr);
@@ -301,7 +306,7 @@ void GameProcess::OnStoppedCall() {
       }
     }
   }
-  ptrace(PTRACE_CONT, pid_, nullptr, 0);
+  ptrace(PTRACE_CONT, thread, nullptr, 0);
 }
 
 std::string GameProcess::howItEnded() const {

@@ -57,7 +57,7 @@ class GameProcess {
   void Start(const GameOptions& options);
   void TakeOutput();
   void HandleChildEvents();
-  void OnStoppedCall();
+  void OnStoppedCall(pid_t thread);
   void Reap(bool block);
 
   pid_t pid_ = -1;
