@@ -44,7 +44,7 @@ void StoreSign::Start() {
   // A little darker at the foot, as a lit face looks.
   const engine::TextureRef background = engine::MakeVerticalGradientTexture(
       "Sign plate", kFaceWidth, kFaceHeight, Shade(plate, 0.82f), Shade(plate, 1.04f));
-  renderer->material().SetMainTexture(engine::PaintText("Sign " + storeName, *background,
+  renderer->material().SetMainTexture(engine::PaintText("Sign " + storeName, background,
                                                         SignLines(storeName, companyName, plate),
                                                         engine::kBoldFontFile));
 }

@@ -58,9 +58,10 @@ constexpr float kCanopyDepth = 1.6f;
 engine::TextureRef SignFace() {
   const engine::TextureRef plate = engine::MakeVerticalGradientTexture(
       "Wholesaler plate", 512, 64, {0.07f, 0.27f, 0.58f, 1.0f}, {0.12f, 0.38f, 0.74f, 1.0f});
-  const engine::TextLine lines[] = {{"WHOLESALE", 0.62f, 0.56f, kSignInk},
-                                    {"Cash & Carry", 0.2f, 0.3f, kSignStripe}};
-  return engine::PaintText("Wholesaler sign", *plate, lines, engine::kBoldFontFile);
+  return engine::PaintText(
+      "Wholesaler sign", plate,
+      {{"WHOLESALE", 0.62f, 0.56f, kSignInk}, {"Cash & Carry", 0.2f, 0.3f, kSignStripe}},
+      engine::kBoldFontFile);
 }
 
 void BuildWarehouse(GameObject& site) {

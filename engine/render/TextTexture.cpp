@@ -162,16 +162,23 @@ class Painter {
 
 }  // namespace
 
-TextureRef PaintText(std::string name, const Texture& background, std::span<const TextLine> lines,
-                     const std::filesystem::path& fontFile) {
-  std::vector<Rgba8> pixels = background.pixels();
-  const int width = background.width();
-  const int height = background.height();
-  if (const Face* face = width > 0 && height > 0 ? FaceFrom(fontFile) : nullptr) {
-    Painter painter(*face, width, height, pixels);
-    for (const TextLine& line : lines) painter.Line(line);
-  }
-  return std::make_shared<const Texture>(std::move(name), width, height, std::move(pixels));
+TextureRef PaintText(std::string name, TextureRef background, std::vector<TextLine> lines,
+                     std::filesystem::path fontFile) {
+  const int width = background ? background->width() : 0;
+  const int height = background ? background->height() : 0;
+  return Texture::Deferred(
+      std::move(name), width, height,
+      [background = std::move(background), lines = std::move(lines), font = std::move(fontFile)] {
+        if (!background) return std::vector<Rgba8>{};
+        std::vector<Rgba8> pixels = background->pixels();
+        const int w = background->width();
+        const int h = background->height();
+        if (const Face* face = w > 0 && h > 0 ? FaceFrom(font) : nullptr) {
+          Painter painter(*face, w, h, pixels);
+          for (const TextLine& line : lines) painter.Line(line);
+        }
+        return pixels;
+      });
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/render/Color.h"
 #include "engine/render/Texture.h"
@@ -20,7 +20,8 @@ struct TextLine {
 // `background` with `lines` painted over it in the face in `fontFile`, smoothly edged. A line
 // wider than the texture (less a margin each side) is set smaller until it fits. A font that
 // cannot be read paints no text and says so in the log, once per file: the background stays.
-TextureRef PaintText(std::string name, const Texture& background, std::span<const TextLine> lines,
-                     const std::filesystem::path& fontFile);
+// Painted when its pixels are first read (Texture::Deferred).
+TextureRef PaintText(std::string name, TextureRef background, std::vector<TextLine> lines,
+                     std::filesystem::path fontFile);
 
 }  // namespace engine

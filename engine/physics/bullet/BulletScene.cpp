@@ -271,10 +271,13 @@ void BulletScene::UpdateAabb(btCollisionObject& object) {
 
 void BulletScene::Step(float dt) {
   dispatcher_->BeginStep();
-  // With no body to move (fixtures, zones and walkers only) the step is the collision
-  // detection the triggers need: islands, solver and integration would each still go through
-  // every object.
-  if (world_->getNonStaticRigidBodies().size() == 0) {
+  // With no body awake to move (fixtures, zones and walkers only, or parked vehicles asleep)
+  // the step is the collision detection the triggers need: islands, solver and integration
+  // would each still go through every object.
+  const auto& bodies = world_->getNonStaticRigidBodies();
+  bool awake = false;
+  for (int i = 0; i < bodies.size() && !awake; ++i) awake = bodies[i]->isActive();
+  if (!awake) {
     world_->performDiscreteCollisionDetection();
     return;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -40,7 +41,7 @@ class TextTextureTest : public ::testing::Test {
     Log::Clear();
   }
   TextureRef Paint(std::vector<TextLine> lines, const char* font = kBoldFontFile) {
-    return PaintText("Sign", *plate_, lines, font);
+    return PaintText("Sign", plate_, std::move(lines), font);
   }
   TextureRef plate_ = MakeSolidTexture("Plate", 256, 64, Color::white);
 };
