@@ -25,6 +25,26 @@ glm::mat3 NormalMatrix(const glm::mat3& linear, float determinant) {
   return std::abs(determinant) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
 }
 
+// Thousands of renderers lie scattered in memory, and waiting for each one's transform and
+// material to load costs more than what is done with them: they are asked for some renderers
+// ahead, the renderer itself further ahead, since its transform is found through it.
+constexpr std::size_t kTouchAhead = 8;
+
+template <typename T>
+void Touch(const T* object) {
+  const auto* bytes = reinterpret_cast<const char*>(object);
+  for (std::size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(bytes + offset);
+}
+
+void TouchAhead(std::span<MeshRenderer* const> renderers, std::size_t at) {
+  if (at + 2 * kTouchAhead < renderers.size()) Touch(renderers[at + 2 * kTouchAhead]);
+  if (at + kTouchAhead < renderers.size()) {
+    const MeshRenderer& soon = *renderers[at + kTouchAhead];
+    Touch(&soon.transform());
+    if (const Material* material = soon.sharedMaterial().get()) Touch(material);
+  }
+}
+
 }  // namespace
 
 std::size_t DrawList::MeshSlot(PrimitiveMesh mesh) {
@@ -91,7 +111,9 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
   if (view.casterViewProjection) sunOcclusion_.Begin(*view.casterViewProjection);
   // An eye far towards the sun sees the boxes' sunlit sides, as the orthographic map does.
   const Vec3 sunward = glm::length(view.toLight) > 1e-6f ? glm::normalize(view.toLight) : kUp;
-  for (MeshRenderer* renderer : renderers) {
+  for (std::size_t at = 0; at < renderers.size(); ++at) {
+    TouchAhead(renderers, at);
+    MeshRenderer* renderer = renderers[at];
     std::size_t slot = MeshSlot(renderer->mesh);
     Mat4 model = renderer->transform().localToWorld();
     const Bounds box = meshBounds_[slot].Transformed(model);

@@ -50,9 +50,14 @@ Vec2 TiledUv(const glm::mat3& axes, Vec3 world, Vec3 normal, Vec2 tileSize) {
 template <typename Keeps>
 void MergedGeometry::AddInstance(const MeshInstance& instance, const MeshData& mesh,
                                  bool positionsOnly, Keeps keeps) {
-  placed_.clear();
-  for (const Vec3& position : mesh.positions) {
-    placed_.push_back(Vec3(instance.model * Vec4(position, 1.0f)));
+  // The model matrix times (position, 1), summed in the order the library does, on three
+  // components: the general product is not inlined, and this loop runs for every corner drawn.
+  const Mat4& model = instance.model;
+  const Vec3 x(model[0]), y(model[1]), z(model[2]), w(model[3]);
+  placed_.resize(mesh.positions.size());
+  for (std::size_t i = 0; i < placed_.size(); ++i) {
+    const Vec3& p = mesh.positions[i];
+    placed_[i] = (x * p.x + y * p.y) + (z * p.z + w);
   }
   const bool tiled = !positionsOnly && instance.tileSize.x > 0.0f && instance.tileSize.y > 0.0f;
   const glm::mat3 axes = tiled ? UnitAxes(instance.model) : glm::mat3(1.0f);
