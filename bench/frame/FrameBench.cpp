@@ -6,7 +6,9 @@
 // avenue: the streets full of pedestrians, the customers inside seen through the open door.
 // A third drives the car west along the avenue at 40 km/h through the town's 40 pedestrians,
 // behind it in the chase camera.
-// `dukkan_frame_bench store`, `street` or `drive` times one view alone (to profile it);
+// A fourth is the garage as a launch opens it, the camera orbiting the vehicle, with the time
+// from launch to its first drawn frame and from PLAY to the game level's first drawn frame.
+// `dukkan_frame_bench store`, `street`, `drive` or `garage` times one view alone (to profile it);
 // `--level N` picks the graphics quality level as the settings page would (default 0, where a
 // fresh install starts).
 
@@ -22,6 +24,7 @@
 #include "bench/FurnishedStore.h"
 #include "bench/ShoppingStore.h"
 #include "content/GameLevel/GameLevelScene.h"
+#include "content/Garage/GarageScene.h"
 #include "content/Scenes.h"
 #include "engine/app/Application.h"
 #include "engine/core/Scene.h"
@@ -35,6 +38,8 @@
 #include "engine/ui/UiEventSystem.h"
 #include "game/GameLevel/GameManager.h"
 #include "game/GameLevel/RafKontrol.h"
+#include "game/Garage/GarageManager.h"
+#include "game/Garage/MenuCamera.h"
 #include "game/Pedestrians/Pedestrian.h"
 #include "game/Progress/Keys.h"
 #include "tests/support/TempDir.h"
@@ -95,16 +100,18 @@ void TimeFrames(engine::WindowedDriver& driver, engine::Application& app, Before
               Percentile(frames, 0.5), Percentile(frames, 0.99));
 }
 
-// The game level on `folder` at graphics quality `level` in the window, its first frame drawn.
+// Scene `scene` (the game level unless told) on `folder` at graphics quality `level` in the
+// window, its first frame drawn.
 std::unique_ptr<engine::Application> OpenLevel(engine::WindowedDriver& driver,
-                                               const std::filesystem::path& folder, int level) {
+                                               const std::filesystem::path& folder, int level,
+                                               int scene = content::kGameLevelBuildIndex) {
   WriteQualityLevel(folder, level);
   engine::ApplicationOptions options;
   options.dataFolder = folder;
   options.frameTime = kFrameTime;
   auto app = std::make_unique<engine::Application>(content::BuildScenes(), options);
   driver.Attach(*app);
-  app->LoadScene(content::kGameLevelBuildIndex);
+  app->LoadScene(scene);
   driver.Frame(*app, kFrameTime);
   return app;
 }
@@ -231,13 +238,65 @@ bool DrivingView(engine::WindowedDriver& driver, int level) {
   return true;
 }
 
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The garage on a fresh data folder, once its fade is over, the camera turning round the
+// vehicle at 30 degrees a second; then PLAY, timed to the game level's first drawn frame.
+// False when the garage or the level did not come up.
+bool GarageView(engine::WindowedDriver& driver, int level) {
+  testsupport::TempDir folder;
+  if (auto settings = engine::SettingsStore::Open(folder.path() / "settings.db")) {
+    settings->SetString("AdsTestConsent", "not-required");  // no consent form over the showroom
+  }
+  const Clock::time_point launch = Clock::now();
+  const std::unique_ptr<engine::Application> opened =
+      OpenLevel(driver, folder.path(), level, content::kGarageBuildIndex);
+  engine::Application& app = *opened;
+  std::printf("\ngarage: first drawn frame %.1f ms after launch\n", MillisecondsSince(launch));
+  auto* camera = app.scene()->FindObjectOfType<game::MenuCamera>();
+  auto* garage = app.scene()->FindObjectOfType<game::GarageManager>();
+  if (!camera || !garage) {
+    std::fprintf(stderr, "frame bench: the garage has no menu camera or no manager\n");
+    return false;
+  }
+  // A first start sets its own defaults, the quality among them: chosen again as the profile
+  // page would.
+  garage->SetQuality(level);
+  for (int i = 0; i < 90; ++i) driver.Frame(app, kFrameTime);  // the black cover fades
+  float yaw = camera->velX;
+  TimeFrames(driver, app, [&] {
+    yaw += 30.0f * kFrameTime;
+    camera->SetX(yaw);
+  });
+  engine::GameObject* play = app.scene()->Find("PlayBtn");
+  if (!play) {
+    std::fprintf(stderr, "frame bench: the garage has no PLAY button\n");
+    return false;
+  }
+  const Clock::time_point pressed = Clock::now();
+  app.scene()->System<engine::UiEventSystem>().Click(*play);
+  for (int frames = 0; frames < 20 * 60; ++frames) {
+    driver.Frame(app, kFrameTime);
+    if (app.scene()->FindObjectOfType<game::GameManager>() != nullptr) {
+      driver.Frame(app, kFrameTime);
+      std::printf("garage to the game level's first drawn frame: %.1f ms (%d frames)\n",
+                  MillisecondsSince(pressed), frames + 2);
+      app.Quit();
+      return true;
+    }
+  }
+  std::fprintf(stderr, "frame bench: PLAY did not reach the game level\n");
+  return false;
+}
+
 // The furnished store as a returning player finds it. False when the level has no game manager.
 bool FurnishedStoreView(engine::WindowedDriver& driver, const std::filesystem::path& folder,
                         int level, Clock::time_point launch) {
   const std::unique_ptr<engine::Application> opened = OpenLevel(driver, folder, level);
   engine::Application& app = *opened;
-  const double firstFrameMs =
-      std::chrono::duration<double, std::milli>(Clock::now() - launch).count();
+  const double firstFrameMs = MillisecondsSince(launch);
 
   const auto* manager = app.scene()->FindObjectOfType<game::GameManager>();
   std::size_t items = 0;
@@ -268,14 +327,15 @@ int main(int argc, char** argv) {
       const std::string value = argv[++i];
       usage = usage || value.size() != 1 || value[0] < '0' || value[0] > '9';
       level = usage ? 0 : value[0] - '0';
-    } else if (only.empty() && (word == "store" || word == "street" || word == "drive")) {
+    } else if (only.empty() &&
+               (word == "store" || word == "street" || word == "drive" || word == "garage")) {
       only = word;
     } else {
       usage = true;
     }
   }
   if (usage) {
-    std::fprintf(stderr, "usage: dukkan_frame_bench [--level N] [store|street|drive]\n");
+    std::fprintf(stderr, "usage: dukkan_frame_bench [--level N] [store|street|drive|garage]\n");
     return 1;
   }
   engine::Log::SetEchoToStderr(false);
@@ -296,5 +356,6 @@ int main(int argc, char** argv) {
   const auto wanted = [&only](const char* view) { return only.empty() || only == view; };
   if (wanted("store") && !FurnishedStoreView(*driver, folder.path(), level, launch)) return 1;
   if (wanted("street") && !BusyStoreView(*driver, level)) return 1;
-  return !wanted("drive") || DrivingView(*driver, level) ? 0 : 1;
+  if (wanted("drive") && !DrivingView(*driver, level)) return 1;
+  return !wanted("garage") || GarageView(*driver, level) ? 0 : 1;
 }
