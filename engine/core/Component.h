@@ -81,6 +81,7 @@ class Component : public Object {
   FrameCallbacks frameCallbacks_ = FrameCallbacks::None;  // what its class overrides
   bool enabled_ = true;
   bool awoken_ = false;
+  bool awakeQueued_ = false;  // held back by a BuildScope, in the scene's pendingAwake_
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
   bool destroying_ = false;

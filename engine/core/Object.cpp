@@ -4,12 +4,12 @@
 #include <vector>
 
 namespace engine {
+
+detail::ObjectSlots detail::objectSlots;
+
 namespace {
 
-struct Slot {
-  Object* object = nullptr;
-  std::uint32_t generation = 1;
-};
+using Slot = detail::ObjectSlot;
 
 struct ObjectTable {
   std::vector<Slot> slots{Slot{}};  // slot 0 stays empty: it is the null handle
@@ -31,6 +31,7 @@ Object::Object() {
   if (t.free.empty()) {
     slot = static_cast<std::uint32_t>(t.slots.size());
     t.slots.push_back(Slot{});
+    detail::objectSlots = {t.slots.data(), static_cast<std::uint32_t>(t.slots.size())};
   } else {
     slot = t.free.back();
     t.free.pop_back();
@@ -48,13 +49,6 @@ Object::~Object() {
   if (++s.generation == 0) s.generation = 1;
   t.free.push_back(handle_.slot);
   t.slotOfInstance.erase(instanceId_);
-}
-
-Object* Object::Resolve(ObjectId id) {
-  const ObjectTable& t = Table();
-  if (id.generation == 0 || id.slot >= t.slots.size()) return nullptr;
-  const Slot& s = t.slots[id.slot];
-  return s.generation == id.generation ? s.object : nullptr;
 }
 
 Object* Object::FindByInstanceId(std::uint64_t instanceId) {

@@ -79,6 +79,7 @@ Scene::BuildScope::~BuildScope() {
   if (--scene_.buildDepth_ > 0) return;
   std::vector<Component*> waking;
   waking.swap(scene_.pendingAwake_);
+  for (Component* c : waking) c->awakeQueued_ = false;
   for (Component* c : waking) {
     if (!c->destroying_ && c->owner_->activeInHierarchy()) scene_.Activate(*c);
   }
@@ -129,7 +130,9 @@ void Scene::OnComponentAttached(Component& component) {
 
 void Scene::Activate(Component& c) {
   if (buildDepth_ > 0) {
-    if (std::find(pendingAwake_.begin(), pendingAwake_.end(), &c) == pendingAwake_.end()) {
+    // A flag rather than a search: a build of thousands of components stays linear.
+    if (!c.awakeQueued_) {
+      c.awakeQueued_ = true;
       pendingAwake_.push_back(&c);
     }
     return;

@@ -36,17 +36,20 @@ bool Near(Quat a, Quat b) {
   return std::abs(glm::dot(a, b)) >= 1.0f - kChildTolerance * 0.1f;
 }
 
-bool UsablePose(Vec3 position, Quat rotation, bool& warned, const GameObject& object) {
-  if (IsFinite(position) && IsFinite(rotation)) {
-    warned = false;
-    return true;
-  }
+[[gnu::noinline]] bool RefusePose(bool& warned, const GameObject& object) {
   if (!warned) {
     Log::Warning("Physics ignores '" + object.name() +
                  "' while its position or rotation is not a number");
   }
   warned = true;
   return false;
+}
+
+// Asked for every moving body and collider at every step: the usual answer stays inline.
+inline bool UsablePose(Vec3 position, Quat rotation, bool& warned, const GameObject& object) {
+  if (!IsFinite(position) || !IsFinite(rotation)) return RefusePose(warned, object);
+  warned = false;
+  return true;
 }
 
 ColliderRole RoleFor(const ColliderProxy& proxy) {

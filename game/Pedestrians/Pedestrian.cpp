@@ -75,11 +75,12 @@ void Pedestrian::Walk(float dt) {
   const engine::Vec3 position = self.position() + self.forward() * dt * speed;
   const engine::Quat rotation = self.rotation();
   // One pose change a frame: each forgets the matrices of the whole body under it.
-  if (!target) {
+  const engine::GameObject* aim = target.get();
+  if (!aim) {
     self.SetPosition(position);
     return;
   }
-  const engine::Vec3 d = detour.value_or(target->transform().position()) - position;
+  const engine::Vec3 d = detour.value_or(aim->transform().position()) - position;
   const std::optional<engine::Quat> heading =
       glm::dot(d, d) < kArrived ? std::nullopt : HeadingAlong(d);
   self.SetPositionAndRotation(position,

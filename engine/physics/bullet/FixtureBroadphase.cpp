@@ -9,6 +9,9 @@ struct FixtureBroadphase::Proxy : btBroadphaseProxy {
 
   btDbvtNode* leaf = nullptr;  // in `moving_`, for all but fixtures
   int fixture = -1;            // in `fixtures_`, for fixtures
+  // The look for apart pairs its box last changed before (FixtureBroadphase::sweep_): a pair
+  // of boxes that stayed as they were since the last look still touches.
+  std::uint64_t changedBefore = 0;
 
   // The box pairs are made and kept by: a moving proxy's may have grown past its own box.
   btDbvtVolume volume() const {
@@ -69,12 +72,14 @@ void FixtureBroadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMi
     btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
     if (proxy->leaf->volume.Contain(volume)) return;  // its pairs are still all there
     moving_.update(proxy->leaf, volume, kMovingMargin);
+    proxy->changedBefore = sweep_;
   } else {
     // Awake fixtures (zones) are handed their unchanged box every step.
     if (aabbMin == proxy->m_aabbMin && aabbMax == proxy->m_aabbMax) return;
     proxy->m_aabbMin = aabbMin;
     proxy->m_aabbMax = aabbMax;
     fixtures_.Move(proxy->fixture, aabbMin, aabbMax);
+    proxy->changedBefore = sweep_;
   }
   boxesChanged_ = true;
   AddPairsOf(*proxy);
@@ -111,11 +116,16 @@ void FixtureBroadphase::DropApartPairs(btDispatcher* dispatcher) {
   if (!boxesChanged_) return;
   boxesChanged_ = false;
   struct ApartPairs : btOverlapCallback {
+    explicit ApartPairs(std::uint64_t look) : sweep(look) {}
     bool processOverlap(btBroadphasePair& pair) override {
-      return !Intersect(static_cast<Proxy*>(pair.m_pProxy0)->volume(),
-                        static_cast<Proxy*>(pair.m_pProxy1)->volume());
+      const auto& a = *static_cast<Proxy*>(pair.m_pProxy0);
+      const auto& b = *static_cast<Proxy*>(pair.m_pProxy1);
+      if (a.changedBefore != sweep && b.changedBefore != sweep) return false;
+      return !Intersect(a.volume(), b.volume());
     }
-  } apart;
+    std::uint64_t sweep;
+  } apart(sweep_);
+  ++sweep_;  // boxes changed from now on are for the next look
   pairs_.processAllOverlappingPairs(&apart, dispatcher);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
@@ -76,6 +78,7 @@ class FixtureBroadphase : public btBroadphaseInterface {
   btAlignedObjectArray<const btDbvtNode*> rayStack_;
   int lastId_ = 0;
   bool boxesChanged_ = false;  // since the last look for pairs that no longer touch
+  std::uint64_t sweep_ = 1;    // counts those looks
 };
 
 }  // namespace engine
