@@ -54,8 +54,33 @@ std::shared_ptr<const AudioClip::Data> AudioClip::Build(std::string name, int sa
   RepairSamples(data->name, samples);
   data->sampleRate = sampleRate;
   data->channels = channels;
-  data->samples = std::move(samples);
+  data->frames = samples.size() / static_cast<std::size_t>(channels);
+  data->made = std::move(samples);
   return data;
+}
+
+AudioClip AudioClip::Deferred(std::string name, std::size_t frames,
+                              std::function<std::vector<float>()> make) {
+  auto data = std::make_shared<Data>();
+  data->name = std::move(name);
+  data->frames = frames;
+  data->made = std::vector<float>{};
+  data->make = std::move(make);
+  data->ready = false;
+  AudioClip clip;
+  clip.data_ = std::move(data);
+  return clip;
+}
+
+const AudioClip::Samples& AudioClip::Data::samples() const {
+  if (!ready.load(std::memory_order_acquire)) {
+    std::call_once(once, [this] {
+      std::get<std::vector<float>>(made) = make();
+      make = nullptr;
+      ready.store(true, std::memory_order_release);
+    });
+  }
+  return made;
 }
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples)
@@ -78,16 +103,13 @@ int AudioClip::channels() const {
 }
 
 SampleFormat AudioClip::format() const {
-  return data_ && std::holds_alternative<std::vector<std::int16_t>>(data_->samples)
+  return data_ && std::holds_alternative<std::vector<std::int16_t>>(data_->made)
              ? SampleFormat::Int16
              : SampleFormat::Float32;
 }
 
 std::size_t AudioClip::frameCount() const {
-  if (!data_) return 0;
-  const std::size_t count =
-      std::visit([](const auto& samples) { return samples.size(); }, data_->samples);
-  return count / static_cast<std::size_t>(data_->channels);
+  return data_ ? data_->frames : 0;
 }
 
 float AudioClip::length() const {
@@ -98,10 +120,9 @@ float AudioClip::sample(std::size_t frame, int channel) const {
   if (!data_ || frame >= frameCount() || channel < 0 || channel >= data_->channels) return 0.0f;
   const std::size_t index =
       frame * static_cast<std::size_t>(data_->channels) + static_cast<std::size_t>(channel);
-  if (const auto* floats = std::get_if<std::vector<float>>(&data_->samples)) {
-    return (*floats)[index];
-  }
-  return static_cast<float>(std::get<std::vector<std::int16_t>>(data_->samples)[index]) / 32768.0f;
+  const Samples& samples = data_->samples();
+  if (const auto* floats = std::get_if<std::vector<float>>(&samples)) return (*floats)[index];
+  return static_cast<float>(std::get<std::vector<std::int16_t>>(samples)[index]) / 32768.0f;
 }
 
 }  // namespace engine

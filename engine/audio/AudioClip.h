@@ -1,8 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <variant>
 #include <vector>
@@ -25,6 +28,11 @@ class AudioClip {
   // frame is dropped and non-finite samples become silence, each with a warning.
   AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples);
   AudioClip(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples);
+  // A mono float clip of `frames` frames at kDefaultSampleRate whose samples `make` (which must
+  // give exactly that many, each finite) computes when one is first read: sounds made in code
+  // cost nothing in runs that never mix them, as headless ones do not.
+  static AudioClip Deferred(std::string name, std::size_t frames,
+                            std::function<std::vector<float>()> make);
 
   const std::string& name() const;
   int sampleRate() const;
@@ -38,11 +46,18 @@ class AudioClip {
   float sample(std::size_t frame, int channel) const;
 
  private:
+  using Samples = std::variant<std::vector<float>, std::vector<std::int16_t>>;
   struct Data {
     std::string name;
     int sampleRate = kDefaultSampleRate;
     int channels = 1;
-    std::variant<std::vector<float>, std::vector<std::int16_t>> samples;
+    std::size_t frames = 0;
+    // Made at the first read for a deferred clip, which the mixing thread may be the one to do.
+    const Samples& samples() const;
+    mutable Samples made;
+    mutable std::function<std::vector<float>()> make;  // deferred until `ready`
+    mutable std::atomic<bool> ready{true};
+    mutable std::once_flag once;
   };
   template <class T>
   static std::shared_ptr<const Data> Build(std::string name, int sampleRate, int channels,

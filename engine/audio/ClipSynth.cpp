@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -43,16 +44,19 @@ float EdgeFade(std::size_t frame, std::size_t frames) {
   return std::min({1.0f, fromStart / fadeFrames, fromEnd / fadeFrames});
 }
 
-// `frames` samples of wave(t) at time t seconds, faded at the ends and scaled by amplitude.
+// `frames` samples of wave(t) at time t seconds, faded at the ends and scaled by amplitude,
+// made when the clip is first mixed. `wave` is called once per sample, in order.
 AudioClip Synthesize(std::string name, std::size_t frames, float amplitude,
-                     const std::function<float(float t)>& wave) {
+                     std::function<float(float t)> wave) {
   const float gain = Checked(name, "amplitude", amplitude, 0.0f, 1.0f);
-  std::vector<float> samples(frames);
-  for (std::size_t i = 0; i < frames; ++i) {
-    const float t = static_cast<float>(i) / kRate;
-    samples[i] = gain * EdgeFade(i, frames) * wave(t);
-  }
-  return AudioClip(std::move(name), kRate, 1, std::move(samples));
+  return AudioClip::Deferred(std::move(name), frames, [frames, gain, wave = std::move(wave)] {
+    std::vector<float> samples(frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+      const float t = static_cast<float>(i) / kRate;
+      samples[i] = gain * EdgeFade(i, frames) * wave(t);
+    }
+    return samples;
+  });
 }
 
 }  // namespace
@@ -74,11 +78,12 @@ AudioClip Beep(std::string name, float frequencyHz, float seconds, float amplitu
 AudioClip NoiseBurst(std::string name, float seconds, std::uint64_t seed, float amplitude) {
   const std::size_t frames = FrameCount(name, seconds);
   const float duration = static_cast<float>(frames) / kRate;
-  Random random(seed);
   // Samples are made in order, so one generator walked frame by frame is deterministic.
-  return Synthesize(std::move(name), frames, amplitude, [&random, duration](float t) {
-    return random.Range(-1.0f, 1.0f) * std::exp(-5.0f * t / std::max(duration, 1e-3f));
-  });
+  return Synthesize(std::move(name), frames, amplitude,
+                    [random = std::make_shared<Random>(seed), duration](float t) {
+                      return random->Range(-1.0f, 1.0f) *
+                             std::exp(-5.0f * t / std::max(duration, 1e-3f));
+                    });
 }
 
 AudioClip Chime(std::string name, std::span<const float> notesHz, float noteSeconds,
@@ -87,7 +92,8 @@ AudioClip Chime(std::string name, std::span<const float> notesHz, float noteSeco
   for (float hz : notesHz) notes.push_back(Checked(name, "note", hz, kMinFrequency, kMaxFrequency));
   const std::size_t noteFrames = FrameCount(name, noteSeconds);
   const float noteLength = std::max(static_cast<float>(noteFrames) / kRate, 1e-3f);
-  return Synthesize(std::move(name), noteFrames * notes.size(), amplitude, [&](float t) {
+  const std::size_t frames = noteFrames * notes.size();
+  return Synthesize(std::move(name), frames, amplitude, [notes, noteLength](float t) {
     const auto note = std::min(static_cast<std::size_t>(t / noteLength), notes.size() - 1);
     const float local = t - static_cast<float>(note) * noteLength;
     const float hz = notes[note];

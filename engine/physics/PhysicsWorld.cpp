@@ -211,8 +211,10 @@ void PhysicsWorld::SyncBody(BodyProxy& body) {
     body.SetKinematic(rigidbody.isKinematic);
     RefreshBody(body);
   }
-  body.ApplySettings(rigidbody.mass, rigidbody.useGravity, rigidbody.constraints, gravity_);
-  body.SetCenterOfMass(rigidbody.centerOfMass);
+  if (!body.HasSettings(rigidbody.mass, rigidbody.useGravity, rigidbody.constraints, gravity_)) {
+    body.ApplySettings(rigidbody.mass, rigidbody.useGravity, rigidbody.constraints, gravity_);
+  }
+  if (rigidbody.centerOfMass != body.centerOfMass()) body.SetCenterOfMass(rigidbody.centerOfMass);
 
   const Vec3 position = rigidbody.transform().position();
   const Quat rotation = rigidbody.transform().rotation();
@@ -248,6 +250,7 @@ void PhysicsWorld::RefreshBody(BodyProxy& body) {
   const bool wanted = !body.kinematic() || body.hasChildren();
   if (wanted != body.inWorld) {
     if (wanted) {
+      body.Unpark();
       bullet_->AddBody(body.body(), body.group());
     } else {
       bullet_->RemoveBody(body.body());

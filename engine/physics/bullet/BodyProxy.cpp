@@ -51,6 +51,7 @@ int BodyProxy::group() const {
 
 void BodyProxy::SetKinematic(bool kinematic) {
   if (kinematic == kinematic_) return;
+  Unpark();
   kinematic_ = kinematic;
   int flags = body_->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
   if (kinematic) {
@@ -141,13 +142,15 @@ btTransform BodyProxy::BulletPose(Vec3 worldPosition, Quat worldRotation) const 
 }
 
 std::pair<Vec3, Quat> BodyProxy::pose() const {
-  const btTransform& pose = body_->getWorldTransform();
+  const btTransform pose =
+      parked_ ? BulletPose(parked_->first, parked_->second) : body_->getWorldTransform();
   const Quat rotation = FromBullet(pose.getRotation());
   return {FromBullet(pose.getOrigin()) - rotation * centerOfMass_, rotation};
 }
 
 void BodyProxy::SetCenterOfMass(Vec3 local) {
   if (local == centerOfMass_ || !IsFinite(local)) return;
+  Unpark();
   const auto [position, rotation] = pose();
   // The children are placed about the centre of mass: they move the other way.
   const btVector3 shift = ToBullet(centerOfMass_ - local);
@@ -166,13 +169,28 @@ void BodyProxy::SetCenterOfMass(Vec3 local) {
 }
 
 void BodyProxy::Teleport(Vec3 worldPosition, Quat worldRotation) {
-  const btTransform pose = BulletPose(worldPosition, worldRotation);
+  if (kinematic_ && !inWorld) {
+    parked_.emplace(worldPosition, worldRotation);
+    return;
+  }
+  parked_.reset();
+  Place(BulletPose(worldPosition, worldRotation));
+}
+
+void BodyProxy::Unpark() {
+  if (!parked_) return;
+  Place(BulletPose(parked_->first, parked_->second));
+  parked_.reset();
+}
+
+void BodyProxy::Place(const btTransform& pose) {
   body_->setWorldTransform(pose);
   body_->setInterpolationWorldTransform(pose);
   body_->activate(true);
 }
 
 void BodyProxy::MoveKinematic(Vec3 worldPosition, Quat worldRotation) {
+  Unpark();
   // Leaving the interpolation pose behind gives the body the velocity of the move.
   body_->setWorldTransform(BulletPose(worldPosition, worldRotation));
 }

@@ -57,12 +57,20 @@ class BodyProxy {
   void SetKinematic(bool kinematic);
   // Mass, gravity and constraints from the component, applied when they differ.
   void ApplySettings(float mass, bool useGravity, RigidbodyConstraints constraints, Vec3 gravity);
+  bool HasSettings(float mass, bool useGravity, RigidbodyConstraints constraints,
+                   Vec3 gravity) const {
+    return mass == mass_ && useGravity == useGravity_ && constraints == constraints_ &&
+           gravity == gravity_;
+  }
   // Bullet's body sits at the centre of mass; the transform stays where it is.
   void SetCenterOfMass(Vec3 local);
   Vec3 centerOfMass() const { return centerOfMass_; }
 
-  // Poses are the transform's (the object's origin), not the centre of mass's.
+  // Poses are the transform's (the object's origin), not the centre of mass's. A kinematic body
+  // out of Bullet's world (a walker carrying only triggers) meets nothing there: its teleports
+  // wait until it joins the world (Unpark) or its pose is asked for.
   void Teleport(Vec3 worldPosition, Quat worldRotation);
+  void Unpark();
   void MoveKinematic(Vec3 worldPosition, Quat worldRotation);
   std::pair<Vec3, Quat> pose() const;
 
@@ -83,11 +91,13 @@ class BodyProxy {
   void UpdateMassProperties();
   void UpdateGravity();
   btTransform BulletPose(Vec3 worldPosition, Quat worldRotation) const;
+  void Place(const btTransform& pose);
   // The force or impulse the mode asks for, and whether it acts at once.
   std::pair<btVector3, bool> Push(Vec3 force, ForceMode mode) const;
 
   std::unique_ptr<btCompoundShape> compound_;
   std::unique_ptr<btRigidBody> body_;
+  std::optional<std::pair<Vec3, Quat>> parked_;  // the last teleport's pose, while it waits
   bool kinematic_ = false;
   float mass_ = 1.0f;
   bool useGravity_ = true;

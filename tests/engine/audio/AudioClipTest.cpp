@@ -44,6 +44,23 @@ TEST_F(AudioClipTest, CopiesShareTheirSamples) {
   EXPECT_EQ(copy.sample(100, 0), original.sample(100, 0));
 }
 
+TEST_F(AudioClipTest, ADeferredClipIsMadeOnceAtItsFirstRead) {
+  int made = 0;
+  const AudioClip clip = AudioClip::Deferred("Later", 3, [&made] {
+    ++made;
+    return std::vector<float>{0.25f, -0.5f, 1.0f};
+  });
+  const AudioClip copy = clip;  // NOLINT(performance-unnecessary-copy-initialization)
+  EXPECT_EQ(clip.frameCount(), 3u);
+  EXPECT_FLOAT_EQ(clip.length(), 3.0f / AudioClip::kDefaultSampleRate);
+  EXPECT_EQ(clip.format(), SampleFormat::Float32);
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(copy.sample(1, 0), -0.5f);
+  EXPECT_EQ(clip.sample(2, 0), 1.0f);
+  EXPECT_EQ(clip.sample(3, 0), 0.0f);
+  EXPECT_EQ(made, 1);
+}
+
 TEST_F(AudioClipTest, AnEmptyClipHasNoLength) {
   const AudioClip none;
   EXPECT_TRUE(none.empty());
