@@ -54,8 +54,9 @@ class RectTransform final : public Component {
   // Sets sizeDelta so the box is `size` wide (or high) with the anchors as they are.
   void SetSizeWithCurrentAnchors(Axis axis, float size);
 
- private:
-  // Where the pivot sits in canvas units, the scale of this box's units, and its size.
+  // Where the pivot sits in canvas units, the scale of this box's units, and its size. A walk
+  // down the tree places each box in its parent's placement (PlaceIn) instead of going back up
+  // to the root for each one, as Place does.
   struct Placement {
     Vec2 origin{0.0f};
     Vec2 scale{1.0f};
@@ -66,6 +67,7 @@ class RectTransform final : public Component {
   Placement PlaceIn(const RectTransform* parent, const Placement& outer) const;
   UiRect WorldRectAt(const Placement& p) const;
 
+ private:
   Vec2 anchorMin_{0.5f};
   Vec2 anchorMax_{0.5f};
   Vec2 pivot_{0.5f};

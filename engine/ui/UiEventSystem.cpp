@@ -51,16 +51,20 @@ std::vector<Canvas*> UiEventSystem::HitOrder() const {
 
 namespace {
 
-// The topmost raycast target at `point` (canvas units) in the object's subtree.
-GameObject* HitInTree(GameObject& object, Vec2 point) {
+// The topmost raycast target at `point` (canvas units) in the object's subtree. `parent` is
+// the box of the object's parent, placed at `outer`, when it has one.
+GameObject* HitInTree(GameObject& object, Vec2 point, const RectTransform* parent = nullptr,
+                      const RectTransform::Placement* outer = nullptr) {
   if (!IsLive(&object)) return nullptr;
   const RectTransform* box = object.GetComponent<RectTransform>();
-  const bool inside = box && box->worldRect().Contains(point);
+  RectTransform::Placement placed;
+  if (box) placed = parent ? box->PlaceIn(parent, *outer) : box->Place();
+  const bool inside = box && box->WorldRectAt(placed).Contains(point);
   // A mask clips its own box and everything below it.
   if (!inside && IsLive(object.GetComponent<RectMask>())) return nullptr;
   const std::vector<Transform*>& children = object.transform().children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    if (GameObject* hit = HitInTree((*it)->gameObject(), point)) return hit;
+    if (GameObject* hit = HitInTree((*it)->gameObject(), point, box, &placed)) return hit;
   }
   if (!inside) return nullptr;
   for (const Graphic* graphic : object.GetComponents<Graphic>()) {

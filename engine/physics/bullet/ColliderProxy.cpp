@@ -102,27 +102,9 @@ void ColliderProxy::SetObjectPose(Vec3 worldPosition, Quat worldRotation) {
   object->setInterpolationWorldTransform(pose);
 }
 
-ColliderProxy* ProxyOf(const btCollisionShape& leafShape) {
-  return static_cast<ColliderProxy*>(leafShape.getUserPointer());
-}
-
-ColliderProxy* ProxyOf(const btCollisionObject& object, int childIndex) {
-  const btCollisionShape* shape = object.getCollisionShape();
-  if (shape->isCompound()) {
-    const auto* compound = static_cast<const btCompoundShape*>(shape);
-    if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) return nullptr;
-    shape = compound->getChildShape(childIndex);
-  }
-  return ProxyOf(*shape);
-}
-
 const void* MoverOf(const btCollisionObject& object) {
   if (object.getUserIndex() == kBodyObject) return object.getUserPointer();
   return static_cast<const ColliderProxy*>(object.getUserPointer())->mover;
-}
-
-bool IsTriggerObject(const btCollisionObject& object) {
-  return (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
 }
 
 }  // namespace engine

@@ -99,12 +99,25 @@ void ProxyQueue::Drain(Visit&& visit) {
   draining_.clear();
 }
 
-// The collider behind a Bullet object, or behind one child of its compound shape.
-ColliderProxy* ProxyOf(const btCollisionObject& object, int childIndex);
-ColliderProxy* ProxyOf(const btCollisionShape& leafShape);
+// The collider behind a Bullet object, or behind one child of its compound shape. Inline, as
+// the step asks them of every trigger pair and every narrowphase pair.
+inline ColliderProxy* ProxyOf(const btCollisionShape& leafShape) {
+  return static_cast<ColliderProxy*>(leafShape.getUserPointer());
+}
+inline ColliderProxy* ProxyOf(const btCollisionObject& object, int childIndex) {
+  const btCollisionShape* shape = object.getCollisionShape();
+  if (shape->isCompound()) {
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) return nullptr;
+    shape = compound->getChildShape(childIndex);
+  }
+  return ProxyOf(*shape);
+}
 // What the object moves with (pairs with the same mover never meet); null for static ones.
 const void* MoverOf(const btCollisionObject& object);
-bool IsTriggerObject(const btCollisionObject& object);
+inline bool IsTriggerObject(const btCollisionObject& object) {
+  return (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
 
 // Tags in btCollisionObject's user index telling what its user pointer is.
 inline constexpr int kColliderObject = 1;
