@@ -79,7 +79,7 @@ class Scene {
     for (const auto& o : objects_) {
       if (!Searchable(*o, includeInactive)) continue;
       for (const auto& c : o->components()) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying()) return t;
+        if (auto* t = GameObject::CastTo<T>(c.get()); t && !c->destroying()) return t;
       }
     }
     return nullptr;
@@ -90,7 +90,7 @@ class Scene {
     for (const auto& o : objects_) {
       if (!Searchable(*o, includeInactive)) continue;
       for (const auto& c : o->components()) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying()) found.push_back(t);
+        if (auto* t = GameObject::CastTo<T>(c.get()); t && !c->destroying()) found.push_back(t);
       }
     }
     return found;

@@ -7,7 +7,7 @@ namespace engine {
 
 // Clips everything below its object to its box: the painter draws nothing outside, and
 // pointers outside it reach nothing below it (rows of a list scrolled out of view).
-class RectMask : public Component {
+class RectMask final : public Component {
   DK_COMPONENT(RectMask, Component)
  public:
   void Awake() override;

@@ -16,7 +16,11 @@ DK_REFLECT(ScrollListFit) {
 }
 
 void ScrollListFit::LateUpdate() {
-  ScrollRect* scroll = gameObject().GetComponent<ScrollRect>();
+  ScrollRect* scroll = scroll_.get();
+  if (!scroll || scroll->destroying()) {
+    scroll = gameObject().GetComponent<ScrollRect>();
+    scroll_ = scroll;
+  }
   RectTransform* content = scroll ? scroll->content() : nullptr;
   const RectTransform* list = rows.get();
   if (!content || !list) return;
@@ -24,15 +28,16 @@ void ScrollListFit::LateUpdate() {
   const bool shown = list->gameObject().activeInHierarchy();
   // A hidden or empty list takes no room at all; a hidden one is not measured, row by row,
   // every frame of the game.
+  const RectTransform::Placement placed = content->Place();
   float height = 0.0f;
   if (shown) {
-    const float top = content->worldRect().max().y;
+    const float top = content->WorldRectAt(placed).max().y;
     const std::vector<UiRect> shownRows = list->activeChildWorldRects();
     float bottom = top;
     for (const UiRect& row : shownRows) bottom = std::min(bottom, row.min.y);
     if (!shownRows.empty()) height = top - bottom + padding;
   }
-  const float scale = content->worldScale().y;
+  const float scale = placed.scale.y;
   if (scale > 0.0f) {
     content->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, height / scale);
   }

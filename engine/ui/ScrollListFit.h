@@ -8,6 +8,7 @@ namespace engine {
 
 class GameObject;
 class RectTransform;
+class ScrollRect;
 
 // On a scroll rect's object, for a list whose shown rows stack down from its top: keeps the
 // scroll rect's content as tall as the shown rows of `rows` reach below the content's top edge,
@@ -30,6 +31,8 @@ class ScrollListFit : public Component {
 
  private:
   bool wasShown_ = false;
+  // The object's scroll rect as last found: looked up again only once it is gone.
+  Ref<ScrollRect> scroll_;
 };
 
 }  // namespace engine

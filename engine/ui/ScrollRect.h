@@ -17,7 +17,7 @@ class Scrollbar;
 // following the finger from where it went down. The content stays clamped inside the viewport
 // on an axis where it is larger; where it fits it is left as laid out. Linked scrollbars show
 // the position and the visible share, and dragging them scrolls.
-class ScrollRect : public Component, public DragHandler {
+class ScrollRect final : public Component, public DragHandler {
   DK_COMPONENT(ScrollRect, Component)
  public:
   bool horizontal = true;

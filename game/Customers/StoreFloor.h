@@ -20,7 +20,7 @@ class Pedestrian;
 // One per store: the grid of its floor that customers find their way on, built from the
 // store's interior volume and a metre round it, the solid parts of its walls and the obstacle
 // volumes of the fixtures placed in it. Rebuilt whenever the layout changes.
-class StoreFloor : public engine::Component {
+class StoreFloor final : public engine::Component {
   DK_COMPONENT(StoreFloor, engine::Component)
 
  public:

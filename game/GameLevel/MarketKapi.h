@@ -10,7 +10,7 @@ class GameManager;
 
 // The store's interior volume: tells the game whether the walking player is inside, and
 // cancels a placement the player carries out of the store.
-class MarketKapi : public engine::Component {
+class MarketKapi final : public engine::Component {
   DK_COMPONENT(MarketKapi, engine::Component)
 
  public:

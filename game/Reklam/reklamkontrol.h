@@ -32,7 +32,7 @@ enum class OdulEtiket;
 // reward of a finished rewarded advertisement by scene and "HangiOdul". The SDK calls back on
 // its own thread; every callback is handed to the main thread before it touches anything.
 // The garage and the game level each carry one; the garage sets garageParaText.
-class reklamkontrol : public engine::Component {
+class reklamkontrol final : public engine::Component {
   DK_COMPONENT(reklamkontrol, engine::Component)
  public:
   static constexpr float kYenidenYukle = 0.1f;  // seconds from a show request to the reload

@@ -23,7 +23,7 @@ namespace minimap {
 // target has moved (LateUpdate). Anything that lies off the map is shown on its edge. The
 // UI draws pictures upright, so the arrow is a set of pictures drawn at evenly spaced headings,
 // and the one nearest the target's heading is shown.
-class Minimap : public engine::Component {
+class Minimap final : public engine::Component {
   DK_COMPONENT(Minimap, engine::Component)
 
  public:

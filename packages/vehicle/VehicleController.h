@@ -29,7 +29,7 @@ class MobileControls;
 // the scene's MobileControls. The forward pedal drives, or brakes while rolling backwards; the
 // back pedal brakes, or reverses once the vehicle has stopped. With neither held it stands
 // still on its brakes. With the engine off it rolls freely and slows by itself.
-class VehicleController : public engine::Component {
+class VehicleController final : public engine::Component {
   DK_COMPONENT(VehicleController, engine::Component)
 
  public:
