@@ -41,7 +41,7 @@ constexpr engine::Color kBrake{0.65f, 0.2f, 0.18f, 0.7f};
 // A steering wheel seen from the driver's seat: a rim and three spokes on a clear ground.
 engine::TextureRef WheelPicture() {
   static const engine::TextureRef picture =
-      std::make_shared<const engine::Texture>("Steering wheel", 128, 128, [](int x, int y) {
+      engine::Texture::DeferredFill("Steering wheel", 128, 128, [](int x, int y) {
         const engine::Vec2 d(static_cast<float>(x) - 63.5f, static_cast<float>(y) - 63.5f);
         const float r = glm::length(d);
         const bool rim = r > 50.0f && r < 62.0f;

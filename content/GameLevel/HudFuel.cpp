@@ -28,7 +28,7 @@ constexpr engine::Color kCharge{1.0f, 0.45f, 0.40f, 1.0f};
 // ground, for images to tint and fill.
 engine::TextureRef RingPicture(const char* name, float inner, float outer) {
   constexpr int kSize = 128;
-  return std::make_shared<const engine::Texture>(name, kSize, kSize, [=](int x, int y) {
+  return engine::Texture::DeferredFill(name, kSize, kSize, [=](int x, int y) {
     constexpr float half = kSize / 2.0f;
     const float r = glm::length(Vec2(static_cast<float>(x) + 0.5f - half,
                                      static_cast<float>(y) + 0.5f - half)) /

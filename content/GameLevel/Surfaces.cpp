@@ -226,8 +226,8 @@ Finish Canvas(Color stripe) {
                                 static_cast<std::uint32_t>(key.g) << 8 | key.b];
   if (!canvas) {
     const TextureRef& weave = Weave();
-    canvas = std::make_shared<const engine::Texture>(
-        "Canvas", weave->width(), weave->height(), [&](int x, int y) {
+    canvas = engine::Texture::DeferredFill(
+        "Canvas", weave->width(), weave->height(), [weave, stripe](int x, int y) {
           const Color thread = Color::FromRgba8(weave->pixel(x, y));
           const bool coloured = (x * 4 / weave->width()) % 2 == 1;
           return (thread * (coloured ? stripe : Color{0.97f, 0.97f, 0.95f, 1.0f})).ToRgba8();

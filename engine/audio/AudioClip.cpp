@@ -75,7 +75,9 @@ AudioClip AudioClip::Deferred(std::string name, std::size_t frames,
 const AudioClip::Samples& AudioClip::Data::samples() const {
   if (!ready.load(std::memory_order_acquire)) {
     std::call_once(once, [this] {
-      std::get<std::vector<float>>(made) = make();
+      std::vector<float>& samples = std::get<std::vector<float>>(made);
+      samples = make();
+      samples.resize(frames);  // a maker that miscounts gives silence, not reads past the end
       make = nullptr;
       ready.store(true, std::memory_order_release);
     });

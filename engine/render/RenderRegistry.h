@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -24,9 +25,9 @@ class RenderRegistry : public SceneSystem {
   void Add(MeshRenderer& renderer) { renderers_.push_back(&renderer); }
   void Add(Camera& camera) { cameras_.push_back(&camera); }
   void Add(Light& light) { lights_.push_back(&light); }
-  void Remove(const MeshRenderer& renderer) { std::erase(renderers_, &renderer); }
-  void Remove(const Camera& camera) { std::erase(cameras_, &camera); }
-  void Remove(const Light& light) { std::erase(lights_, &light); }
+  void Remove(const MeshRenderer& renderer) { RemoveFrom(renderers_, &renderer); }
+  void Remove(const Camera& camera) { RemoveFrom(cameras_, &camera); }
+  void Remove(const Light& light) { RemoveFrom(lights_, &light); }
 
   // From the component's OnEnable and OnDisable.
   template <class T>
@@ -41,6 +42,13 @@ class RenderRegistry : public SceneSystem {
   }
 
  private:
+  // Each is listed once. A scene is torn down in the order it was built, so the one to go is
+  // found first and the rest is moved up in one block, instead of comparing every entry.
+  template <class T>
+  static void RemoveFrom(std::vector<T*>& list, const T* item) {
+    if (const auto at = std::find(list.begin(), list.end(), item); at != list.end()) list.erase(at);
+  }
+
   std::vector<MeshRenderer*> renderers_;
   std::vector<Camera*> cameras_;
   std::vector<Light*> lights_;
