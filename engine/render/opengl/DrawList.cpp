@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
@@ -12,6 +13,8 @@ namespace engine {
 namespace {
 
 const TextureRef kNoTexture;
+// An item's count of pixel centres before (or without) counting them.
+constexpr float kManyCentres = std::numeric_limits<float>::infinity();
 
 Rgba8 SurfaceOf(const Material* material) {
   if (!material) return {0, 0, 0, 0};
@@ -108,6 +111,10 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
   const Frustum frustum(view.viewProjection);
   const Frustum casterBox(view.casterViewProjection ? *view.casterViewProjection : Mat4(1.0f));
   occlusion_.Begin(view.viewProjection);
+  const bool pixelTest = view.targetSize.x >= 1.0f && view.targetSize.y >= 1.0f;
+  pixelsPerCell_ = pixelTest
+                       ? view.targetSize / Vec2(OcclusionBuffer::kColumns, OcclusionBuffer::kRows)
+                       : Vec2(0.0f);
   if (view.casterViewProjection) sunOcclusion_.Begin(*view.casterViewProjection);
   // An eye far towards the sun sees the boxes' sunlit sides, as the orthographic map does.
   const Vec3 sunward = glm::length(view.toLight) > 1e-6f ? glm::normalize(view.toLight) : kUp;
@@ -176,15 +183,21 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
     }
     items_.push_back({depth, static_cast<std::uint32_t>(unsorted_.size()), transparent, casts,
                       material ? &material->mainTexture() : &kNoTexture, box,
-                      OcclusionBuffer::Cover::None});
+                      OcclusionBuffer::Cover::None, kManyCentres});
     unsorted_.push_back({model, glm::mat3(1.0f), color.ToRgba8(), SurfaceOf(material),
                          static_cast<std::uint8_t>(slot), static_cast<std::uint8_t>(detail),
-                         mirrored, false, material ? material->tileSize() : Vec2(0.0f)});
+                         mirrored, false, false, material ? material->tileSize() : Vec2(0.0f)});
   }
   for (const Caster& caster : casterItems_) {
     if (!sunOcclusion_.Hides(caster.bounds)) casters_.push_back(caster.instance);
   }
-  for (Item& item : items_) item.cover = occlusion_.Covers(item.bounds);
+  for (Item& item : items_) {
+    OcclusionBuffer::Area area;
+    item.cover = occlusion_.Covers(item.bounds, &area);
+    if (pixelTest && area.known) {
+      item.pixelCentres = OcclusionBuffer::PixelCentresWithin(area.low, area.high, pixelsPerCell_);
+    }
+  }
   occluded_ = std::erase_if(
       items_, [](const Item& item) { return item.cover == OcclusionBuffer::Cover::Whole; });
   std::sort(items_.begin(), items_.end(), DrawsBefore);
@@ -194,6 +207,11 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
         GroundShadowFor(item.bounds, patch)) {
       groundShadows_.push_back(patch);
     }
+    // Its patch on the ground may still reach a pixel centre.
+    if (item.pixelCentres == 0.0f) {
+      ++culled_;
+      continue;
+    }
     const bool joins = !runs_.empty() && runs_.back().texture->get() == item.texture->get() &&
                        runs_.back().transparent == item.transparent;
     if (!joins) runs_.push_back({item.texture, item.transparent, instances_.size(), 0});
@@ -202,6 +220,7 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const DrawView& v
     const glm::mat3 linear(placed.model);
     placed.normalMatrix = NormalMatrix(linear, glm::determinant(linear));
     placed.partlyHidden = item.cover == OcclusionBuffer::Cover::Part;
+    placed.fewPixels = item.pixelCentres <= kPixelTestCentres;
     ++runs_.back().count;
   }
 }

@@ -29,6 +29,9 @@ struct DrawView {
   // listed as casters, seen or not, unless big boxes (roofs) hide them from the sun.
   const Mat4* casterViewProjection = nullptr;
   Vec3 toLight = kUp;  // towards the sun
+  // The render target's pixels across and up, to leave out triangles that cover no pixel centre
+  // and so draw nothing (without multisampling); zero: every triangle is kept.
+  Vec2 targetSize{0.0f};
 };
 
 // A soft dark patch on the ground under something standing there: its footprint on the ground
@@ -73,6 +76,10 @@ class DrawList {
   static constexpr float kStandInPixels = 10.0f;
   // A bevel is a pixel or two on a bevelled box smaller than this: it draws as the plain box.
   static constexpr float kBevelPixels = 64.0f;
+  // What covers no pixel centre of the target (DrawView::targetSize) draws nothing and is left
+  // out; an instance whose box on screen holds at most this many has its triangles tested one
+  // by one: most of a box's a few pixels across cover none.
+  static constexpr float kPixelTestCentres = 16.0f;
   // Opaque boxes at least this big on screen hide what is behind them: a few occlusion cells
   // across, so smaller ones would rarely cover a whole cell.
   static constexpr float kOccluderPixels = 64.0f;
@@ -95,7 +102,8 @@ class DrawList {
 
   DrawList();
 
-  // Renderers outside the view's frustum are counted in culled(), those hidden behind others
+  // Renderers outside the view's frustum or between its pixel centres are counted in culled(),
+  // those hidden behind others
   // in occluded(), and left out. The caller has already dropped inactive and disabled ones.
   void Build(std::span<MeshRenderer* const> renderers, const DrawView& view);
 
@@ -112,6 +120,9 @@ class DrawList {
   std::size_t occluded() const { return occluded_; }
   // The big opaque boxes of the last Build, which can hide single triangles too.
   const OcclusionBuffer& occlusion() const { return occlusion_; }
+  // The render pixels one of its cells spans along x and y; zero when no triangle is tested
+  // against the pixel centres.
+  Vec2 pixelsPerCell() const { return pixelsPerCell_; }
 
  private:
   struct Item {
@@ -122,6 +133,7 @@ class DrawList {
     const TextureRef* texture;
     Bounds bounds;  // in the world
     OcclusionBuffer::Cover cover;
+    float pixelCentres;  // its box covers on the target; many when not counted
   };
   static bool DrawsBefore(const Item& a, const Item& b);
 
@@ -141,6 +153,7 @@ class DrawList {
   std::vector<Bounds> roofs_;
   OcclusionBuffer occlusion_;
   OcclusionBuffer sunOcclusion_;
+  Vec2 pixelsPerCell_{0.0f};
   std::size_t culled_ = 0;
   std::size_t occluded_ = 0;
 };

@@ -293,7 +293,9 @@ GlRenderer::Prepared GlRenderer::Prepare(const Camera& camera, const Light* ligh
   drawList_.Build(renderers_,
                   {lighting.viewProjection, lighting.cameraPosition, lighting.cameraForward,
                    view.pixelsPerMetreAtUnitDistance,
-                   prepared.shadowed ? &sun.viewProjection : nullptr, lighting.toLight});
+                   prepared.shadowed ? &sun.viewProjection : nullptr, lighting.toLight,
+                   // Multisampled, a triangle may cover samples and still miss every centre.
+                   quality.samples > 0 ? Vec2(0.0f) : view.targetSize});
   geometry_.Build(drawList_, meshes_, lighting.cameraPosition);
   const MergedGeometry::IndexRange casters =
       prepared.shadowed ? geometry_.AddCasters(drawList_, meshes_, lighting.toLight)

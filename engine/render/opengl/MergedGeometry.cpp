@@ -45,6 +45,17 @@ Vec2 TiledUv(const glm::mat3& axes, Vec3 world, Vec3 normal, Vec2 tileSize) {
   return metres / tileSize;
 }
 
+bool CoversNoPixelCentre(const std::array<OcclusionBuffer::Projected, 3>& corners,
+                         Vec2 pixelsPerCell) {
+  Vec2 low = corners[0].cell;
+  Vec2 high = corners[0].cell;
+  for (const OcclusionBuffer::Projected& corner : corners) {
+    low = glm::min(low, corner.cell);
+    high = glm::max(high, corner.cell);
+  }
+  return OcclusionBuffer::PixelCentresWithin(low, high, pixelsPerCell) == 0.0f;
+}
+
 }  // namespace
 
 template <typename Keeps>
@@ -105,8 +116,9 @@ void MergedGeometry::Build(const DrawList& list, const SceneMeshes& meshes, Vec3
         // A front face has the eye on the side its winding points to.
         const Vec3 facing = glm::cross(placed_[b] - placed_[a], placed_[c] - placed_[a]);
         if (glm::dot(facing, eye - placed_[a]) <= 0.0f) return false;
-        if (!instance.partlyHidden) return true;
-        // Each corner is projected once, and only for an instance the big boxes may cut into.
+        if (!instance.partlyHidden && !instance.fewPixels) return true;
+        // Each corner is projected once, and only for an instance that is small on screen or
+        // that the big boxes may cut into.
         if (projected_.empty()) {
           for (const Vec3& corner : placed_) {
             OcclusionBuffer::Projected at{};
@@ -117,7 +129,8 @@ void MergedGeometry::Build(const DrawList& list, const SceneMeshes& meshes, Vec3
         if (!projected_[a].valid || !projected_[b].valid || !projected_[c].valid) return true;
         const std::array<OcclusionBuffer::Projected, 3> corners{projected_[a].at, projected_[b].at,
                                                                 projected_[c].at};
-        return !list.occlusion().Hides(corners);
+        if (instance.fewPixels && CoversNoPixelCentre(corners, list.pixelsPerCell())) return false;
+        return !instance.partlyHidden || !list.occlusion().Hides(corners);
       });
       projected_.clear();
     }

@@ -17,6 +17,7 @@ struct MeshInstance {
   std::uint8_t detail = 0;    // 0: the mesh as built; higher: coarser (DrawList::kDetailLevels)
   bool mirrored = false;      // negative scale turns the triangles' winding around
   bool partlyHidden = false;  // some of its triangles may lie behind the draw list's big boxes
+  bool fewPixels = false;     // some of its triangles may cover no pixel centre
   Vec2 tileSize{0.0f};        // the material's (Material::tileSize); zero: the mesh's own uvs
 };
 

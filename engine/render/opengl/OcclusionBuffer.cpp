@@ -18,6 +18,8 @@ constexpr float kFarthestCell = 1e5f;
 // A box is hidden only behind something nearer by this much, so rounding never lets a face
 // hide the box it belongs to.
 constexpr float kDepthMargin = 1e-6f;
+// Further than the rasterizer moves an edge, in pixels (it snaps corners to 1/256 of one).
+constexpr float kPixelMargin = 1.0f / 16.0f;
 
 // The eight corners of a box, bit 0 picking the x side, bit 1 y and bit 2 z.
 std::array<Vec3, 8> Corners(const Bounds& box) {
@@ -151,7 +153,8 @@ void OcclusionBuffer::AddFace(const std::array<Projected, 4>& corners) {
   }
 }
 
-OcclusionBuffer::Cover OcclusionBuffer::Covers(const Bounds& worldBox) const {
+OcclusionBuffer::Cover OcclusionBuffer::Covers(const Bounds& worldBox, Area* area) const {
+  if (area) *area = {};
   if (depth_.empty()) return Cover::None;
   Vec2 low(kNothing);
   Vec2 high(-kNothing);
@@ -166,6 +169,7 @@ OcclusionBuffer::Cover OcclusionBuffer::Covers(const Bounds& worldBox) const {
     nearest = std::min(nearest, p.depth);
     farthest = std::max(farthest, p.depth);
   }
+  if (area) *area = {low, high, true};
   CellRange cells;
   if (!CellsUnder(low, high, cells)) return Cover::None;  // off the view
   // Depth grows with distance, so no point of the box lies beyond its farthest corner.
@@ -202,6 +206,15 @@ bool OcclusionBuffer::Hides(std::span<const Projected> points) const {
     }
   }
   return true;
+}
+
+float OcclusionBuffer::PixelCentresWithin(Vec2 low, Vec2 high, Vec2 pixelsPerCell) {
+  const Vec2 lastCentre = pixelsPerCell * Vec2(kColumns, kRows) - Vec2(1.0f);
+  // Centre i lies at i + 0.5 pixels.
+  const Vec2 first = glm::max(glm::ceil(low * pixelsPerCell - (0.5f + kPixelMargin)), Vec2(0.0f));
+  const Vec2 last = glm::min(glm::floor(high * pixelsPerCell - (0.5f - kPixelMargin)), lastCentre);
+  const Vec2 across = glm::max(last - first + Vec2(1.0f), Vec2(0.0f));
+  return across.x * across.y;
 }
 
 }  // namespace engine

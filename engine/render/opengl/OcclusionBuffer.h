@@ -33,11 +33,20 @@ class OcclusionBuffer {
     Whole,  // every point
   };
 
+  // The rectangle round a box's corners on the view, in cells; known only when every corner
+  // could be projected.
+  struct Area {
+    Vec2 low{0.0f};
+    Vec2 high{0.0f};
+    bool known = false;
+  };
+
   // Forgets every box; `viewProjection` maps to clip space with depth in [-1, 1].
   void Begin(const Mat4& viewProjection);
   // The sides turned to `eye` of `box` placed by `model` (any rotation, scale or mirroring).
   void AddBox(const Bounds& box, const Mat4& model, Vec3 eye);
-  Cover Covers(const Bounds& worldBox) const;
+  // Also tells where the box lands on the view, when asked.
+  Cover Covers(const Bounds& worldBox, Area* area = nullptr) const;
   // Whether every point of `worldBox` lies behind a box already added.
   bool Hides(const Bounds& worldBox) const { return Covers(worldBox) == Cover::Whole; }
   // Where `world` lands on the view; false when it is too near the eye plane, behind it, or
@@ -46,6 +55,10 @@ class OcclusionBuffer {
   // Whether the shape the projected `points` span (a triangle's corners, say) is hidden: its
   // nearest point is one of them and its outline on screen lies within theirs.
   bool Hides(std::span<const Projected> points) const;
+  // How many pixel centres of a render target `pixelsPerCell` pixels to a cell lie within the
+  // rectangle from `low` to `high` (in cells), or a hair beyond it: the rasterizer's rounding and
+  // fill rule move an edge by less than that. What covers none of them draws nothing.
+  static float PixelCentresWithin(Vec2 low, Vec2 high, Vec2 pixelsPerCell);
 
  private:
   void AddFace(const std::array<Projected, 4>& corners);

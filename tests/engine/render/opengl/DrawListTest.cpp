@@ -27,9 +27,10 @@ class DrawListTest : public ::testing::Test {
     renderers_.push_back(&renderer);
     return renderer;
   }
-  void Build() {
+  // With a target size, what covers none of its pixel centres is left out.
+  void Build(Vec2 targetSize = Vec2(0.0f)) {
     const Mat4 projection = glm::perspectiveLH_NO(glm::radians(60.0f), 1.0f, 0.3f, 100.0f);
-    list_.Build(renderers_, {projection, Vec3(0.0f), kForward, 100.0f});
+    list_.Build(renderers_, {projection, Vec3(0.0f), kForward, 100.0f, nullptr, kUp, targetSize});
   }
   float DepthOf(const MeshInstance& instance) const { return instance.model[3].z; }
 
@@ -146,6 +147,39 @@ TEST_F(DrawListTest, RoundShapesDrawCoarserTheSmallerTheyLook) {
     Build();
     EXPECT_EQ(list_.instances()[0].meshSlot, DrawList::MeshSlot(drawnAs)) << depth;
   }
+}
+
+TEST_F(DrawListTest, WhatCoversNoPixelCentreIsLeftOut) {
+  // On a 64 x 64 target the middle of the view is a corner between four pixels.
+  Add(PrimitiveMesh::Box, {0, 0, 5}, Color::red, nullptr, Vec3(0.01f));  // between their centres
+  Add(PrimitiveMesh::Box, {0.0451f, 0.0451f, 5}, Color::green, nullptr, Vec3(0.01f));  // on one
+  Add(PrimitiveMesh::Box, {0, 0, 6}, Color::blue);                                     // over many
+  struct Case {
+    const char* what;
+    Vec2 targetSize;
+    std::size_t culled;
+  };
+  const Case cases[] = {
+      {"pixels known", Vec2(64.0f), 1},
+      {"no target size", Vec2(0.0f), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Build(c.targetSize);
+    EXPECT_EQ(list_.culled(), c.culled);
+    ASSERT_EQ(list_.instances().size(), 3 - c.culled);
+    // The small ones have their triangles tested against the centres, the big one not.
+    for (const MeshInstance& instance : list_.instances()) {
+      const bool small = instance.model[0].x < 0.1f;
+      EXPECT_EQ(instance.fewPixels, small && c.culled > 0);
+    }
+  }
+  // A pole too thin to cover a centre keeps its patch on the ground, which may still do so.
+  renderers_.clear();
+  Add(PrimitiveMesh::Box, {0, 0.15f, 5}, Color::red, nullptr, {0.01f, 0.3f, 0.01f});
+  Build(Vec2(64.0f));
+  EXPECT_EQ(list_.culled(), 1u);
+  EXPECT_EQ(list_.groundShadows().size(), 1u);
 }
 
 TEST_F(DrawListTest, SeeThroughInstancesComeLastFarToNear) {

@@ -34,9 +34,10 @@ class MergedGeometryTest : public ::testing::Test {
     renderers_.push_back(&object.AddComponent<MeshRenderer>(
         mesh, std::make_shared<Material>("Paint", color, std::move(texture))));
   }
-  void Build() {
+  // With a target size, triangles covering none of its pixel centres are left out.
+  void Build(Vec2 targetSize = Vec2(0.0f)) {
     const Mat4 projection = glm::perspectiveLH_NO(glm::radians(60.0f), 1.0f, 0.3f, 100.0f);
-    list_.Build(renderers_, {projection, Vec3(0.0f), kForward, 100.0f});
+    list_.Build(renderers_, {projection, Vec3(0.0f), kForward, 100.0f, nullptr, kUp, targetSize});
     geometry_.Build(list_, meshes_, Vec3(0.0f));
   }
   // The vertices the indices in `range` use, each once.
@@ -117,6 +118,20 @@ TEST_F(MergedGeometryTest, KeepsOnlyTheFacesTurnedToTheEye) {
   EXPECT_EQ(list_.instances().size(), 2u);
   EXPECT_EQ(geometry_.indices().size(), 6u);
   EXPECT_EQ(geometry_.vertices().size(), 4u);  // the corners of the far box's near side
+}
+
+TEST_F(MergedGeometryTest, LeavesOutTheTrianglesBetweenPixelCentres) {
+  // A rod a pixel across on a 64 x 64 target, pointing away from the eye, up to the right of
+  // the middle of the view: its near end covers the centre of pixel (32, 32), its left and
+  // bottom sides are slivers that cover none.
+  AddBox({0.0451f, 0.0451f, 5}, {0.0722f, 0.0722f, 1}, Color::red);
+  Build();
+  EXPECT_EQ(geometry_.indices().size(), 3u * 6);
+  Build(Vec2(64.0f));
+  ASSERT_EQ(list_.instances().size(), 1u);
+  EXPECT_TRUE(list_.instances()[0].fewPixels);
+  EXPECT_EQ(geometry_.indices().size(), 3u * 2);
+  EXPECT_EQ(geometry_.vertices().size(), 4u);
 }
 
 TEST_F(MergedGeometryTest, LeavesOutTheTrianglesWhollyBehindABigBox) {

@@ -123,6 +123,43 @@ TEST_F(OcclusionBufferTest, HugeAndBrokenNumbersHideNothing) {
   EXPECT_FALSE(buffer_.Hides(Box({0, 0, 4})));
 }
 
+TEST_F(OcclusionBufferTest, CountsThePixelCentresARectangleCovers) {
+  // A 640 x 360 target: ten pixels to a cell each way. Rectangles in pixels.
+  const Vec2 pixelsPerCell(10.0f);
+  struct Case {
+    const char* what;
+    Vec2 low, high;
+    float centres;
+  };
+  const Case cases[] = {
+      {"a point on a pixel's corner", {0, 0}, {0, 0}, 0},
+      {"a point on its centre", {0.5f, 0.5f}, {0.5f, 0.5f}, 1},
+      {"a sliver between two centres", {0.6f, 0.2f}, {1.4f, 3.0f}, 0},
+      {"a hair short of a centre", {0.47f, 0.5f}, {0.48f, 0.5f}, 1},
+      {"three pixels square", {2, 2}, {5, 5}, 9},
+      {"off the left of the view", {-50, 10}, {-1, 20}, 0},
+      {"off its top", {10, 361}, {20, 400}, 0},
+      {"round the whole view", {-100, -100}, {1000, 1000}, 640 * 360},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(OcclusionBuffer::PixelCentresWithin(c.low / pixelsPerCell, c.high / pixelsPerCell,
+                                                  pixelsPerCell),
+              c.centres)
+        << c.what;
+  }
+}
+
+TEST_F(OcclusionBufferTest, TellsWhereABoxLandsWhenAsked) {
+  OcclusionBuffer::Area area;
+  buffer_.Covers(Box({0, 0, 8}), &area);
+  ASSERT_TRUE(area.known);
+  const Vec2 middle(OcclusionBuffer::kColumns / 2.0f, OcclusionBuffer::kRows / 2.0f);
+  EXPECT_TRUE(glm::all(glm::lessThan(area.low, middle)));
+  EXPECT_TRUE(glm::all(glm::greaterThan(area.high, middle)));
+  buffer_.Covers(Box({0, 0, -8}), &area);  // behind the eye
+  EXPECT_FALSE(area.known);
+}
+
 TEST_F(OcclusionBufferTest, NothingIsHiddenBeforeTheFirstBegin) {
   OcclusionBuffer fresh;
   fresh.AddBox(kUnitBox, Wall(), Vec3(0.0f));
