@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
 #include "engine/core/Transform.h"
-#include "engine/render/ModelPictures.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Common/StoreObjectChildren.h"
@@ -26,12 +25,21 @@ void AsPlaced(engine::GameObject& root) {
 }  // namespace
 
 void ModelCardPictures::OnEnable() {
+  Draw();
+}
+
+void ModelCardPictures::Start() {
+  Draw();
+}
+
+void ModelCardPictures::Draw() {
   engine::ModelPictures* pictures = services().modelPictures;
   if (shown_ || !pictures) return;
   shown_ = true;
   for (const Card& card : cards) {
     if (!card.picture || !card.recipe) continue;
-    engine::TextureRef drawn = pictures->Picture(*card.recipe, scene(), AsPlaced);
+    engine::TextureRef drawn =
+        pictures->Picture(*card.recipe, scene(), card.pose ? card.pose : AsPlaced);
     if (!drawn || drawn->height() <= 0) continue;
     // As high as the card's picture was, as wide as the model's picture is for that.
     auto& box = engine::RectTransform::Require(card.picture->gameObject());
