@@ -8,16 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "content/GameLevel/HudPictures.h"
 #include "content/GameLevel/HudWidgets.h"
 #include "content/GameLevel/ModelCardPictures.h"
 #include "content/GameLevel/VehicleParts.h"
 #include "content/Garage/GarageParts.h"
 #include "content/Garage/GaragePictures.h"
+#include "content/Garage/ShownWhile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Services.h"
 #include "engine/core/Template.h"
 #include "engine/render/Rgba8.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -28,6 +32,7 @@
 #include "game/Garage/CarouselSnap.h"
 #include "game/Garage/GarageManager.h"
 #include "game/Garage/GarageRules.h"
+#include "game/Progress/Keys.h"
 
 namespace content::garage {
 
@@ -54,9 +59,10 @@ struct StripLook {
 constexpr StripLook kCars{{480.0f, 180.0f}, 220.0f, {700.0f, 500.0f}, {0.3f, 0.3f, 0.0f}};
 constexpr Vec2 kCarPicture{640.0f, 352.0f};  // as wide for its height as a model's picture
 constexpr int kCarNameFont = 80;
+constexpr Vec2 kPadlock{150.0f, 150.0f};
 // The stores: shown at 1.5 of this, the centred one at 2; the dots between at 0.5.
-constexpr StripLook kStores{{500.0f, 220.0f}, 170.0f, {160.0f, 83.0f}, {1.5f, 1.5f, 0.0f}};
-constexpr Vec2 kDot{24.0f, 24.0f};
+constexpr StripLook kStores{{560.0f, 220.0f}, 170.0f, {160.0f, 83.0f}, {1.5f, 1.5f, 0.0f}};
+constexpr Vec2 kDot{18.0f, 18.0f};
 constexpr engine::Vec3 kDotScale{-0.5f, 0.5f, 0.0f};
 
 struct Strip {
@@ -72,6 +78,7 @@ Strip BuildStrip(UiBuilder& ui, engine::Transform& parent, const std::string& na
                  const StripLook& look, int count) {
   constexpr Vec2 kTopMiddle{0.5f, 1.0f};
   constexpr float kBarHeight = 6.0f;
+  constexpr float kBarInset = 30.0f;  // in from the window's sides
   // Clear but caught, so a drag between the items still scrolls.
   engine::Image& window =
       ui.Panel(parent, name + "View", {kTopMiddle, {0.0f, -top}, look.window}, kClear);
@@ -83,9 +90,11 @@ Strip BuildStrip(UiBuilder& ui, engine::Transform& parent, const std::string& na
       ui.Group(window.transform(), name, {{0.0f, 0.5f}, {0.0f, 0.0f}, {row, look.window.y}});
   view.SetContent(&engine::RectTransform::Require(items));
 
-  engine::Image& track = ui.Panel(
-      parent, name + "Bar",
-      {kTopMiddle, {0.0f, -top - look.window.y - kBarHeight}, {look.window.x, kBarHeight}}, kTrack);
+  engine::Image& track = ui.Panel(parent, name + "Bar",
+                                  {kTopMiddle,
+                                   {0.0f, -top - look.window.y - kBarHeight},
+                                   {look.window.x - 2.0f * kBarInset, kBarHeight}},
+                                  kTrack);
   track.raycastTarget = false;
   auto& scrollbar = track.gameObject().AddComponent<engine::Scrollbar>();
   engine::Image& thumb = ui.Panel(track.transform(), name + "BarThumb", {}, kThumb);
@@ -177,6 +186,18 @@ void BuildVehicleStrip(UiBuilder& ui, Manager& manager, engine::Transform& canva
     ui.Label(item.transform(), "AracSecText" + index,
              {{0.5f, 0.0f}, {0.0f, 15.0f}, {680.0f, 110.0f}},
              manager.CName[static_cast<std::size_t>(i)], kCarNameFont);
+    // A vehicle still for sale wears the build menu's padlock.
+    engine::Image& padlock =
+        ui.Panel(item.transform(), "AracSecKilit" + index,
+                 {{1.0f, 1.0f}, {-20.0f, -20.0f}, kPadlock}, engine::Color::white);
+    padlock.sprite = PadlockIcon();
+    padlock.raycastTarget = false;
+    auto& forSale = item.gameObject().AddComponent<ShownWhile>();
+    forSale.shown = engine::Ref<engine::GameObject>(padlock.gameObject());
+    forSale.when = [settings = ui.scene().services().settings, i] {
+      return game::garage::IsBuyableVehicle(i) && settings &&
+             settings->GetInt(game::keys::Family(game::keys::Arac, i)) == 0;
+    };
   }
   const engine::Ref<Manager> shows(manager);
   strip.snap.shown = [shows] { return shows ? shows->SeciliArac() : -1; };

@@ -11,7 +11,7 @@
 #include "content/GameLevel/TutorialPages.h"
 #include "content/Garage/GarageParts.h"
 #include "content/Garage/GaragePictures.h"
-#include "content/Garage/LabelPrompt.h"
+#include "content/Garage/ShownWhile.h"
 #include "content/Reklam/ReklamKontrol.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -92,9 +92,12 @@ engine::GameObject& BuildTopBar(Ui u, engine::Transform& canvas) {
       u.ui.Label(at, "LogoPrompt", {{0.0f, 1.0f}, {30.0f, -15.0f}, {560.0f, 70.0f}},
                  "Tap to name your company", style::kBodyFont, kLeft);
   prompt.color = kCaption;
-  auto& waits = logo.gameObject().AddComponent<LabelPrompt>();
-  waits.label = LabelRef(name);
-  waits.prompt = ObjectRef(prompt.gameObject());
+  auto& unnamed = logo.gameObject().AddComponent<ShownWhile>();
+  unnamed.shown = ObjectRef(prompt.gameObject());
+  // Blanks read as no name.
+  unnamed.when = [label = LabelRef(name)] {
+    return !label || label->text().find_first_not_of(" \t") == std::string::npos;
+  };
   u.manager.LvlText =
       LabelRef(u.ui.Label(at, "LvlText", {{0.0f, 0.0f}, {30.0f, 25.0f}, {150.0f, 60.0f}}, "1.Lvl",
                           style::kBodyFont, kLeft));
