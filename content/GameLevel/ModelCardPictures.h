@@ -28,16 +28,22 @@ class ModelCardPictures : public engine::Component {
     engine::ModelPictures::Pose pose;
   };
   std::vector<Card> cards;
+  // Draws one card a frame from the second frame on instead of all at once: cards under a
+  // cover (the garage's opening fade) that the first frame need not wait for.
+  bool oneAFrame = false;
 
   void OnEnable() override;
   // A scene built before the window could draw (the first one of a launch) draws on its first
   // frame.
   void Start() override;
+  void Update() override;
 
  private:
-  void Draw();
+  // Cards `first` on, `count` of them; each is drawn once.
+  void DrawFrom(std::size_t first, std::size_t count);
 
-  bool shown_ = false;
+  std::size_t next_ = 0;  // the first card not drawn yet
+  int frames_ = 0;
 };
 
 }  // namespace content

@@ -173,6 +173,7 @@ void BuildVehicleStrip(UiBuilder& ui, Manager& manager, engine::Transform& canva
   const Strip strip =
       BuildStrip<game::swipeCar>(ui, card.transform(), "swipeCar", 12.0f, kCars, count);
   auto& pictures = strip.items.gameObject().AddComponent<ModelCardPictures>();
+  pictures.oneAFrame = true;
   for (int i = 0; i < count; ++i) {
     const std::string index = "[" + std::to_string(i) + "]";
     engine::Button& item = Item(ui, strip, kCars, i, i, "AracSecBtn" + index, style::kPanel);
