@@ -60,7 +60,12 @@ int main(int argc, char** argv) {
                       [&](std::istream& in) { return console::RunScript(console, in, std::cout); });
   }
 
-  const std::unique_ptr<desktop::WindowedGame> game = desktop::WindowedGame::Open();
+  engine::WindowOptions window;
+  if (line->windowWidth > 0) {
+    window.width = line->windowWidth;
+    window.height = line->windowHeight;
+  }
+  const std::unique_ptr<desktop::WindowedGame> game = desktop::WindowedGame::Open(window);
   if (!game) {
     std::cerr << "dukkan: cannot open the game window (see above); --headless runs without one\n";
     return 1;

@@ -115,7 +115,7 @@ engine::Image& Picture(HudBuilder& hud, engine::Transform& card, const std::stri
   const auto& recipes = hud.manager().MagazaNesne;
   const auto type = static_cast<std::size_t>(fixture.type);
   models.cards.push_back(
-      {engine::Ref<engine::Image>(picture), type < recipes.size() ? recipes[type] : nullptr});
+      {engine::Ref<engine::Image>(picture), type < recipes.size() ? recipes[type] : nullptr, {}});
   return picture;
 }
 

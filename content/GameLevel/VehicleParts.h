@@ -63,6 +63,9 @@ Labels BuildBody(engine::GameObject& root, const VehicleModel& model);
 // A wheel's tyre, rim and a spoke (so its turning shows) under `hub`, turned to roll along z.
 void BuildWheelLook(engine::GameObject& hub, const VehicleModel& model);
 
+// The vehicle's look with its wheels as it stands, and nothing that drives it: for pictures.
+void BuildStandingLook(engine::GameObject& root, const VehicleModel& model);
+
 // Vehicle `index` (Araclar) standing frozen at `at`: its look, rigid body, raycast physics,
 // controller with its engine sound, and wheels; its labels and paint in `labels`.
 engine::GameObject& BuildDrivable(engine::Scene& scene, int index, const engine::Transform& at,

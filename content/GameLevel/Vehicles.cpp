@@ -71,6 +71,11 @@ engine::WheelDef WheelFor(const VehicleModel& model, Corner corner) {
   return wheel;
 }
 
+// Where a wheel's hub hangs with its spring at rest.
+Vec3 HubAt(const engine::WheelDef& def) {
+  return def.mount_m - Vec3(0.0f, def.suspensionRest_m, 0.0f);
+}
+
 void AddWheels(GameObject& root, const VehicleModel& model, engine::RaycastVehicle& physics,
                vehicle::VehicleController& controller) {
   static constexpr std::array<const char*, 4> kNames{"FrontLeftWheel", "FrontRightWheel",
@@ -81,7 +86,7 @@ void AddWheels(GameObject& root, const VehicleModel& model, engine::RaycastVehic
     const int index = physics.AddWheel(def);
     GameObject& hub =
         root.scene().CreateObject(kNames[static_cast<std::size_t>(i)], &root.transform());
-    hub.transform().SetLocalPosition(def.mount_m - Vec3(0.0f, def.suspensionRest_m, 0.0f));
+    hub.transform().SetLocalPosition(HubAt(def));
     BuildWheelLook(hub, model);
     physics.SetWheelObject(index, &hub);
     auto& wheel = hub.AddComponent<vehicle::VehicleWheel>();
@@ -148,6 +153,15 @@ GameObject& BuildDrivingCamera(engine::Scene& scene, game::GameManager& manager)
 }
 
 }  // namespace
+
+void BuildStandingLook(GameObject& root, const VehicleModel& model) {
+  BuildBody(root, model);
+  for (int i = 0; i < 4; ++i) {
+    GameObject& hub = root.scene().CreateObject("Wheel", &root.transform());
+    hub.transform().SetLocalPosition(HubAt(WheelFor(model, static_cast<Corner>(i))));
+    BuildWheelLook(hub, model);
+  }
+}
 
 GameObject& BuildDrivable(engine::Scene& scene, int index, const engine::Transform& at,
                           Labels& labels) {

@@ -1,5 +1,6 @@
 // The garage's menu: opaque cards over the showroom. The vehicle card on the left, the store
-// card on the right, money and the company at the top, the play button at the bottom right;
+// card on the right, money and the company at the top, the strip of vehicles at the bottom in the
+// middle and the play button at the bottom right;
 // popups for the profile, the tutorial, the money offer and a new vehicle; the loading panel
 // and the fade cover over everything.
 
@@ -10,6 +11,7 @@
 #include "content/GameLevel/TutorialPages.h"
 #include "content/Garage/GarageParts.h"
 #include "content/Garage/GaragePictures.h"
+#include "content/Garage/ShownWhile.h"
 #include "content/Reklam/ReklamKontrol.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -46,9 +48,13 @@ struct Ui {
   Manager& manager;
 };
 
+// The menu's cards sit in the corners: on a narrow or a wide screen the canvas grows sideways
+// or upwards instead of pushing them into each other.
 engine::Transform& Canvas(engine::Scene& scene, std::string name, int order) {
   engine::GameObject& canvas = scene.CreateObject(std::move(name));
-  canvas.AddComponent<engine::Canvas>().sortingOrder = order;
+  auto& painted = canvas.AddComponent<engine::Canvas>();
+  painted.sortingOrder = order;
+  painted.expand = true;
   return canvas.transform();
 }
 
@@ -72,7 +78,9 @@ engine::Button& Call(engine::Button& button, Manager& manager, const char* op,
   return button;
 }
 
-void BuildTopBar(Ui u, engine::Transform& canvas) {
+// The company's card: its name and level. Until the company has a name the card says how to
+// give it one, and a tap on the card opens the profile, where the name is typed.
+engine::GameObject& BuildTopBar(Ui u, engine::Transform& canvas) {
   engine::Image& logo = u.ui.Panel(canvas, "LogoKart",
                                    {{0.0f, 1.0f}, {30.0f, -30.0f}, {620.0f, 170.0f}}, style::kCard);
   engine::Transform& at = logo.transform();
@@ -80,6 +88,16 @@ void BuildTopBar(Ui u, engine::Transform& canvas) {
                                   "", style::kTitleFont, kLeft);
   name.color = style::kMoney;
   u.manager.LogoText = LabelRef(name);
+  engine::Text& prompt =
+      u.ui.Label(at, "LogoPrompt", {{0.0f, 1.0f}, {30.0f, -15.0f}, {560.0f, 70.0f}},
+                 "Tap to name your company", style::kBodyFont, kLeft);
+  prompt.color = kCaption;
+  auto& unnamed = logo.gameObject().AddComponent<ShownWhile>();
+  unnamed.shown = ObjectRef(prompt.gameObject());
+  // Blanks read as no name.
+  unnamed.when = [label = LabelRef(name)] {
+    return !label || label->text().find_first_not_of(" \t") == std::string::npos;
+  };
   u.manager.LvlText =
       LabelRef(u.ui.Label(at, "LvlText", {{0.0f, 0.0f}, {30.0f, 25.0f}, {150.0f, 60.0f}}, "1.Lvl",
                           style::kBodyFont, kLeft));
@@ -96,6 +114,7 @@ void BuildTopBar(Ui u, engine::Transform& canvas) {
                  "0", style::kTitleFont, kRight);
   amount.color = style::kMoney;
   u.manager.ParaText = LabelRef(amount);
+  return logo.gameObject();
 }
 
 // A caption on the left of a card's row and its value on the right.
@@ -135,14 +154,20 @@ void BuildVehicleCard(Ui u, engine::Transform& canvas) {
   Call(modify, u.manager, "ModifyBtnKaydedici");
   u.manager.ModifyBtn = engine::Ref<engine::Button>(modify);
 
-  // Browsing: the arrows either side of the stand, under the vehicle.
+  // Browsing: the strip of vehicles under the stand, its arrows at its ends.
+  constexpr float kStripWidth = 700.0f;
+  constexpr HudPlace kStrip{{0.5f, 0.0f}, {0.0f, 30.0f}, {kStripWidth, 220.0f}};
+  BuildVehicleStrip(u.ui, u.manager, canvas, kStrip);
+  constexpr Vec2 kArrow{100.0f, 120.0f};
+  constexpr float kArrowX = (kStripWidth - kArrow.x) / 2.0f - 5.0f;
+  constexpr float kArrowY = kStrip.position.y + (kStrip.size.y - kArrow.y) / 2.0f;
   engine::Button& back =
-      u.ui.TextButton(canvas, "Oncekibtn", {{0.5f, 0.0f}, {-230.0f, 40.0f}, {140.0f, 120.0f}}, "<",
+      u.ui.TextButton(canvas, "Oncekibtn", {{0.5f, 0.0f}, {-kArrowX, kArrowY}, kArrow}, "<",
                       style::kButton, style::kTitleFont);
   Call(back, u.manager, "HangiBuyMode", 0);
   Call(back, u.manager, "OncekiBtn");
   engine::Button& next =
-      u.ui.TextButton(canvas, "Sonrakibtn", {{0.5f, 0.0f}, {230.0f, 40.0f}, {140.0f, 120.0f}}, ">",
+      u.ui.TextButton(canvas, "Sonrakibtn", {{0.5f, 0.0f}, {kArrowX, kArrowY}, kArrow}, ">",
                       style::kButton, style::kTitleFont);
   Call(next, u.manager, "HangiBuyMode", 0);
   Call(next, u.manager, "SonrakiBtn");
@@ -159,10 +184,8 @@ void BuildStoreCard(Ui u, engine::Transform& canvas) {
       .color = kCaption;
   u.manager.StoreNameText = LabelRef(u.ui.Label(
       at, "StoreNameText", {{0.5f, 1.0f}, {0.0f, -60.0f}, {360.0f, 70.0f}}, "", style::kTitleFont));
-  engine::Image& picture = u.ui.Panel(
-      at, "Storeimg", {{0.5f, 1.0f}, {0.0f, -150.0f}, {500.0f, 250.0f}}, engine::Color::white);
-  picture.raycastTarget = false;
-  u.manager.Storeimg = engine::Ref<engine::Image>(picture);
+  // The stores' pictures in a strip where the one picture was.
+  BuildStoreStrip(u.ui, u.manager, at, 150.0f);
   u.manager.StoreSprites = StorePictures();
   engine::Button& back = Call(
       u.ui.TextButton(at, "StoreOnceBtn", {{0.0f, 1.0f}, {20.0f, -58.0f}, {90.0f, 78.0f}}, "<"),
@@ -214,7 +237,8 @@ engine::Image& Popup(Ui u, engine::Transform& canvas, const std::string& name, c
   return panel;
 }
 
-void BuildProfile(Ui u, engine::Transform& canvas, engine::Transform& popups) {
+void BuildProfile(Ui u, engine::Transform& canvas, engine::Transform& popups,
+                  engine::GameObject& companyCard) {
   engine::Image& panel = Popup(u, popups, "ProfilPanel", "Profile", {1100.0f, 700.0f});
   engine::Transform& at = panel.transform();
   u.ui.Label(at, "KarakterBaslik", {{0.0f, 1.0f}, {50.0f, -130.0f}, {400.0f, 60.0f}}, "Character",
@@ -265,6 +289,7 @@ void BuildProfile(Ui u, engine::Transform& canvas, engine::Transform& popups) {
   engine::Button& open = u.ui.TextButton(
       canvas, "ProfilBtn", {{0.0f, 0.0f}, {30.0f, 30.0f}, {250.0f, 100.0f}}, "Profile");
   SetActiveOnClick(open, panel.gameObject(), true);
+  SetActiveOnClick(companyCard.AddComponent<engine::Button>(), panel.gameObject(), true);
 }
 
 void BuildTutorial(Ui u, engine::Transform& canvas, engine::Transform& popups) {
@@ -349,12 +374,12 @@ void BuildGarageHud(engine::Scene& scene, Manager& manager) {
   const Ui u{ui, manager};
   engine::Transform& main = Canvas(scene, "GarageCanvas", 0);
   engine::Transform& popups = Canvas(scene, "GaragePopupCanvas", 10);
-  BuildTopBar(u, main);
+  engine::GameObject& companyCard = BuildTopBar(u, main);
   BuildVehicleCard(u, main);
   BuildStoreCard(u, main);
   BuildPlay(u, main);
   BuildCustomizePanel(ui, manager, main);
-  BuildProfile(u, main, popups);
+  BuildProfile(u, main, popups, companyCard);
   BuildTutorial(u, main, popups);
   BuildOffers(u, popups);
   engine::Transform& cover = Canvas(scene, "GarageFadeCanvas", 100);

@@ -13,6 +13,7 @@ namespace engine {
 
 DK_REFLECT(Canvas) {
   DK_FIELD(matchWidthOrHeight);
+  DK_FIELD(expand);
   DK_FIELD(sortingOrder);
   DK_FIELD(worldSpace);
   DK_OP(scaleFactor);
@@ -35,6 +36,7 @@ Vec2 Canvas::screenSize() const {
 
 float Canvas::scaleFactor() const {
   const Vec2 ratio = screenSize() / referenceResolution_;
+  if (expand) return std::min(ratio.x, ratio.y);
   const float match =
       std::isfinite(matchWidthOrHeight) ? std::clamp(matchWidthOrHeight, 0.0f, 1.0f) : 0.5f;
   return std::exp2(std::lerp(std::log2(ratio.x), std::log2(ratio.y), match));

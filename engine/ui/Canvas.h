@@ -11,7 +11,10 @@ class RectTransform;
 // The root of a UI tree. Controls are laid out in canvas units against a 1920x1080 reference
 // screen; the canvas scales that to the real screen by blending the width and height ratios in
 // log space (matchWidthOrHeight 0: width only, 1: height only, 0.5: their geometric mean), so
-// on any aspect the layout keeps its proportions and its box covers the whole screen.
+// on any aspect the layout keeps its proportions and its box covers the whole screen. With
+// `expand` the smaller ratio is taken instead: the whole reference screen stays in view and the
+// canvas grows along the screen's longer side (a menu whose corners must not run into each
+// other on a narrow or a wide screen).
 // Canvases with a higher sortingOrder are drawn above and hit first. A world-space canvas
 // (labels over shelves) lives in the 3D scene and is never hit by pointers: the 3D pass draws it
 // as a billboard facing the camera, canvas point (0, 0) on the object's world position, one
@@ -22,6 +25,7 @@ class Canvas final : public Component {
   static constexpr Vec2 kReferenceResolution{1920.0f, 1080.0f};
 
   float matchWidthOrHeight = 0.5f;  // clamped to 0..1 where used
+  bool expand = false;
   int sortingOrder = 0;
   bool worldSpace = false;
 

@@ -47,4 +47,12 @@ class DragHandler {
   virtual void OnEndDrag(const PointerEvent&) {}
 };
 
+// The mouse wheel turned over the object or a child: notches, positive away from the player.
+// It goes to the nearest scroll handler up from the graphic under the mouse.
+class ScrollHandler {
+ public:
+  virtual ~ScrollHandler() = default;
+  virtual void OnScroll(float notches) = 0;
+};
+
 }  // namespace engine

@@ -198,6 +198,13 @@ void UiEventSystem::PointerUp(int id, Vec2 position, bool click) {
   }
 }
 
+bool UiEventSystem::Scroll(Vec2 screen, float notches) {
+  const Ref<GameObject> taker(ScrollTakerOf(Raycast(screen)));
+  if (!taker) return false;
+  SendTo<ScrollHandler>(taker, [&](ScrollHandler& h) { h.OnScroll(notches); });
+  return true;
+}
+
 InputField* UiEventSystem::focusedField() const {
   InputField* field = focused_.get();
   return field && field->IsInteractable() && !field->destroying() ? field : nullptr;

@@ -46,6 +46,9 @@ class UiEventSystem : public SceneSystem {
 
   // The object of the topmost raycast target under a screen point, or nullptr.
   GameObject* Raycast(Vec2 screen) const;
+  // The wheel turned with the mouse at a screen point: whether a control there took the turn
+  // (the game's own use of the wheel leaves it alone then).
+  bool Scroll(Vec2 screen, float notches);
   // Whether the pointer's press landed on the UI, so game code leaves that touch alone. Holds
   // until the frame after the release.
   bool IsPointerOverUi(int pointerId) const;
@@ -70,6 +73,8 @@ class UiEventSystem : public SceneSystem {
   UiActionResult PressAt(GameObject& object, std::optional<Vec2> screenPoint = std::nullopt);
   UiActionResult DragTo(GameObject& object, Vec2 screenPoint);
   UiActionResult Release(GameObject& object);
+  // Turns the wheel by `notches` with the mouse over the object's centre.
+  UiActionResult Wheel(GameObject& object, float notches);
   // The centre of the object's box in screen pixels; (0, 0) off screen canvases.
   Vec2 ScreenCenterOf(GameObject& object) const;
 
@@ -108,8 +113,11 @@ class UiEventSystem : public SceneSystem {
   // A field going inactive loses the focus without ending its edit.
   void DropFocus(const InputField& field);
 
+  // What an automation action at a point needs: the object itself taking the press, a press
+  // or drag taker inside it, or something at or above the graphic hit taking the wheel.
+  enum class Reach { PressTaker, PointerTaker, WheelTaker };
   // Reasons an automation action cannot be done; empty when it can.
-  std::string WhyUnreachable(const GameObject& object, Vec2 point, bool asPressTaker) const;
+  std::string WhyUnreachable(const GameObject& object, Vec2 point, Reach reach) const;
   std::string WhyAutomationPointerBusy();
   UiActionResult Tap(GameObject& object, Vec2 point);
 

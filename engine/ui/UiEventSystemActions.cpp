@@ -77,8 +77,7 @@ Control* FindControl(GameObject& object, std::string_view what, std::string& why
 
 }  // namespace
 
-std::string UiEventSystem::WhyUnreachable(const GameObject& object, Vec2 point,
-                                          bool asPressTaker) const {
+std::string UiEventSystem::WhyUnreachable(const GameObject& object, Vec2 point, Reach reach) const {
   const Canvas* canvas = Canvas::RootOf(object);
   const std::vector<Canvas*> canvases = HitOrder();
   if (!canvas || std::find(canvases.begin(), canvases.end(), canvas) == canvases.end()) {
@@ -88,10 +87,12 @@ std::string UiEventSystem::WhyUnreachable(const GameObject& object, Vec2 point,
   GameObject* hit = Raycast(point);
   if (!hit) return "nothing catches pointers at " + PointText(point);
   if (!IsWithin(*hit, object)) return Quote(object) + " is covered by " + Quote(*hit);
-  if (asPressTaker) {
+  if (reach == Reach::PressTaker) {
     // A control inside this one (a close button on a card) takes the press instead.
     const GameObject* taker = PressTakerOf(hit);
     if (taker != &object) return Quote(object) + " is covered by " + Quote(*taker);
+  } else if (reach == Reach::WheelTaker) {
+    if (!ScrollTakerOf(hit)) return "nothing at " + PointText(point) + " takes the wheel";
   } else {
     const GameObject* press = PressTakerOf(hit);
     const GameObject* drag = DragTakerOf(hit);
@@ -111,7 +112,7 @@ std::string UiEventSystem::WhyAutomationPointerBusy() {
 
 UiActionResult UiEventSystem::Tap(GameObject& object, Vec2 point) {
   std::string why = WhyAutomationPointerBusy();
-  if (why.empty()) why = WhyUnreachable(object, point, true);
+  if (why.empty()) why = WhyUnreachable(object, point, Reach::PressTaker);
   if (!why.empty()) return UiActionResult::Refused(why);
   automationTarget_ = Ref<GameObject>(object);
   PointerDown(kAutomationPointerId, point);
@@ -173,7 +174,7 @@ UiActionResult UiEventSystem::SetSlider(GameObject& object, float value) {
   }
   const Vec2 center = ScreenCenterOf(object);
   why = WhyAutomationPointerBusy();
-  if (why.empty()) why = WhyUnreachable(object, center, true);
+  if (why.empty()) why = WhyUnreachable(object, center, Reach::PressTaker);
   if (!why.empty()) return UiActionResult::Refused(why);
 
   const float span = slider->maxValue() - slider->minValue();
@@ -200,7 +201,7 @@ UiActionResult UiEventSystem::PressAt(GameObject& object, std::optional<Vec2> sc
     }
   }
   const Vec2 point = screenPoint.value_or(ScreenCenterOf(object));
-  if (why.empty()) why = WhyUnreachable(object, point, false);
+  if (why.empty()) why = WhyUnreachable(object, point, Reach::PointerTaker);
   if (!why.empty()) return UiActionResult::Refused(why);
   automationTarget_ = Ref<GameObject>(object);
   PointerDown(kAutomationPointerId, point);
@@ -226,6 +227,15 @@ UiActionResult UiEventSystem::Release(GameObject& object) {
     return UiActionResult::Refused(Quote(object) + " is not pressed");
   }
   PointerUp(kAutomationPointerId, pointer->position, true);
+  return UiActionResult::Done();
+}
+
+UiActionResult UiEventSystem::Wheel(GameObject& object, float notches) {
+  std::string why = WhyInactive(object);
+  const Vec2 point = ScreenCenterOf(object);
+  if (why.empty()) why = WhyUnreachable(object, point, Reach::WheelTaker);
+  if (!why.empty()) return UiActionResult::Refused(why);
+  Scroll(point, notches);
   return UiActionResult::Done();
 }
 

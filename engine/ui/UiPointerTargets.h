@@ -49,6 +49,10 @@ inline GameObject* DragTakerOf(GameObject* hit) {
   return NearestTaker<DragHandler>(hit);
 }
 
+inline GameObject* ScrollTakerOf(GameObject* hit) {
+  return NearestTaker<ScrollHandler>(hit);
+}
+
 // Calls `call` on each live component of the target implementing Handler. The receivers are
 // listed first and checked again before each call: a handler may deactivate or destroy them.
 template <class Handler, class Call>

@@ -18,4 +18,14 @@ int Centred(const std::vector<float>& positions, float scroll);
 // A scale moved a tenth of the way to `target` in x and y, z set to 0.
 engine::Vec3 TenthOfTheWay(engine::Vec3 scale, engine::Vec2 target);
 
+// Where a carousel of `count` items comes to rest: every `stride`-th item from the first (the
+// level carousel's odd items lie between its stops). The stop nearest to `scroll`, the stop
+// `steps` stops on from `item` (held to the first and last), or -1 with fewer than two items
+// or a stride below one.
+int NearestStop(int count, int stride, float scroll);
+int StopAfter(int count, int stride, int item, int steps);
+
+// The share of the way left that an easing at `rate` per second covers in `seconds`, 0..1.
+float SettleShare(float rate, float seconds);
+
 }  // namespace game::carousel

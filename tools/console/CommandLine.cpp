@@ -6,7 +6,7 @@ namespace console {
 
 const char* const kUsage =
     "usage: dukkan [--headless] [--data-dir DIR] [--seed N] [--dt SECONDS] [--scene N]\n"
-    "              [--script FILE|-]\n"
+    "              [--window WIDTHxHEIGHT] [--script FILE|-]\n"
     "  (no --headless)  play in a window; with --script the commands run in the window,\n"
     "                   one per drawn frame\n"
     "  --headless       run without a window, audio device or GPU (needs --script)\n"
@@ -15,6 +15,7 @@ const char* const kUsage =
     "  --seed N         seed of the random source (default 1)\n"
     "  --dt SECONDS     frame time of the frames a script steps (default 1/60)\n"
     "  --scene N        start in scene N (default: the first, the garage)\n"
+    "  --window WxH     open the window W by H (default 1280x720)\n"
     "  --script FILE    automation commands, one per line; - reads standard input\n"
     "In the window: WASD or arrows walk, a mouse drag on the right half looks, Left Shift\n"
     "runs, Esc pauses, F11 or Alt+Enter toggles fullscreen, F12 saves a screenshot.\n";
@@ -67,6 +68,24 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
       }
       line.scene = static_cast<int>(*scene);
+    } else if (a == "--window") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      const std::size_t x = v->find('x');
+      const auto pixels = [&](std::string_view part) {
+        const auto n = ParseNumber(part);
+        return n && *n >= 64 && *n <= 16384 && *n == static_cast<double>(static_cast<int>(*n))
+                   ? static_cast<int>(*n)
+                   : 0;
+      };
+      const int width = pixels(std::string_view(*v).substr(0, x));
+      const int height = x == std::string::npos ? 0 : pixels(std::string_view(*v).substr(x + 1));
+      if (width == 0 || height == 0) {
+        *why = "--window takes WIDTHxHEIGHT in pixels (64 to 16384), not '" + *v + "'";
+        return std::nullopt;
+      }
+      line.windowWidth = width;
+      line.windowHeight = height;
     } else if (a == "--script") {
       const std::string* v = value();
       if (!v) return std::nullopt;

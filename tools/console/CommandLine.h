@@ -13,8 +13,10 @@ struct CommandLine {
   std::string dataFolder;  // empty: the persistent data folder
   std::uint64_t seed = 1;
   float frameTime = 1.0f / 60.0f;
-  std::string script;  // a file, or "-" for standard input
-  int scene = -1;      // the scene to start in; -1: the build's first, as a launch
+  std::string script;   // a file, or "-" for standard input
+  int scene = -1;       // the scene to start in; -1: the build's first, as a launch
+  int windowWidth = 0;  // the window's size; 0: the window's own default
+  int windowHeight = 0;
 };
 
 extern const char* const kUsage;

@@ -76,6 +76,7 @@ class Console {
   std::string PressCommand(const Words& w);
   std::string DragCommand(const Words& w);
   std::string ReleaseCommand(const Words& w);
+  std::string WheelCommand(const Words& w);
   std::string TouchCommand(const Words& w);
   std::string KeyCommand(const Words& w);
   std::string AxisCommand(const Words& w);

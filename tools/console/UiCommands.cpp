@@ -69,4 +69,11 @@ std::string Console::ReleaseCommand(const Words& w) {
   return Done(scene().System<engine::UiEventSystem>().Release(o));
 }
 
+std::string Console::WheelCommand(const Words& w) {
+  Need(w, 2, 2, "wheel OBJECT NOTCHES");
+  engine::GameObject& o = Object(w[1]);
+  const auto notches = static_cast<float>(Number(w[2], "the notches"));
+  return Done(scene().System<engine::UiEventSystem>().Wheel(o, notches));
+}
+
 }  // namespace console

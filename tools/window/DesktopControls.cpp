@@ -103,10 +103,14 @@ void DesktopControls::Apply(engine::Application& app, engine::MouseDrag drag,
   Press(door_, "e", {kGetIn, kGetOut}, *scene, input);
   Press(horn_, "h", {kHorn}, *scene, input);
   Tilt(input, drag.position);
-  Wheel(input, drag.wheel);
+  Wheel(*scene, input, drag);
 }
 
-void DesktopControls::Wheel(engine::Input& input, float notches) {
+void DesktopControls::Wheel(engine::Scene& scene, engine::Input& input, engine::MouseDrag drag) {
+  // A list or strip under the mouse takes the turn; elsewhere it is the game's axis.
+  float notches = drag.wheel;
+  auto* ui = scene.FindSystem<engine::UiEventSystem>();
+  if (notches != 0.0f && ui && ui->Scroll(drag.position, notches)) notches = 0.0f;
   // A frame's turn, then back to rest; a script's own value stands while the wheel is still.
   if (notches == 0.0f && !wheelTurning_) return;
   input.SetAxis(kWheelAxis, notches * kWheelPerNotch);

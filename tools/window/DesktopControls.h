@@ -28,7 +28,8 @@ namespace desktop {
 // The vehicle reads W, S, A, D, the arrows and Space itself. E holds a finger on the get-in
 // button while it shows (at the vehicle's door) or else on the get-out button, so releasing E
 // gets in or out; H holds one on the horn. Tilting the device is the mouse's place across the
-// window: the "Tilt" axis runs from -1 at the left edge to 1 at the right. The wheel turns the
+// window: the "Tilt" axis runs from -1 at the left edge to 1 at the right. The wheel scrolls
+// the control under the mouse that takes it (a strip of pictures), else it turns the
 // "Mouse ScrollWheel" axis for the frame it turns in.
 class DesktopControls {
  public:
@@ -73,7 +74,7 @@ class DesktopControls {
   void Press(Finger& finger, const char* key, std::initializer_list<const char*> targets,
              engine::Scene& scene, engine::Input& input);
   void Tilt(engine::Input& input, engine::Vec2 mouse);
-  void Wheel(engine::Input& input, float notches);
+  void Wheel(engine::Scene& scene, engine::Input& input, engine::MouseDrag drag);
   void Look(engine::Application& app, engine::Scene& scene, engine::MouseDrag drag,
             float realDeltaSeconds);
   // The scene's object of that name, looked up again once the one found is gone.

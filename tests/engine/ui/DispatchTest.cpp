@@ -22,6 +22,15 @@ std::string NameAt(UiEventSystem& events, Vec2 screen) {
   return hit ? hit->name() : "nothing";
 }
 
+// Adds up the wheel's turns it gets, as a strip of pictures would step through them.
+class WheelLog : public Component, public ScrollHandler {
+  DK_COMPONENT(WheelLog, Component)
+ public:
+  void OnScroll(float notches) override { turned += notches; }
+  float turned = 0.0f;
+};
+DK_REFLECT(WheelLog) {}
+
 TEST_F(Dispatch, RaycastFindsTheTopmostTarget) {
   // Created first but sorted above everything else.
   Canvas& high = MakeCanvas("High", 5);
@@ -135,6 +144,37 @@ TEST_F(Dispatch, AClickIsAPressAndReleaseOnTheSameControl) {
     EXPECT_EQ(clicks, c.clicks);
     EXPECT_FALSE(button.pressed());
   }
+}
+
+TEST_F(Dispatch, TheWheelGoesToTheNearestTakerUpFromWhatIsUnderTheMouse) {
+  Canvas& canvas = MakeCanvas("Hud");
+  GameObject& strip = Panel("Strip", canvas.gameObject(), {100, 100}, {800, 300});
+  auto& log = strip.AddComponent<WheelLog>();
+  GameObject& item = Make<Button>("Item", strip, {50, 50}, {200, 200}).gameObject();
+  GameObject& beside = Panel("Beside", canvas.gameObject(), {1000, 100}, {300, 300});
+  struct Case {
+    const char* what;
+    Vec2 at;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"over an item of the strip", CenterOf(item), true},
+      {"over the strip between its items", Screen(800, 350), true},
+      {"over a panel that takes no wheel", CenterOf(beside), false},
+      {"over nothing", Screen(1800, 1000), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log.turned = 0.0f;
+    EXPECT_EQ(events().Scroll(c.at, -2.0f), c.taken);
+    EXPECT_EQ(log.turned, c.taken ? -2.0f : 0.0f);
+  }
+  log.turned = 0.0f;
+  EXPECT_TRUE(events().Wheel(item, 1.0f)) << "the automation's wheel, over the item";
+  EXPECT_EQ(log.turned, 1.0f);
+  EXPECT_EQ(events().Wheel(beside, 1.0f).why, "nothing at (575, 125) takes the wheel");
+  strip.SetActive(false);
+  EXPECT_EQ(events().Wheel(item, 1.0f).why, "'Item' is not active in the hierarchy");
 }
 
 TEST_F(Dispatch, TouchesThatLandOnTheUiAreMarkedAsSuchUntilTheFrameAfterRelease) {

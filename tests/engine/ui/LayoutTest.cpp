@@ -19,6 +19,7 @@ TEST_F(Layout, CanvasScalesTheReferenceScreenAndCoversTheRealOne) {
     int width, height;
     float match;
     float scale;
+    bool expand = false;
   };
   const Case cases[] = {
       {1920, 1080, 0.5f, 1.0f},
@@ -28,13 +29,18 @@ TEST_F(Layout, CanvasScalesTheReferenceScreenAndCoversTheRealOne) {
       {3840, 1080, 0.5f, std::sqrt(2.0f)},  // wider than the reference: the geometric mean
       {960, 1080, 0.5f, std::sqrt(0.5f)},
       {3840, 1080, 7.0f, 1.0f},  // match clamped to 1
+      // Expanding: the whole reference screen in view, whatever the match says.
+      {3840, 1080, 0.0f, 1.0f, true},
+      {960, 1080, 1.0f, 0.5f, true},
+      {3840, 2160, 0.5f, 2.0f, true},
   };
   Canvas& canvas = MakeCanvas("Hud");
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " match " +
-                 std::to_string(c.match));
+                 std::to_string(c.match) + (c.expand ? " expanding" : ""));
     input.SetScreenSize(c.width, c.height);
     canvas.matchWidthOrHeight = c.match;
+    canvas.expand = c.expand;
     EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-5f);
     const Vec2 screen(static_cast<float>(c.width), static_cast<float>(c.height));
     ExpectRect(canvas.rectTransform().worldRect(), Vec2(0.0f), screen / c.scale);

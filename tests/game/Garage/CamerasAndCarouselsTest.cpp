@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -12,6 +13,7 @@
 #include "game/Garage/CarBuyCamManager.h"
 #include "game/Garage/Carousel.h"
 #include "game/Garage/CarouselRules.h"
+#include "game/Garage/CarouselSnap.h"
 #include "game/Garage/MenuCamera.h"
 #include "tests/support/TestWorld.h"
 
@@ -135,6 +137,38 @@ TEST(CarouselRulesTest, SnapsToTheItemWhoseRangeHoldsTheScroll) {
   EXPECT_FLOAT_EQ(s.z, 0.0f);
 }
 
+TEST(CarouselRulesTest, ComesToRestOnTheNearestStop) {
+  namespace c = game::carousel;
+  struct Case {
+    int count, stride;
+    float scroll;
+    int stop;
+  };
+  // Four vehicles, every item a stop; seven level items, the even ones stops.
+  for (const Case k :
+       {Case{4, 1, 0.0f, 0}, Case{4, 1, 0.16f, 0}, Case{4, 1, 0.17f, 1}, Case{4, 1, 1.0f, 3},
+        Case{4, 1, 7.0f, 3}, Case{4, 1, -1.0f, 0}, Case{4, 1, NAN, 0}, Case{7, 2, 0.16f, 0},
+        Case{7, 2, 0.18f, 2}, Case{7, 2, 0.9f, 6}, Case{6, 2, 1.0f, 4}, Case{1, 1, 0.5f, -1},
+        Case{4, 0, 0.5f, -1}}) {
+    EXPECT_EQ(c::NearestStop(k.count, k.stride, k.scroll), k.stop)
+        << k.count << " items, stride " << k.stride << ", at " << k.scroll;
+  }
+  struct Step {
+    int count, stride, item, steps;
+    int stop;
+  };
+  for (const Step k : {Step{4, 1, 1, 1, 2}, Step{4, 1, 3, 1, 3}, Step{4, 1, 0, -1, 0},
+                       Step{7, 2, 2, 1, 4}, Step{7, 2, 6, -2, 2}, Step{7, 2, 3, 0, 2},
+                       Step{4, 1, 2, 2147483647, 3}, Step{4, 1, 99, -1, 2}, Step{1, 1, 0, 1, -1}}) {
+    EXPECT_EQ(c::StopAfter(k.count, k.stride, k.item, k.steps), k.stop)
+        << "item " << k.item << ", " << k.steps << " stops on";
+  }
+  EXPECT_NEAR(c::SettleShare(10.0f, 0.1f), 1.0f - std::exp(-1.0f), 1e-6f);
+  EXPECT_EQ(c::SettleShare(10.0f, 0.0f), 0.0f);
+  EXPECT_EQ(c::SettleShare(-1.0f, 0.1f), 0.0f);
+  EXPECT_EQ(c::SettleShare(INFINITY, 0.1f), 1.0f);
+}
+
 class CarouselTest : public ::testing::Test {
  protected:
   template <class C>
@@ -181,6 +215,102 @@ TEST_F(CarouselTest, TheLevelCarouselCentresEvenItemsAndMirrorsOddOnes) {
   EXPECT_EQ(levels.Sayac, 4);
   EXPECT_NEAR(Scale(levels, 4).x, 2.0f, 1e-3f);
   EXPECT_NEAR(Scale(levels, 0).x, 1.5f, 1e-3f);
+}
+
+// A strip brought to rest: what the garage shows is `shown`, and a choice passed on lands there
+// unless the garage refuses it.
+class CarouselSnapTest : public CarouselTest {
+ protected:
+  template <class C>
+  game::CarouselSnap& Snap(int items, int stride) {
+    C& strip = Build<C>(items);
+    game::CarouselSnap& snap =
+        world_.scene().CreateObject("View").AddComponent<game::CarouselSnap>();
+    snap.carousel = engine::Ref<game::Carousel>(strip);
+    snap.stride = stride;
+    snap.shown = [this] { return shown_; };
+    snap.choose = [this](int choice) {
+      chosen_.push_back(choice);
+      if (!refuses_) shown_ = choice;
+    };
+    return snap;
+  }
+  int shown_ = 2;
+  bool refuses_ = false;
+  std::vector<int> chosen_;
+};
+
+TEST_F(CarouselSnapTest, FollowsTheGarageAndPassesOnWhereThePlayerLeavesIt) {
+  game::CarouselSnap& snap = Snap<game::swipeCar>(4, 1);
+  world_.Step();
+  EXPECT_FLOAT_EQ(bar_->value(), 2.0f / 3.0f) << "it opens on the shown vehicle at once";
+  shown_ = 3;  // the arrow button
+  world_.Step(5);
+  EXPECT_GT(bar_->value(), 2.0f / 3.0f);
+  EXPECT_LT(bar_->value(), 1.0f) << "it eases there";
+  world_.Step(60);
+  EXPECT_FLOAT_EQ(bar_->value(), 1.0f);
+  EXPECT_TRUE(chosen_.empty()) << "following passes nothing on";
+
+  snap.Pick(0);  // a tap on the first picture
+  world_.Step(60);
+  EXPECT_FLOAT_EQ(bar_->value(), 0.0f);
+  EXPECT_EQ(chosen_, std::vector<int>{0});
+  EXPECT_EQ(snap.carousel->Sayac, 0);
+
+  snap.OnScroll(-1.0f);  // towards the player: on to the next
+  snap.OnScroll(-0.5f);
+  snap.OnScroll(-0.5f);
+  world_.Step(90);
+  EXPECT_EQ(chosen_, (std::vector<int>{0, 2}));
+  snap.OnScroll(50.0f);  // far back: held to the first
+  world_.Step(90);
+  EXPECT_EQ(chosen_, (std::vector<int>{0, 2, 0}));
+
+  const engine::PointerEvent drag;
+  snap.OnBeginDrag(drag);
+  bar_->SetValue(0.4f);  // where the finger took the strip
+  world_.Step(30);
+  EXPECT_FLOAT_EQ(bar_->value(), 0.4f) << "nothing snaps under the finger";
+  EXPECT_EQ(snap.Heading(), -1);
+  snap.OnEndDrag(drag);
+  world_.Step(90);
+  EXPECT_EQ(chosen_, (std::vector<int>{0, 2, 0, 1})) << "let go nearest the second";
+  EXPECT_FLOAT_EQ(bar_->value(), 1.0f / 3.0f);
+}
+
+TEST_F(CarouselSnapTest, AChoiceTheGarageRefusesIsFollowedBack) {
+  game::CarouselSnap& snap = Snap<game::swipeCar>(4, 1);
+  world_.Step();
+  refuses_ = true;
+  snap.Pick(1);
+  world_.Step(120);
+  EXPECT_EQ(chosen_, std::vector<int>{1});
+  EXPECT_FLOAT_EQ(bar_->value(), 2.0f / 3.0f);
+  for (int bad : {-1, 4, 99}) {
+    snap.Pick(bad);
+    world_.Step(30);
+  }
+  EXPECT_EQ(chosen_, std::vector<int>{1}) << "no such choice";
+}
+
+TEST_F(CarouselSnapTest, TheLevelStripRestsOnlyOnItsEvenItems) {
+  shown_ = 1;
+  game::CarouselSnap& snap = Snap<game::swipeMenu>(7, 2);
+  world_.Step();
+  EXPECT_FLOAT_EQ(bar_->value(), 2.0f / 6.0f);
+  const engine::PointerEvent drag;
+  snap.OnBeginDrag(drag);
+  bar_->SetValue(0.5f);  // on the gap between the second and the third
+  snap.OnEndDrag(drag);
+  world_.Step(120);
+  ASSERT_EQ(chosen_.size(), 1u);
+  EXPECT_EQ(chosen_[0], 2) << "half way rounds on";
+  EXPECT_EQ(snap.carousel->Sayac, 4);
+  snap.Pick(3);
+  world_.Step(120);
+  EXPECT_FLOAT_EQ(bar_->value(), 1.0f);
+  EXPECT_EQ(chosen_.back(), 3);
 }
 
 TEST(CarBuyCamManagerTest, OpeningThePanelStartsTheShowAndItsEndFinishesIt) {

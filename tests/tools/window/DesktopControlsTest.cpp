@@ -10,6 +10,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEventSystem.h"
 #include "game/Controls/Joystick.h"
 #include "game/GameLevel/GameManager.h"
@@ -25,6 +28,15 @@ using ::testing::Contains;
 using ::testing::Not;
 
 constexpr const char* kFootsteps = "Sesler[3]";
+
+// Takes the wheel's turns, as the garage's strips of pictures do.
+class WheelTaker : public engine::Component, public engine::ScrollHandler {
+  DK_COMPONENT(WheelTaker, engine::Component)
+ public:
+  void OnScroll(float notches) override { turned += notches; }
+  float turned = 0.0f;
+};
+DK_REFLECT(WheelTaker) {}
 
 class DesktopControlsTest : public ::testing::Test {
  protected:
@@ -292,6 +304,27 @@ TEST_F(DesktopControlsTest, TheWheelTurnsTheScrollAxisForTheFrameItTurnsIn) {
   level.input().SetAxis(axis, -0.5f);
   level.Step(1, engine::MouseDrag{});
   EXPECT_EQ(level.input().GetAxis(axis), -0.5f) << "a script's own value stands";
+}
+
+TEST_F(DesktopControlsTest, TheWheelOverAControlThatTakesItLeavesTheAxisAlone) {
+  const char* axis = desktop::DesktopControls::kWheelAxis;
+  engine::GameObject& top = level.scene().CreateObject("WheelCanvas");
+  top.AddComponent<engine::Canvas>().sortingOrder = 1000;
+  engine::GameObject& strip = level.scene().CreateObject("Strip", &top.transform());
+  auto& box = engine::RectTransform::Require(strip);
+  box.SetAnchors(Vec2(0.0f), Vec2(0.0f));
+  box.SetPivot(Vec2(0.0f));
+  box.SetSizeDelta({200.0f, 200.0f});
+  strip.AddComponent<engine::Image>();
+  auto& taker = strip.AddComponent<WheelTaker>();
+  level.Step(1, engine::MouseDrag{false, {}, {50.0f, 50.0f}, -2.0f});
+  EXPECT_EQ(taker.turned, -2.0f);
+  EXPECT_EQ(level.input().GetAxis(axis), 0.0f) << "the strip took it";
+  const Vec2 away(static_cast<float>(level.input().screenWidth()) * 0.5f,
+                  static_cast<float>(level.input().screenHeight()) * 0.5f);
+  level.Step(1, engine::MouseDrag{false, {}, away, 1.0f});
+  EXPECT_EQ(taker.turned, -2.0f);
+  EXPECT_NEAR(level.input().GetAxis(axis), 0.1f, 1e-6f) << "elsewhere it is the game's";
 }
 
 }  // namespace
