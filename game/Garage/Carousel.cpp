@@ -65,7 +65,8 @@ void swipeCar::Arrange(int centred) {
 
 void swipeMenu::Arrange(int centred) {
   if (centred < 0) return;
-  engine::Log::Info("Current Selected Level" + std::to_string(centred));
+  if (centred != logged_) engine::Log::Info("Current Selected Level" + std::to_string(centred));
+  logged_ = centred;
   if (centred % 2 == 0) {
     Sayac = centred;
     Approach(transform().GetChild(static_cast<std::size_t>(centred)), {2.0f, 2.0f});

@@ -55,6 +55,11 @@ class swipeMenu : public Carousel {
 
  protected:
   void Arrange(int centred) override;
+
+ private:
+  // The line is written when the centred item changes: once a frame, it would push everything
+  // else out of the log within three minutes in the garage.
+  int logged_ = -1;
 };
 
 }  // namespace game

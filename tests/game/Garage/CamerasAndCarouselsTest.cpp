@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Scrollbar.h"
 #include "game/Garage/CarBuyCamManager.h"
 #include "game/Garage/Carousel.h"
@@ -215,6 +216,19 @@ TEST_F(CarouselTest, TheLevelCarouselCentresEvenItemsAndMirrorsOddOnes) {
   EXPECT_EQ(levels.Sayac, 4);
   EXPECT_NEAR(Scale(levels, 4).x, 2.0f, 1e-3f);
   EXPECT_NEAR(Scale(levels, 0).x, 1.5f, 1e-3f);
+}
+
+TEST_F(CarouselTest, TheLevelCarouselLogsEachCentredItemOnce) {
+  auto& levels = Build<game::swipeMenu>(5);
+  world_.Step(1);
+  levels.ModiyFocus(2);
+  engine::Log::Clear();
+  world_.Step(120);
+  std::vector<std::string> lines;
+  for (const engine::LogLine& line : engine::Log::TakeNew()) {
+    if (line.text.starts_with("Current Selected Level")) lines.push_back(line.text);
+  }
+  EXPECT_EQ(lines, std::vector<std::string>{"Current Selected Level2"});
 }
 
 // A strip brought to rest: what the garage shows is `shown`, and a choice passed on lands there
