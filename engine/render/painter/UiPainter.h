@@ -24,14 +24,14 @@ class UiFonts;
 class WorldCanvasPass;
 
 // Paints a scene's screen-space UI over the frame with Dear ImGui's draw lists and its OpenGL 3
-// backend. It keeps an ImGui context of its own and runs the whole ImGui frame inside Draw;
+// backend. It keeps an ImGui context of its own and runs the whole ImGui frame inside Prepare;
 // ImGui sees no input, since the UI event system does layout and hit testing. The UI is
 // rasterized into a layer of its own with premultiplied alpha and that layer is laid over the
 // frame; while the draw lists stay the same from frame to frame the layer is only laid over
 // again, and when they change only the squares that paint differently are painted anew (a
 // software rasterizer spends more on the UI's triangles than on the rest of a frame but the 3D
 // view). Build it and destroy it with the GL context current. When the backend
-// cannot start (logged), Draw does nothing.
+// cannot start (logged), Draw, Prepare and Overlay do nothing.
 class UiPainter {
  public:
   static constexpr const char* kDefaultFontFile = kRegularFontFile;
