@@ -178,8 +178,10 @@ int WindowedDriver::uiPaints() const {
 }
 
 void WindowedDriver::Draw(Scene& scene) {
+  // The UI's layer is painted before the 3D view, so laying it over costs the frame no wait.
+  painter_->Prepare(scene, drawable_.width, drawable_.height);
   renderer_->Draw(scene, drawable_.width, drawable_.height);
-  painter_->Draw(scene, drawable_.width, drawable_.height);
+  painter_->Overlay();
 }
 
 void WindowedDriver::Present(Application& app) {

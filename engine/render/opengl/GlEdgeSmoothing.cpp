@@ -4,11 +4,14 @@ namespace engine {
 
 namespace {
 
-// One triangle over the whole target, its corners from the vertex number.
+// Two triangles exactly over the target, their corners from the vertex number: a software
+// rasterizer shades that as a rectangle, without the edge tests and clipping of one triangle
+// reaching past the target.
 constexpr const char* kVertex = R"(#version 330 core
+const vec2 kCorners[6] = vec2[6](vec2(0.0, 0.0), vec2(1.0, 0.0), vec2(0.0, 1.0),
+                                 vec2(0.0, 1.0), vec2(1.0, 0.0), vec2(1.0, 1.0));
 void main() {
-  vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
-  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4(kCorners[gl_VertexID] * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
@@ -66,7 +69,7 @@ const GlFramebuffer* GlEdgeSmoothing::Smooth(GLuint picture, int width, int heig
   glBindTexture(GL_TEXTURE_2D, picture);
   glBindSampler(0, 0);
   glBindVertexArray(vertexArray_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
   glBindVertexArray(0);
   return &target_;
 }

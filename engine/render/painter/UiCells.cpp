@@ -20,13 +20,17 @@ std::uint64_t Mix(std::uint64_t h) {
   return h ^ (h >> 31);
 }
 
+// Word by word, each step one to one (an odd multiplier), so a changed word changes the
+// result; mixed fully only once a triangle (a frame's UI can hold thousands of them).
 template <typename T>
 std::uint64_t Fold(std::uint64_t h, const T& value) {
   static_assert(sizeof(T) % 4 == 0);
+  constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15ull;
   for (std::size_t at = 0; at < sizeof(T); at += 4) {
     std::uint32_t word = 0;
     std::memcpy(&word, reinterpret_cast<const char*>(&value) + at, 4);
-    h = Mix(h ^ word);
+    h = (h ^ word) * kOdd;
+    h ^= h >> 32;
   }
   return h;
 }
@@ -57,7 +61,7 @@ UiCells::UiCells(const ImDrawData& data, int width, int height, int cell)
     for (const ImDrawCmd& command : list.CmdBuffer) {
       if (command.UserCallback) continue;
       const Box clip = ClipOf(command, data.DisplayPos, width_, height_);
-      const std::uint64_t commandSeed = Fold(Fold(0, command.ClipRect), command.TextureId);
+      const std::uint64_t commandSeed = Mix(Fold(Fold(0, command.ClipRect), command.TextureId));
       const unsigned end = command.IdxOffset + command.ElemCount;
       for (unsigned i = command.IdxOffset; i + 2 < end; i += 3) {
         Box box{INFINITY, INFINITY, -INFINITY, -INFINITY};
@@ -71,6 +75,7 @@ UiCells::UiCells(const ImDrawData& data, int width, int height, int cell)
                  std::max(box.maxX, v.pos.x - data.DisplayPos.x),
                  std::max(box.maxY, v.pos.y - data.DisplayPos.y)};
         }
+        digest = Mix(digest);
         box = {std::max(box.minX, clip.minX), std::max(box.minY, clip.minY),
                std::min(box.maxX, clip.maxX), std::min(box.maxY, clip.maxY)};
         if (!(box.minX < box.maxX && box.minY < box.maxY)) continue;  // empty or NaN

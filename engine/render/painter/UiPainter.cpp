@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
@@ -100,6 +101,12 @@ UiPainter::~UiPainter() {
 }
 
 void UiPainter::Draw(Scene& scene, int viewportWidth, int viewportHeight) {
+  Prepare(scene, viewportWidth, viewportHeight);
+  Overlay();
+}
+
+void UiPainter::Prepare(Scene& scene, int viewportWidth, int viewportHeight) {
+  overlay_ = {};
   if (!ready_ || viewportWidth <= 0 || viewportHeight <= 0) return;
   const ContextScope scope(context_);
   ImGuiIO& io = ImGui::GetIO();
@@ -119,13 +126,16 @@ void UiPainter::Draw(Scene& scene, int viewportWidth, int viewportHeight) {
   }
 
   ImGui::Render();
-  PaintThroughLayer(*ImGui::GetDrawData(), viewportWidth, viewportHeight);
+  ImDrawData& data = *ImGui::GetDrawData();
+  if (data.TotalVtxCount > 0) {
+    UpdateLayer(data, viewportWidth, viewportHeight);
+    overlay_ = {viewportWidth, viewportHeight};
+  }
   // A shared cache is swept by its owner.
   if (ownTextures_) ownTextures_->ReleaseUnused();
 }
 
-void UiPainter::PaintThroughLayer(ImDrawData& data, int width, int height) {
-  if (data.TotalVtxCount == 0) return;
+void UiPainter::UpdateLayer(ImDrawData& data, int width, int height) {
   GLint target = 0;
   GLint viewport[4] = {};
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
@@ -140,19 +150,30 @@ void UiPainter::PaintThroughLayer(ImDrawData& data, int width, int height) {
     cells_ = UiCells();
   }
   layerRefused_ = layerRefused_ || !layer_.Ensure(width, height, 0, GlFramebuffer::Depth::None);
+  if (!layerRefused_ && painted_.Update(data)) {
+    UiCells cells(data, width, height, kCell);
+    RepaintLayer(data, cells.ChangedSince(cells_), height);
+    cells_ = std::move(cells);
+    cover_ = cells_.Covered();
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  if (scissor) glEnable(GL_SCISSOR_TEST);
+}
+
+void UiPainter::Overlay() {
+  const PendingOverlay pending = std::exchange(overlay_, {});
+  if (pending.width <= 0) return;
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const bool scissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+  glDisable(GL_SCISSOR_TEST);
   if (layerRefused_) {
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    ImGui_ImplOpenGL3_RenderDrawData(&data);
+    const ContextScope scope(context_);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   } else {
-    if (painted_.Update(data)) {
-      UiCells cells(data, width, height, kCell);
-      RepaintLayer(data, cells.ChangedSince(cells_), height);
-      cells_ = std::move(cells);
-      cover_ = cells_.Covered();
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    layerPass_.Draw(layer_.colorTexture(), width, height, GlPicturePass::Blend::PremultipliedOver,
-                    cover_);
+    layerPass_.Draw(layer_.colorTexture(), pending.width, pending.height,
+                    GlPicturePass::Blend::PremultipliedOver, cover_);
   }
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   if (scissor) glEnable(GL_SCISSOR_TEST);

@@ -24,14 +24,14 @@ class UiFonts;
 class WorldCanvasPass;
 
 // Paints a scene's screen-space UI over the frame with Dear ImGui's draw lists and its OpenGL 3
-// backend. It keeps an ImGui context of its own and runs the whole ImGui frame inside Draw;
+// backend. It keeps an ImGui context of its own and runs the whole ImGui frame inside Prepare;
 // ImGui sees no input, since the UI event system does layout and hit testing. The UI is
 // rasterized into a layer of its own with premultiplied alpha and that layer is laid over the
 // frame; while the draw lists stay the same from frame to frame the layer is only laid over
 // again, and when they change only the squares that paint differently are painted anew (a
 // software rasterizer spends more on the UI's triangles than on the rest of a frame but the 3D
 // view). Build it and destroy it with the GL context current. When the backend
-// cannot start (logged), Draw does nothing.
+// cannot start (logged), Draw, Prepare and Overlay do nothing.
 class UiPainter {
  public:
   static constexpr const char* kDefaultFontFile = kRegularFontFile;
@@ -51,9 +51,17 @@ class UiPainter {
 
   // Paints the scene's active screen canvases, lowest sortingOrder first, over the bound
   // framebuffer's viewport of this many pixels (the input's screen size, so that what is
-  // drawn is what pointers hit). Leaves the bound framebuffer, the viewport and the scissor test
-  // as it found them; blending, depth test and culling off.
+  // drawn is what pointers hit): Prepare, then Overlay. Leaves the bound framebuffer, the
+  // viewport and the scissor test as it found them; blending, depth test and culling off.
   void Draw(Scene& scene, int viewportWidth, int viewportHeight);
+  // Draw in two halves, for a frame that draws other things in between. Prepare lays out the
+  // UI and brings the layer up to date; Overlay then lays it over the bound framebuffer. A
+  // software rasterizer that finds a picture it is asked to sample still being drawn (Mesa's
+  // llvmpipe counts the layer's last drawing as such until it reuses that batch of work)
+  // first finishes everything drawn so far: with the layer painted before the frame's other
+  // drawing, laying it over the finished frame costs no such wait.
+  void Prepare(Scene& scene, int viewportWidth, int viewportHeight);
+  void Overlay();
 
   // The world canvases, for the 3D renderer to draw in its pass (GlRenderer::SetScenePass),
   // with this painter's fonts; null when the backend did not start.
@@ -64,8 +72,13 @@ class UiPainter {
 
  private:
   bool CaretShown(const Scene& scene, const InputField* focused);
-  // Brings the layer up to date with `data` and lays it over the bound framebuffer.
-  void PaintThroughLayer(ImDrawData& data, int width, int height);
+  // What Prepare left for Overlay: a viewport of this size, none when its width is 0.
+  struct PendingOverlay {
+    int width = 0;
+    int height = 0;
+  };
+  // Brings the layer up to date with `data`.
+  void UpdateLayer(ImDrawData& data, int width, int height);
   // Clears the stale parts of the layer and paints `data` into them, leaving the rest.
   void RepaintLayer(ImDrawData& data, std::vector<FramebufferRect> stale, int height);
 
@@ -88,6 +101,7 @@ class UiPainter {
   std::vector<ImVec4> clips_;           // the draw data's own, while narrowed
   std::size_t uploadsSeen_ = 0;
   int layerPaints_ = 0;
+  PendingOverlay overlay_;
 };
 
 }  // namespace engine
