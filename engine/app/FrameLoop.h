@@ -15,7 +15,8 @@
 //  4. Timed routines whose wait is over resume; delayed calls that are due run; work posted
 //     to the main-thread queue runs.
 //  5. LateUpdate, then the systems' late-update hook.
-//  6. Render (windowed runs only): the 3D scene through each camera, then the UI.
+//  6. Render (windowed runs only): the UI's layer is brought up to date, the 3D scene is drawn
+//     through each camera, and the UI's layer is laid over it.
 //  7. End of frame: routines waiting for the end of the frame resume; the systems' end-of-frame
 //     hook runs; destroyed objects are removed; the frame's settings writes are committed;
 //     audio playback advances; a requested scene change happens; input edges are cleared for
